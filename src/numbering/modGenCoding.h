@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+namespace modGenCoding {
+
+// Next number of a document counter of CODINGTRANS for the signed-in branch and year: the
+// trimmed prefix, the counter plus one (zero-padded for the common sales series "Sales") and
+// the suffix. With `update` the number is taken: the counter advances atomically inside the
+// caller's transaction, so two counters never draw the same number. Empty when the branch
+// and year have no row. Sets gNextNumber to the plain number.
+QString Gen_Code(const QString& counterColumn, const QString& table, bool update);
+
+// A sales bill's number from the series the settings choose: common, per counter or per sales type.
+QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries);
+// The per-counter series of COUNTERNUMBER.
+QString Gen_CounterSalesNo(bool update, int counterCode, bool secondSeries);
+
+} // namespace modGenCoding
