@@ -1,6 +1,7 @@
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -126,6 +127,7 @@ bool Terminate(bool askFirst, QWidget* form) {
         // Closing the window ends its single instance, so the next use creates a fresh one.
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->close();
+        ui::WindowRegistry::forget(form);
         return true;
     });
 }

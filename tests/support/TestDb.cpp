@@ -138,6 +138,8 @@ void DbTest::SetUp() {
 }
 
 void DbTest::TearDown() {
+    // A question the test did not script may have been swallowed by a procedure's handler.
+    EXPECT_TRUE(prompts.unexpected.isEmpty()) << "unscripted prompt: " << prompts.unexpected.join(" | ").toStdString();
     Public_Dec::gADOConnection.close();
     dropDatabase(settings);
 }

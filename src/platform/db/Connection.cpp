@@ -254,7 +254,7 @@ void Connection::afterTransaction(std::function<void()> work) {
 
 bool isUniqueViolation(const DbError& e) {
     const QString d = e.description();
-    return d.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
+    return e.number() == 23505 || d.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
            d.contains(QLatin1String("[23505]")) || d.contains(QLatin1String("duplicate key"), Qt::CaseInsensitive);
 }
 

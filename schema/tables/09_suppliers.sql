@@ -1,0 +1,19 @@
+-- Suppliers. Codes from 5000000.
+
+CREATE TABLE SUPPLIER (
+    SuppCode INTEGER NOT NULL PRIMARY KEY,
+    PurchaseAccountCode INTEGER NOT NULL DEFAULT 3,
+    SuppName CITEXT NOT NULL DEFAULT '',
+    SuppRefName CITEXT NOT NULL DEFAULT '',
+    CEDNumber CITEXT NOT NULL DEFAULT '',
+    ExiseRange CITEXT NOT NULL DEFAULT '',
+    ExiseRangeAddress CITEXT NOT NULL DEFAULT '',
+    ExiseDivision CITEXT NOT NULL DEFAULT '',
+    ExiseCollectrate CITEXT NOT NULL DEFAULT '',
+    ExiseRegisterNumber CITEXT NOT NULL DEFAULT '',
+    ECCNumber CITEXT NOT NULL DEFAULT '',
+    PermanentIncomeTaxNumber CITEXT NOT NULL DEFAULT '',
+    PriceListCode INTEGER NOT NULL DEFAULT 0,
+    DiscountCode INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_SUPPLIER_RefName ON SUPPLIER (SuppRefName);
