@@ -1,49 +1,76 @@
 // Several billing counters drawing numbers from one database at the same moment must never
-// get the same number.
+// get the same number. Each counter is a process of its own running Gen_Code on its shared
+// connection, as the program does.
 #include "numbering/modGenCoding.h"
 #include "support/TestDb.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QDateTime>
 #include <QSet>
-#include <thread>
+#include <QThread>
+#include <iostream>
 
 using namespace quillora;
 
 namespace {
 
-class ConcurrentNumbersTest : public test::DbTest {};
+constexpr int kEach = 300;
+const char* const kDrawFrom = "QUILLORA_DRAW_FROM";
+const char* const kDrawAt = "QUILLORA_DRAW_AT"; // when both counters start drawing, in ms since the epoch
 
-// Each worker is a counter with its own connection, taking numbers in save transactions
-// with the same atomic statement Gen_Code runs.
-QStringList drawNumbers(const db::ConnectionSettings& settings, int count) {
-    db::Connection c;
-    c.open(settings);
-    QStringList taken;
-    for (int i = 0; i < count; ++i) {
-        db::Transaction tx(c);
-        auto rs = c.query(QStringLiteral("UPDATE CODINGTRANS SET Sales = COALESCE(Sales, 0) + 1 "
-                                         "WHERE BranchCode = ? AND FinYearCode = ? RETURNING Sales"),
-                          {1, 1});
-        taken << rs.getString(0);
+// The counter process: signs in to the database named in its environment and takes
+// numbers, each in a save transaction of its own, printing them one a line.
+TEST(CounterProcess, DrawNumbers) {
+    const QString database = qEnvironmentVariable(kDrawFrom);
+    if (database.isEmpty())
+        GTEST_SKIP() << "runs only as a counter process of TwoCountersNeverDrawTheSameNumber";
+    const db::ConnectionSettings s = test::existingDatabase(database);
+    Public_Dec::gConnectionSettings = s;
+    Public_Dec::gADOConnection.open(s);
+    test::signInAdministrator();
+    const qint64 start = qEnvironmentVariable(kDrawAt).toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < start)
+        QThread::msleep(5);
+    for (int i = 0; i < kEach; ++i) {
+        db::Transaction tx(Public_Dec::gADOConnection);
+        const QString no = modGenCoding::Gen_Code(QStringLiteral("Sales"), QStringLiteral("CODINGTRANS"), true);
         tx.commit();
+        std::cout << "NO " << no.toStdString() << "\n";
     }
-    return taken;
+    Public_Dec::gADOConnection.close();
 }
 
-TEST_F(ConcurrentNumbersTest, TwoCountersNeverDrawTheSameNumber) {
-    constexpr int kEach = 300;
-    QStringList a, b;
-    std::thread t1([&] { a = drawNumbers(settings, kEach); });
-    std::thread t2([&] { b = drawNumbers(settings, kEach); });
-    t1.join();
-    t2.join();
-    // The shared connection, through Gen_Code, draws alongside them afterwards.
-    const QString mine = modGenCoding::Gen_Code(QStringLiteral("Sales"), QStringLiteral("CODINGTRANS"), true);
+class ConcurrentNumbersTest : public test::DbTest {};
 
-    QSet<QString> all(a.begin(), a.end());
-    all.unite(QSet<QString>(b.begin(), b.end()));
-    ASSERT_EQ(a.size() + b.size(), 2 * kEach);
-    EXPECT_EQ(all.size(), 2 * kEach) << "a number was drawn twice";
-    EXPECT_EQ(mine, QString::number(2 * kEach + 1));
+TEST_F(ConcurrentNumbersTest, TwoCountersNeverDrawTheSameNumber) {
+    QList<QProcess*> counters;
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() + 1500;
+    for (int i = 0; i < 2; ++i) {
+        auto* p = new QProcess;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kDrawFrom), settings.database);
+        env.insert(QLatin1String(kDrawAt), QString::number(start));
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=CounterProcess.*")});
+        counters << p;
+    }
+    QSet<QString> all;
+    int drawn = 0;
+    for (QProcess* p : counters) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
+            if (line.startsWith("NO ")) {
+                all.insert(QString::fromUtf8(line.mid(3)));
+                ++drawn;
+            }
+        delete p;
+    }
+    EXPECT_EQ(drawn, 2 * kEach);
+    EXPECT_EQ(all.size(), drawn) << "a number was drawn twice";
+    EXPECT_EQ(modGenCoding::Gen_Code(QStringLiteral("Sales"), QStringLiteral("CODINGTRANS"), false),
+              QString::number(2 * kEach + 1));
 }
 
 } // namespace

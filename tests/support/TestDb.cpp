@@ -78,6 +78,15 @@ const ConnectionSettings& templateDatabase() {
 
 } // namespace
 
+ConnectionSettings existingDatabase(const QString& nameOrPath) {
+    if (usingPostgres())
+        return postgresSettings(nameOrPath);
+    ConnectionSettings s;
+    s.engine = Engine::SQLite;
+    s.database = nameOrPath;
+    return s;
+}
+
 ConnectionSettings freshDatabase() {
     const ConnectionSettings& tpl = templateDatabase();
     static int serial = 0;

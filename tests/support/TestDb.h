@@ -16,6 +16,9 @@ inline const QString kAdminPassword = QStringLiteral("admin-test-pw");
 bool usingPostgres();
 // Creates a fresh database with the schema installed and returns how to reach it.
 db::ConnectionSettings freshDatabase();
+// How to reach an existing test database of the test engine: a PostgreSQL database name or
+// an SQLite file path.
+db::ConnectionSettings existingDatabase(const QString& nameOrPath);
 // Removes a database made by freshDatabase (every connection to it must be closed).
 void dropDatabase(const db::ConnectionSettings& settings);
 // Puts the sign-in record back to its start-up state, then signs in the administrator in
