@@ -79,11 +79,12 @@ CREATE TABLE BRANCHMASTER (
 );
 
 -- The computers registered for a branch: within a branch no two share both IP and ID.
+-- Name, IP and ID hold up to 50 characters each.
 CREATE TABLE BRANCHCOMPUTERS (
     BranchCode INTEGER NOT NULL,
-    ComputerName CITEXT,
-    ComputerIP CITEXT NOT NULL,
-    ComputerID CITEXT NOT NULL,
+    ComputerName CITEXT CHECK (LENGTH(ComputerName) <= 50),
+    ComputerIP CITEXT NOT NULL CHECK (LENGTH(ComputerIP) <= 50),
+    ComputerID CITEXT NOT NULL CHECK (LENGTH(ComputerID) <= 50),
     AutoLoad INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (BranchCode, ComputerIP, ComputerID)
 );

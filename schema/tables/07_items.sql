@@ -66,3 +66,55 @@ CREATE TABLE ITEM (
 CREATE INDEX IX_ITEM_RefNo ON ITEM (ItemRefNo);
 CREATE INDEX IX_ITEM_Name ON ITEM (ItemName);
 CREATE INDEX IX_ITEM_Group ON ITEM (ItemGrCode);
+
+-- An item ID names one item: the item master refuses a second one, and this keeps two
+-- counters saving at the same moment from both getting through.
+CREATE UNIQUE INDEX UX_ITEM_RefNo ON ITEM (ItemRefNo);
+
+-- Item groups. The first three columns are code, name and ID (read by position).
+CREATE TABLE ITEMGROUP (
+    ItemGrCode INTEGER NOT NULL PRIMARY KEY,
+    ItemGrName CITEXT NOT NULL DEFAULT '',
+    ItemGrRefName CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved INTEGER NOT NULL DEFAULT 0,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus INTEGER NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_ITEMGROUP_RefName ON ITEMGROUP (ItemGrRefName);
+
+-- Makes (brands) of items. The first three columns are code, name and ID.
+CREATE TABLE ITEMMAKEMASTER (
+    ItemMakeCode INTEGER NOT NULL PRIMARY KEY,
+    ItemMakeName CITEXT NOT NULL DEFAULT '',
+    ItemMakeID CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved INTEGER NOT NULL DEFAULT 0,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus INTEGER NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_ITEMMAKEMASTER_ID ON ITEMMAKEMASTER (ItemMakeID);
+
+-- Where items are kept in the shop. The first three columns are code, name and ID.
+CREATE TABLE LOCATION (
+    LocationCode INTEGER NOT NULL PRIMARY KEY,
+    LocationName CITEXT NOT NULL DEFAULT '',
+    LocationRef CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved INTEGER NOT NULL DEFAULT 0,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus INTEGER NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_LOCATION_Ref ON LOCATION (LocationRef);

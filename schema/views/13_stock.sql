@@ -157,7 +157,9 @@ GROUP BY ItemCode, PurchaseNo, FinYearCode, BranchCode, ItemRate, ItemType, Batc
 -- the ledger, over all branches, godowns and years (sales from the item's opening lot 'OP' included).
 CREATE VIEW Vw_ItemStockAbstract AS
 SELECT I.ItemCode, I.ItemRefNo, I.ItemName, I.UOMCode, U.UOMName, I.SubQuantity, I.FormatDigits,
-       I.SaleRate, I.VATTaxCode, I.CSTTaxCode, I.ItemDiscountAvailable, I.ItemDiscountPercentage,
+       I.SaleRate, I.VATTaxCode, COALESCE(V.TaxPercentage, 0) AS VATTaxPercentage,
+       I.CSTTaxCode, COALESCE(C.TaxPercentage, 0) AS CSTTaxPercentage,
+       I.ItemDiscountAvailable, I.ItemDiscountPercentage,
        I.ItemOpStockNo
        + (SELECT COALESCE(SUM(T.ItemQuantity), 0) FROM PURCHASEITEMSGODOWN T WHERE T.ItemCode = I.ItemCode)
        + (SELECT COALESCE(SUM(T.ItemQuantity), 0) FROM SALESRETURNITEMSGODOWN T WHERE T.ItemCode = I.ItemCode)
@@ -166,7 +168,9 @@ SELECT I.ItemCode, I.ItemRefNo, I.ItemName, I.UOMCode, U.UOMName, I.SubQuantity,
        - (SELECT COALESCE(SUM(T.ItemQuantity), 0) FROM PURCHASERETURNITEMSGODOWN T WHERE T.ItemCode = I.ItemCode)
        AS Stock
 FROM ITEM I
-LEFT JOIN UOM U ON U.UOMCode = I.UOMCode;
+LEFT JOIN UOM U ON U.UOMCode = I.UOMCode
+LEFT JOIN TAXMASTER V ON V.TaxCode = I.VATTaxCode
+LEFT JOIN TAXMASTER C ON C.TaxCode = I.CSTTaxCode;
 
 -- One row per serial number ever bought of an item; stock is 1 while the piece is in hand, 0 once it
 -- has left (sold on a saved bill or returned to the supplier and not taken back since).

@@ -25,7 +25,7 @@ QString readHidden(const char* prompt) {
         quiet.c_lflag &= ~ECHO;
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    QTextStream in(stdin);
+    static QTextStream in(stdin); // one stream, so a piped answer's second line is not lost
     const QString line = in.readLine();
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSANOW, &old);

@@ -1,41 +1,48 @@
-// Quillora_ZR: opens the shared connection, loads the settings and shows the main window.
+// Quillora_ZR: the start-up window opens the shared connection and leads the operator through
+// the sign-in and the choice of branch, financial year and counter to the main window.
 #include "core/Public_Dec.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/WindowRegistry.h"
+#include "shell/Startup.h"
+#include "shell/frmSplashZR.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
+#include <QDateTime>
+#include <QFile>
+#include <cstdio>
 
-using namespace Public_Dec;
+namespace {
+
+// QUILLORA_STARTUP_PROBE=1, for start-up measurements: when the sign-in window is shown, print
+// the time (ms since the epoch) and the resident memory (kB), then quit.
+class StartupProbe : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmWelComeZR")) {
+            QFile status(QStringLiteral("/proc/self/status"));
+            QByteArray rss;
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : status.readAll().split('\n'))
+                    if (line.startsWith("VmRSS:"))
+                        rss = line.mid(6).trimmed();
+            std::printf("sign-in shown %lld VmRSS %s\n", QDateTime::currentMSecsSinceEpoch(), rss.constData());
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora_ZR"));
+    QApplication::setApplicationVersion(quillora::shell::VersionText());
+    StartupProbe probe;
+    if (qEnvironmentVariableIsSet("QUILLORA_STARTUP_PROBE"))
+        app.installEventFilter(&probe);
 
-    Assign_memVariables();
-    try {
-        gADOConnection.open(gConnectionSettings);
-        auto rs = gADOConnection.query(QStringLiteral("SELECT FinYearCode FROM FINYEARMASTER WHERE CurrentFinYear=1"));
-        if (rs.RecordCount() > 0)
-            gFinYearCode = rs.getInt(0);
-    } catch (const quillora::db::DbError& e) {
-        Log_Error(QStringLiteral("Quillora_ZR"), QStringLiteral("main"), e);
-        quillora::ui::MsgBox(QStringLiteral("DataBase Not Found (or) Corrupted"), quillora::ui::Buttons::OK,
-                             quillora::ui::Icon::Critical, QStringLiteral("Quillora_ZR"));
-        return 1;
-    }
-    Initial_Settings();
-
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("frmMainZR"));
-    main.setWindowTitle(QStringLiteral("Quillora_ZR"));
-    main.setCentralWidget(new QLabel(gConnectionString, &main));
-    main.statusBar()->showMessage(gWorkingDate.toString(QStringLiteral("dd/MM/yyyy")));
-    main.resize(1024, 700);
-    gMainForm = &main;
-    main.show();
+    quillora::ui::WindowRegistry::single<frmSplashZR>().show();
     const int rc = app.exec();
-    gADOConnection.close();
+    Public_Dec::gADOConnection.close();
     return rc;
 }

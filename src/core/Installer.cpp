@@ -92,8 +92,10 @@ void installDatabase(db::Connection& c, const Options& options) {
     if (!c.dialect().isSQLite())
         c.executeScript(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext;"));
     db::Transaction tx(c);
-    for (const char* folder : {"tables", "views"})
-        for (const QString& file : sqlFiles(options.schemaDir + QLatin1Char('/') + QLatin1String(folder)))
+    // Tables, then views, then the triggers of this engine (their bodies are not portable).
+    const QString triggers = c.dialect().isSQLite() ? QStringLiteral("triggers/sqlite") : QStringLiteral("triggers/postgres");
+    for (const QString& folder : {QStringLiteral("tables"), QStringLiteral("views"), triggers})
+        for (const QString& file : sqlFiles(options.schemaDir + QLatin1Char('/') + folder))
             c.executeScript(readFile(file));
     for (const QString& file : sqlFiles(options.schemaDir + QStringLiteral("/seed")))
         for (const QString& st : db::splitStatements(readFile(file)))

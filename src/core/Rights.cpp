@@ -66,8 +66,8 @@ void User_Action(int userCode, const QString& formName, const QVariant& referenc
         gADOConnection.execute(
             QStringLiteral("INSERT INTO USERACTIONS (UserCode,UserAction,ActionDateTime,RefNumber,FormName,"
                            "FinYearCode,BranchCode) VALUES(?,?,?,?,?,?,?)"),
-            {userCode, rightNumber, QDateTime::currentDateTime(), reference.toString(), formName, finYearCode,
-             branchCode});
+            {userCode, rightNumber, QDateTime::currentDateTime(), reference.isNull() ? QStringLiteral("") : reference.toString(), formName,
+             finYearCode, branchCode});
     };
     // Inside a save the action row belongs to the save: its failure fails the save.
     if (gADOConnection.inTransaction())

@@ -1,5 +1,7 @@
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
+#include "masters/frmProductNormal.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QGuiApplication>
 #include <QToolBar>
@@ -233,6 +235,7 @@ void Initial_Settings() {
         gPrintConst2 = 2;
         gPrintConst3 = 3;
         gPrintWidth = gDoubleColumnPrint ? 128 : 78;
+        gItemMasterForm = &quillora::ui::WindowRegistry::single<frmProductNormal>();
         if (gUserType == 3)
             disableForRestrictedUser();
     });

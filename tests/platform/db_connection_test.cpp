@@ -19,7 +19,7 @@ TEST_F(ConnectionTest, RecordsetReadsTypedValuesByNameAnyCaseOrPosition) {
     EXPECT_EQ(db().execute(QStringLiteral("INSERT INTO T VALUES (?,?,?,?)"),
                            {1, QStringLiteral("Soap 'Lux'"), 12.5, QDate(2026, 4, 1)}),
               1);
-    db().execute(QStringLiteral("INSERT INTO T (Code) VALUES (?)"), {2});
+    db().execute(QStringLiteral("INSERT INTO T (Code, Day) VALUES (?, ?)"), {2, QDate()});
 
     auto rs = db().query(QStringLiteral("SELECT Code, Name, Amount, Day FROM T ORDER BY Code"));
     ASSERT_EQ(rs.RecordCount(), 2);
@@ -32,6 +32,7 @@ TEST_F(ConnectionTest, RecordsetReadsTypedValuesByNameAnyCaseOrPosition) {
     EXPECT_EQ(rs.getString(QStringLiteral("Name")), QString());
     EXPECT_EQ(rs.getDouble(QStringLiteral("Amount")), 0.0);
     EXPECT_FALSE(rs.getDate(QStringLiteral("Day")).isValid());
+    EXPECT_TRUE(rs.isNull(QStringLiteral("Day"))) << "an empty date is stored as NULL";
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
     EXPECT_THROW(rs.getString(0), DbError);

@@ -23,8 +23,13 @@ QVariant portable(const QVariant& v, Engine engine) {
     case QMetaType::Bool:
         return v.toBool() ? 1 : 0;
     case QMetaType::QDate:
+        // An empty date is NULL on both engines.
+        if (!v.toDate().isValid())
+            return QVariant(QMetaType::fromType<QString>());
         return engine == Engine::SQLite ? QVariant(v.toDate().toString(Qt::ISODate)) : v;
     case QMetaType::QDateTime:
+        if (!v.toDateTime().isValid())
+            return QVariant(QMetaType::fromType<QString>());
         return engine == Engine::SQLite ? QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : v;
     default:
         return v;

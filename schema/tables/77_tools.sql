@@ -1,0 +1,11 @@
+-- Data maintenance tools.
+
+-- The automatic backup settings of the installation: one row, replaced as a whole by the backup
+-- settings window; readers take the first row, and no row means automatic backup is off.
+-- AutoBackupMethod: 1 once in a day, 2 on leaving the program. An empty BackupFileLocation means
+-- the Backup folder under the program's folder.
+CREATE TABLE BACKUPSETTINGS (
+    AutoBackupYN INTEGER NOT NULL DEFAULT 0,
+    AutoBackupMethod INTEGER NOT NULL DEFAULT 1,
+    BackupFileLocation CITEXT NOT NULL DEFAULT ''
+);

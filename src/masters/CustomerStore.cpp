@@ -1,0 +1,142 @@
+#include "masters/CustomerStore.h"
+#include "masters/References.h"
+#include "platform/db/DbError.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace quillora::masters {
+
+namespace {
+
+// The columns the window fills besides code, name, ID and account, in table order.
+const QStringList& windowColumns() {
+    static const QStringList columns{
+        "TaxFormCode", "CustGrCode", "LogisticCode", "CustArea", "CustState", "CustCountry", "CustOffAdd1",
+        "CustOffAdd2", "CustOffAdd3", "CustOffAdd4", "CustOffArea", "CustOffPhone", "CustFaxNo", "CustEmailId",
+        "CustWebPage", "CustMobileNo", "CustPAN", "CustGST", "CustCST", "CustCEX", "ECCNumber", "CustRange",
+        "ExiseRegisterNumber", "ExiseCollectRate", "ExiseRange", "ExiseRangeAddress", "PermanentIncomeTaxNumber",
+        "ExiseDivision", "CustCommRate", "CustLisence", "CustCreditLimit", "CustCreditDays", "CustKindAttn",
+        "CustDesign", "AreaCode", "Salesmancode", "RateTaxIncluded", "PriceBasedOn", "PriceListCode", "DiscountCode",
+        "CustomerPrintName", "TaxType", "SalesTypeCode", "PriceOption", "BillingStatus",
+        "NoOfOutStandingBillsAllowed", "BillOverDueRequired", "AboveCreditLimitCashBillAllowed",
+        "CreditLimitChecking", "ActiveStatus", "PORequired", "ExciseType", "SalesAccountCode", "CustECC",
+        "CustCEDivision"};
+    return columns;
+}
+// The area of the first address is kept as added; the two other statutory numbers are
+// written only by a change.
+const QStringList kAddOnly{"CustArea", "CustOffArea"};
+const QStringList kUpdateOnly{"CustECC", "CustCEDivision"};
+
+QDateTime now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return t.addMSecs(-t.time().msec());
+}
+
+// The window's columns of this kind of write that the record holds, with their values.
+void windowValues(const CustomerRecord& customer, const QStringList& skip, QStringList& columns, db::Params& values) {
+    for (auto it = customer.values.begin(); it != customer.values.end(); ++it)
+        if (!windowColumns().contains(it.key()))
+            throw db::DbError(3265, QStringLiteral("Item not found in this collection: %1").arg(it.key()));
+    for (const QString& column : windowColumns()) {
+        if (skip.contains(column) || !customer.values.contains(column))
+            continue;
+        columns << column;
+        const QVariant v = customer.values.value(column);
+        values << (v.typeId() == QMetaType::QString ? TextValue(v.toString()) : v);
+    }
+}
+
+QVariant text(const CustomerRecord& customer, const char* column) {
+    return TextValue(customer.values.value(QLatin1String(column)).toString().trimmed());
+}
+
+QString insertSql(const QString& table, const QStringList& columns) {
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QLatin1Char(',')), QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+}
+
+QString updateSql(const QString& table, const QStringList& columns, const QString& key) {
+    return QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, columns.join(QStringLiteral(" = ?, ")), key);
+}
+
+} // namespace
+
+int Get_CoStateCode(db::Connection& c) {
+    return int(db::Recordset::toLong(c.scalar(QStringLiteral("SELECT StateCode FROM COMPANY"))));
+}
+
+int Customer_Add(db::Connection& c) {
+    const QVariant max1 = c.scalar(QStringLiteral("SELECT MAX(CustCode) AS Max1 FROM CUSTOMER"));
+    return max1.isNull() ? 4000001 : int(db::Recordset::toLong(max1) + 1);
+}
+
+bool PartyIdExists(db::Connection& c, const QString& refName) {
+    const QString id = refName.trimmed();
+    return c.query(QStringLiteral("SELECT AcCode FROM ACCMASTER WHERE GrCode IN (?, ?) AND AcRefName = ?"),
+                   {kSupplierGroup, kCustomerGroup, id})
+                   .RecordCount() > 0 ||
+           c.query(QStringLiteral("SELECT CustCode FROM CUSTOMER WHERE CustRefName = ?"), {id}).RecordCount() > 0;
+}
+
+void Customer_Save(db::Connection& c, CustomerRecord& customer, int userCode, bool approvalRequired) {
+    // Drawn inside the transaction; the key turns a code drawn at the same moment by another
+    // computer into a duplicate, which the save draws again.
+    customer.CustCode = Customer_Add(c);
+    if (customer.CustomerAccountCode == 0)
+        customer.CustomerAccountCode = customer.CustCode;
+    QStringList columns{"CustCode", "CustName", "CustRefName"};
+    db::Params values{customer.CustCode, TextValue(customer.CustName), TextValue(customer.CustRefName)};
+    windowValues(customer, kUpdateOnly, columns, values);
+    const QDateTime at = now();
+    columns << "CreatedUserCode" << "CreatedDateTime" << "ModifiedUserCode" << "ModifiedDateTime" << "Approved"
+            << "ApprovedBy" << "StatusDoneBy" << "CustomerAccountCode";
+    values << userCode << at << 0 << at << (approvalRequired ? 0 : 1) << userCode << userCode
+           << customer.CustomerAccountCode;
+    c.execute(insertSql(QStringLiteral("CUSTOMER"), columns), values);
+
+    if (customer.CustomerAccountCode != customer.CustCode)
+        return;
+    c.execute(insertSql(QStringLiteral("ACCMASTER"),
+                        {"AcCode", "AcName", "AcRefName", "GrCode", "AcType", "AcSlYN", "AcOPBl", "AcMlCo", "NaOpBl",
+                         "AcDrCr", "Address1", "Address2", "Address3", "Address4", "UserCode"}),
+              {customer.CustCode, TextValue(customer.CustName), TextValue(customer.CustRefName), kCustomerGroup, 0, 0, 0,
+               kCustomerGroup, 0,
+               QString(), text(customer, "CustOffAdd1"), text(customer, "CustOffAdd2"), text(customer, "CustOffAdd3"),
+               text(customer, "CustOffAdd4"), userCode});
+}
+
+bool Customer_Update(db::Connection& c, const CustomerRecord& customer, int userCode, bool approvalRequired) {
+    QStringList columns{"CustName", "CustRefName"};
+    db::Params values{TextValue(customer.CustName), TextValue(customer.CustRefName)};
+    windowValues(customer, kAddOnly, columns, values);
+    columns << "ModifiedUserCode" << "ModifiedDateTime" << "Approved" << "CustomerAccountCode" << "UserCode";
+    values << userCode << now() << (approvalRequired ? 0 : 1) << customer.CustomerAccountCode << userCode
+           << customer.CustCode;
+    if (c.execute(updateSql(QStringLiteral("CUSTOMER"), columns, QStringLiteral("CustCode")), values) == 0)
+        return false;
+
+    if (customer.CustomerAccountCode != customer.CustCode)
+        return true;
+    const db::Recordset account =
+        c.query(QStringLiteral("SELECT AcMlCo FROM ACCMASTER WHERE AcCode = ?"), {customer.CustCode});
+    if (account.RecordCount() == 0)
+        c.execute(QStringLiteral("INSERT INTO ACCMASTER (AcCode, AcOPBl, NaOpBl, AcDrCr) VALUES (?, 0, 0, '')"),
+                  {customer.CustCode});
+    else if (account.getInt("AcMlCo") != kCustomerGroup)
+        return true;
+    c.execute(updateSql(QStringLiteral("ACCMASTER"),
+                        {"AcName", "AcRefName", "GrCode", "AcType", "AcSlYN", "AcMlCo", "Address1", "Address2",
+                         "Address3", "Address4", "AcClBl", "AcSlCo", "Phone", "FaxNo", "MobileNo", "EmailId",
+                         "WebPage", "UserCode"},
+                        QStringLiteral("AcCode")),
+              {TextValue(customer.CustName), TextValue(customer.CustRefName), kCustomerGroup, 0, 0, kCustomerGroup,
+               text(customer, "CustOffAdd1"), text(customer, "CustOffAdd2"), text(customer, "CustOffAdd3"),
+               text(customer, "CustOffAdd4"), 0, 0, text(customer, "CustOffPhone"), text(customer, "CustFaxNo"),
+               text(customer, "CustMobileNo"), text(customer, "CustEmailId"), text(customer, "CustWebPage"),
+               userCode, customer.CustCode});
+    return true;
+}
+
+} // namespace quillora::masters

@@ -1,0 +1,141 @@
+#include "masters/ItemStore.h"
+#include "core/MasterStore.h"
+#include "masters/References.h"
+
+#include <QDateTime>
+
+namespace quillora::masters {
+
+namespace {
+
+QDateTime now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return t.addMSecs(-t.time().msec());
+}
+
+// The columns both the insert and the update write, in the order the item master assigns
+// them, with their values.
+QStringList itemColumns() {
+    return {QStringLiteral("ItemGrCode"),       QStringLiteral("ItemName"),
+            QStringLiteral("ItemPrintName"),    QStringLiteral("TariffNumber"),
+            QStringLiteral("BarCodeID"),        QStringLiteral("ItemRefNo"),
+            QStringLiteral("CommodityCode"),    QStringLiteral("LocationCode"),
+            QStringLiteral("ItemMakeCode"),     QStringLiteral("ItemUnitPrice"),
+            QStringLiteral("AssesmentRate"),    QStringLiteral("PurchaseRate"),
+            QStringLiteral("SaleRate"),         QStringLiteral("DealerSaleRate"),
+            QStringLiteral("MRPSaleRate"),      QStringLiteral("ItemDiscountAvailable"),
+            QStringLiteral("ItemDiscountPercentage"), QStringLiteral("UOMCode"),
+            QStringLiteral("StockRequired"),    QStringLiteral("ItemBatchSerial"),
+            QStringLiteral("ExpDateRequired"),  QStringLiteral("MinimumStock"),
+            QStringLiteral("MaximumStock"),     QStringLiteral("UOMSubCode"),
+            QStringLiteral("SubQuantity"),      QStringLiteral("FormatDigits"),
+            QStringLiteral("MasterPriceYN"),    QStringLiteral("ProfitPercentage"),
+            QStringLiteral("BaseUOMCode"),      QStringLiteral("BaseUOMQuantity"),
+            QStringLiteral("VATTaxCode"),       QStringLiteral("CSTTaxCode"),
+            QStringLiteral("CEDTaxCode"),       QStringLiteral("ReOrderLevel"),
+            QStringLiteral("ReOrderQuantity"),  QStringLiteral("InputWeight"),
+            QStringLiteral("OutPutWeight")};
+}
+
+db::Params itemValues(const ItemRecord& i) {
+    return {i.ItemGrCode,     TextValue(i.ItemName), TextValue(i.ItemPrintName), TextValue(i.TariffNumber),
+            TextValue(i.BarCodeID), TextValue(i.ItemRefNo.toUpper()), i.CommodityCode, i.LocationCode,
+            i.ItemMakeCode,   i.ItemUnitPrice,     i.ItemUnitPrice,   i.ItemUnitPrice,
+            i.SaleRate,       i.DealerSaleRate,    i.MRPSaleRate,     i.ItemDiscountAvailable,
+            i.ItemDiscountPercentage, i.UOMCode,   i.StockRequired,   i.ItemBatchSerial,
+            i.ExpDateRequired, i.MinimumStock,     i.MaximumStock,    i.UOMSubCode,
+            i.SubQuantity,    i.FormatDigits,      i.MasterPriceYN,   i.ProfitPercentage,
+            i.BaseUOMCode,    i.BaseUOMQuantity,   i.VATTaxCode,      i.CSTTaxCode,
+            i.CEDTaxCode,     i.ReOrderLevel,      i.ReOrderQuantity, i.InputWeight,
+            i.OutPutWeight};
+}
+
+} // namespace
+
+bool ItemIdTaken(db::Connection& c, const QString& itemRefNo, int exceptCode) {
+    return c.query(QStringLiteral("SELECT ItemCode FROM ITEM WHERE ItemRefNo = ? AND ItemCode <> ?"),
+                   {itemRefNo.trimmed(), exceptCode})
+               .RecordCount() > 0;
+}
+
+bool Lock_ItemStock(db::Connection& c, int itemCode) {
+    // Marking the free rows first holds them for this transaction; a row that stayed unmarked
+    // is held by another window.
+    const qint64 marked =
+        c.execute(QStringLiteral("UPDATE ITEMSTOCK SET Selected = 1 WHERE ItemCode = ? AND Selected <> 1"), {itemCode});
+    const qint64 rows = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ITEMSTOCK WHERE ItemCode = ?"), {itemCode})
+                            .toLongLong();
+    return marked == rows;
+}
+
+void Release_ItemStock(db::Connection& c, int itemCode) {
+    c.execute(QStringLiteral("UPDATE ITEMSTOCK SET Selected = 0 WHERE ItemCode = ?"), {itemCode});
+}
+
+int Insert_Item(db::Connection& c, const ItemRecord& item, int userCode, bool approvalRequired) {
+    QStringList columns = itemColumns();
+    db::Params values = itemValues(item);
+    const QDateTime at = now();
+    columns << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime")
+            << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved")
+            << QStringLiteral("ApprovedBy") << QStringLiteral("ActiveStatus") << QStringLiteral("StatusDoneBy");
+    values << userCode << at << 0 << at << (approvalRequired ? 0 : 1) << userCode << 1 << userCode;
+    return InsertWithNextCode(c, QStringLiteral("ITEM"), QStringLiteral("ItemCode"), columns, values);
+}
+
+bool Update_Item(db::Connection& c, const ItemRecord& item, int userCode, bool approvalRequired) {
+    QStringList columns = itemColumns();
+    db::Params values = itemValues(item);
+    columns << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved")
+            << QStringLiteral("ActiveStatus");
+    values << userCode << now() << (approvalRequired ? 0 : 1) << item.ActiveStatus << item.ItemCode;
+    return c.execute(QStringLiteral("UPDATE ITEM SET %1 = ? WHERE ItemCode = ?").arg(columns.join(QStringLiteral(" = ?, "))),
+                     values) > 0;
+}
+
+std::optional<ItemRecord> Read_Item(db::Connection& c, int itemCode) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT * FROM ITEM WHERE ItemCode = ?"), {itemCode});
+    if (rs.RecordCount() == 0)
+        return std::nullopt;
+    ItemRecord i;
+    i.ItemCode = rs.getInt("ItemCode");
+    i.ItemGrCode = rs.getInt("ItemGrCode");
+    i.ItemName = rs.getString("ItemName");
+    i.ItemPrintName = rs.getString("ItemPrintName");
+    i.TariffNumber = rs.getString("TariffNumber");
+    i.BarCodeID = rs.getString("BarCodeID");
+    i.ItemRefNo = rs.getString("ItemRefNo");
+    i.CommodityCode = rs.getDouble("CommodityCode");
+    i.LocationCode = rs.getInt("LocationCode");
+    i.ItemMakeCode = rs.getInt("ItemMakeCode");
+    i.ItemUnitPrice = rs.getDouble("ItemUnitPrice");
+    i.SaleRate = rs.getDouble("SaleRate");
+    i.DealerSaleRate = rs.getDouble("DealerSaleRate");
+    i.MRPSaleRate = rs.getDouble("MRPSaleRate");
+    i.ItemDiscountAvailable = rs.getInt("ItemDiscountAvailable");
+    i.ItemDiscountPercentage = rs.getDouble("ItemDiscountPercentage");
+    i.UOMCode = rs.getInt("UOMCode");
+    i.StockRequired = rs.getInt("StockRequired");
+    i.ItemBatchSerial = rs.getInt("ItemBatchSerial");
+    i.ExpDateRequired = rs.getInt("ExpDateRequired");
+    i.MinimumStock = rs.getDouble("MinimumStock");
+    i.MaximumStock = rs.getDouble("MaximumStock");
+    i.UOMSubCode = rs.getInt("UOMSubCode");
+    i.SubQuantity = rs.getDouble("SubQuantity");
+    i.FormatDigits = rs.getInt("FormatDigits");
+    i.MasterPriceYN = rs.getInt("MasterPriceYN");
+    i.ProfitPercentage = rs.getDouble("ProfitPercentage");
+    i.BaseUOMCode = rs.getInt("BaseUOMCode");
+    i.BaseUOMQuantity = rs.getDouble("BaseUOMQuantity");
+    i.VATTaxCode = rs.getInt("VATTaxCode");
+    i.CSTTaxCode = rs.getInt("CSTTaxCode");
+    i.CEDTaxCode = rs.getInt("CEDTaxCode");
+    i.ReOrderLevel = rs.getDouble("ReOrderLevel");
+    i.ReOrderQuantity = rs.getDouble("ReOrderQuantity");
+    i.InputWeight = rs.getDouble("InputWeight");
+    i.OutPutWeight = rs.getDouble("OutPutWeight");
+    i.ActiveStatus = rs.getInt("ActiveStatus");
+    return i;
+}
+
+} // namespace quillora::masters
