@@ -48,6 +48,8 @@ struct SingleGodown {
 };
 inline SingleGodown gSingleGodown;
 
+inline short gEditionType = 0; // the edition code, set by the start-up window
+
 // ---- Dates and texts ----
 inline QDate gWorkingDate;
 inline QString gBillFooterText;
@@ -72,6 +74,8 @@ inline bool gbooSubFormOpen = false;
 inline bool gbooMasterAdded = false;
 inline int glngNewMasterCode = 0;
 inline QString gstrNewMasterName;
+inline QString gstrNewMasterID; // ID of the entry just added, beside its code and name
+inline int glngStateCode = 0;   // state chosen in the customer window, which the state master also sets
 inline short gintCallingScreen = 0;
 
 // ---- Results and scratch ----

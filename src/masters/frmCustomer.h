@@ -5,11 +5,6 @@
 
 #include <QHash>
 
-namespace Public_Dec {
-// The state chosen in the customer window's state field, which the state master also sets.
-inline int glngStateCode = 0;
-} // namespace Public_Dec
-
 class QCheckBox;
 class QComboBox;
 class QLineEdit;

@@ -9,12 +9,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace Public_Dec {
-// The ID of the entry a master window added for the window that opened it, beside
-// gbooMasterAdded, glngNewMasterCode and gstrNewMasterName.
-inline QString gstrNewMasterID;
-} // namespace Public_Dec
-
 class frmProductNormal : public quillora::MasterWindow {
     Q_OBJECT
 public:

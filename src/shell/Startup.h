@@ -5,11 +5,6 @@
 
 #include <functional>
 
-namespace Public_Dec {
-// The edition code, set by the start-up window.
-inline short gEditionType = 0;
-} // namespace Public_Dec
-
 namespace quillora::shell {
 
 // Ends the program: the shared connection is closed and the event loop left (or the process
