@@ -4,6 +4,7 @@
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/Prompts.h"
+#include "shell/ErrorLogExport.h"
 #include "shell/Startup.h"
 #include "shell/modMain.h"
 
@@ -225,6 +226,33 @@ void frmMainZR::Change_Greeting() {
 }
 
 void frmMainZR::mnuExit_Click() { close(); }
+
+void frmMainZR::mnuSendErrorLog_Click() { CreateErrorLog(); }
+
+void frmMainZR::CreateErrorLog() {
+    CommonDialog1.FileName = QStringLiteral("Qrv2Err");
+    CommonDialog1.Filter = QStringLiteral("Log File|*.xlsx");
+    if (!CommonDialog1.ShowSave())
+        return;
+    QString path = CommonDialog1.FileName;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx"); // the content is a workbook, whatever the name typed
+    guarded(kForm, QStringLiteral("CreateErrorLog"), [&] {
+        const auto settings = modMain::ErrorLogSettings::load(quillora::db::ConnectionSettings::defaultIniPath());
+        modMain::WriteErrorLog(path, gCoName, settings.password);
+        QString done = QStringLiteral("Error Log Created Successfully");
+        if (!settings.supportAddress.isEmpty())
+            done += QStringLiteral("\nPlease send the file to ") + settings.supportAddress;
+        ui::MsgBox(done, ui::Buttons::OK, ui::Icon::Information, windowTitle());
+        if (ui::MsgBox(QStringLiteral("Do you want to Clear the Recordered Errors ?"), ui::Buttons::YesNo,
+                       ui::Icon::Question) != ui::Answer::Yes)
+            return;
+        const qint64 cleared = gADOConnection.execute(QStringLiteral("DELETE FROM ERRENTRY"));
+        ui::MsgBox(cleared == 0 ? QStringLiteral("Nothing to Clear, No need to send the file")
+                                : QStringLiteral("Error Log Cleared Sucessfully"),
+                   ui::Buttons::OK, ui::Icon::Information, windowTitle());
+    });
+}
 
 void frmMainZR::closeEvent(QCloseEvent* event) {
     event->ignore();

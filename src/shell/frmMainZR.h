@@ -2,6 +2,7 @@
 // The main window: the frame inside which the entry and report windows open, its status bar,
 // progress bar, toolbar and menus, and the way out of the program. There is one per process,
 // held in gMainForm; ending it ends the program.
+#include "platform/ui/CommonDialog.h"
 #include "shell/MenuCommands.h"
 
 #include <QMainWindow>
@@ -38,6 +39,11 @@ public:
     void Backup_Settings();
     void stbMessage_PanelClick(int index);
     void mnuExit_Click();
+    void mnuSendErrorLog_Click();
+    // Saves the error log as a protected workbook for support, then offers to clear it.
+    void CreateErrorLog();
+    // The save dialog of the error log.
+    quillora::ui::CommonDialog CommonDialog1;
     // F5: the greeting printed at the foot of bills.
     void Change_Greeting();
     // The last step of leaving: closes the shared connection and ends the program.

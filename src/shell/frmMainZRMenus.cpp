@@ -80,8 +80,7 @@ void frmMainZR::buildMenus() {
         action->setEnabled(enabled(item.state) && (!item.window || item.factory));
     }
     connect(menuItem(QStringLiteral("mnuExit")), &QAction::triggered, this, &frmMainZR::mnuExit_Click);
-    // Greyed until the error log export exists.
-    menuItem(QStringLiteral("mnuSendErrorLog"))->setEnabled(false);
+    connect(menuItem(QStringLiteral("mnuSendErrorLog")), &QAction::triggered, this, &frmMainZR::mnuSendErrorLog_Click);
 }
 
 QAction* frmMainZR::menuItem(const QString& name) const {
@@ -100,6 +99,8 @@ void frmMainZR::applyUserMenuRules() {
     menuItem(QStringLiteral("mnuUserRights"))->setVisible(administrator);
 }
 
+// Each command runs as the item's name followed by "_Click" (mnuCompany_Click, mnuSalesEntry_Click ...):
+// that is the procedure a failure is logged under.
 void frmMainZR::Run_Command(const MenuItem& item) {
     quillora::guarded(QStringLiteral("frmMainZR"), QLatin1String(item.name) + QLatin1String("_Click"), [&] {
         if (!item.factory || !commandAllowed(item))

@@ -2,10 +2,13 @@
 #include "shell/frmMainZR.h"
 #include "shell/modMain.h"
 #include "support/TestDb.h"
+#include "support/ZipEntry.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,6 +368,78 @@ TEST_F(MainWindowTest, Picture) {
     painter.drawPixmap(main->menuBar()->mapTo(main, title.bottomLeft()), tools->grab());
     painter.end();
     ASSERT_TRUE(picture.save(target, "PNG"));
+}
+
+// The error log for support: a protected workbook, then the offer to clear the log.
+class ErrorLogExportTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        qputenv("QUILLORA_CONFIG", dataHome.filePath(QStringLiteral("connection.ini")).toUtf8());
+        QFile secret(dataHome.filePath(QStringLiteral("errorlog.pw")));
+        secret.open(QIODevice::WriteOnly);
+        secret.write("s3cret\n");
+        secret.close();
+        secret.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QSettings ini(qEnvironmentVariable("QUILLORA_CONFIG"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ErrorLog/SupportAddress"), QStringLiteral("help@example.com"));
+        ini.setValue(QStringLiteral("ErrorLog/PasswordFile"), secret.fileName());
+        openMain();
+    }
+    void TearDown() override {
+        qunsetenv("QUILLORA_CONFIG");
+        MainWindowTest::TearDown();
+    }
+    QStringList shown() {
+        QStringList texts;
+        for (const auto& m : prompts.messages)
+            texts << m.text;
+        prompts.messages.clear();
+        return texts;
+    }
+    int logRows() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ERRENTRY")).toInt(); }
+};
+
+TEST_F(ErrorLogExportTest, WorkbookHoldsEveryErrorAndTheLogIsCleared) {
+    gWorkingDate = QDate(2026, 5, 4);
+    Log_Error(QStringLiteral("frmSales"), QStringLiteral("btnSave_Click"), 3021, QStringLiteral("No current record"));
+    Log_Error(QStringLiteral("frmPurchase"), QStringLiteral("Form_Load"), 13, QStringLiteral("Type mismatch"));
+    const QString chosen = dataHome.filePath(QStringLiteral("Qrv2Err"));
+    prompts.fileNext(chosen).answerNext(ui::Answer::Yes);
+    main->menuItem(QStringLiteral("mnuSendErrorLog"))->trigger();
+
+    const QString book = chosen + QStringLiteral(".xlsx");
+    const QByteArray sheet = test::ZipEntry(book, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray strings = test::ZipEntry(book, QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_TRUE(sheet.contains("<sheetProtection password=")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("<mergeCell ref=\"A1:B1\"/>"));
+    EXPECT_TRUE(sheet.contains("<row r=\"4\"") && !sheet.contains("<row r=\"5\""));
+    for (const char* text : {"My Shop", "ErrDescription", "Verified", "No current record", "Type mismatch", "frmPurchase"})
+        EXPECT_TRUE(strings.contains(text)) << text;
+    EXPECT_EQ(shown(), QStringList({QStringLiteral("Error Log Created Successfully\nPlease send the file to help@example.com"),
+                                    QStringLiteral("Do you want to Clear the Recordered Errors ?"),
+                                    QStringLiteral("Error Log Cleared Sucessfully")}));
+    EXPECT_EQ(logRows(), 0);
+
+    // An empty log gives the headings alone, and nothing to clear.
+    prompts.fileNext(chosen).answerNext(ui::Answer::Yes);
+    main->CreateErrorLog();
+    EXPECT_FALSE(test::ZipEntry(book, QStringLiteral("xl/worksheets/sheet1.xml")).contains("<row r=\"3\""));
+    EXPECT_EQ(shown().last(), QStringLiteral("Nothing to Clear, No need to send the file"));
+}
+
+TEST_F(ErrorLogExportTest, CancelAndFailureLeaveTheLogAlone) {
+    Log_Error(QStringLiteral("frmSales"), QStringLiteral("Form_Load"), 13, QStringLiteral("Type mismatch"));
+    prompts.fileNext(QString());
+    main->CreateErrorLog();
+    EXPECT_TRUE(shown().isEmpty());
+
+    // A folder that does not exist: the failure is logged, nothing is shown or cleared.
+    prompts.fileNext(dataHome.filePath(QStringLiteral("missing/Qrv2Err.xlsx")));
+    main->CreateErrorLog();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ERRENTRY WHERE ModuleName = 'CreateErrorLog'")).toInt(), 1);
+    EXPECT_EQ(logRows(), 2);
 }
 
 } // namespace
