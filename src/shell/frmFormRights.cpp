@@ -40,6 +40,7 @@ frmFormRights::frmFormRights(QWidget* parent)
 
     connect(cmdSearchUserID, &QPushButton::clicked, this, &frmFormRights::cmdSearchUserID_Click);
     connect(cmdClearUser, &QPushButton::clicked, this, &frmFormRights::cmdClearUser_Click);
+    // A right flips as its cell becomes current; grdAllForms_Click itself does nothing more.
     connect(grdAllForms, &QTableWidget::currentCellChanged, this, &frmFormRights::grdAllForms_EnterCell);
     connect(grdAllForms, &QTableWidget::cellDoubleClicked, this, &frmFormRights::grdAllForms_DblClick);
     connect(cmdProcess, &QPushButton::clicked, this, &frmFormRights::cmdProcess_Click);

@@ -33,7 +33,8 @@ frmUserMaster::frmUserMaster(QWidget* parent)
     connect(btnSearchUser, &QPushButton::clicked, this, &frmUserMaster::btnSearchUser_Click);
     bindKey(txtLoginName, Qt::Key_F2, [this] { txtLoginName_KeyDown(); });
     txtReTypePwd->installEventFilter(this);
-    // The login name also refuses the double quote; every box refuses the apostrophe.
+    // txtLoginName_KeyPress: the login name also refuses the double quote; every box refuses
+    // the apostrophe.
     quillora::setTyping(txtLoginName, quillora::Typing::NoQuotes);
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
 
