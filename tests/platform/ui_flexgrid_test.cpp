@@ -116,4 +116,12 @@ TEST_F(FlexGridTest, WithoutFixedRowsRowZeroHoldsData) {
     grid.setFixedRows(1); // the first row becomes the heading again
     EXPECT_EQ(grid.Rows(), 1);
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "PEN");
+
+    // Column widths are set before any row is filled.
+    grid.setFixedRows(0);
+    grid.RemoveItem(0);
+    ASSERT_EQ(grid.Rows(), 0);
+    grid.setColWidth(2, 1500);
+    EXPECT_EQ(grid.ColWidth(2), 1500);
+    EXPECT_THROW(grid.setColWidth(3, 1500), std::out_of_range);
 }

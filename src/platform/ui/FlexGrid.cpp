@@ -69,11 +69,15 @@ void FlexGrid::setCols(int cols) {
     m_alignments.resize(cols, DefaultAlignment);
 }
 
+void FlexGrid::checkCol(int col) const {
+    if (col < 0 || col >= Cols())
+        outOfRange("column", col);
+}
+
 void FlexGrid::checkCell(int row, int col) const {
     if (row < 0 || row >= Rows())
         outOfRange("row", row);
-    if (col < 0 || col >= Cols())
-        outOfRange("column", col);
+    checkCol(col);
 }
 
 QTableWidgetItem* FlexGrid::cell(int row, int col) const {
@@ -124,24 +128,24 @@ void FlexGrid::setCol(int col) {
 }
 
 int FlexGrid::ColWidth(int col) const {
-    checkCell(0, col);
+    checkCol(col);
     return isColumnHidden(col) ? 0 : static_cast<int>(std::lround(columnWidth(col) * TwipsPerPixel));
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
-    checkCell(0, col);
+    checkCol(col);
     setColumnHidden(col, twips <= 0);
     if (twips > 0)
         setColumnWidth(col, static_cast<int>(std::lround(twips / TwipsPerPixel)));
 }
 
 Qt::Alignment FlexGrid::ColAlignment(int col) const {
-    checkCell(0, col);
+    checkCol(col);
     return m_alignments[col];
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
-    checkCell(0, col);
+    checkCol(col);
     m_alignments[col] = alignment;
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* c = item(r, col))

@@ -55,6 +55,8 @@ private:
     QTableWidgetItem* cell(int row, int col) const; // nullptr for a cell never written
     QTableWidgetItem& writableCell(int row, int col);
     QTableWidgetItem& currentCell();
+    // Column properties (width, alignment) exist even in a grid without rows.
+    void checkCol(int col) const;
     void checkCell(int row, int col) const;
 
     int m_fixedRows = 1;
