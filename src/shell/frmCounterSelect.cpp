@@ -1,6 +1,7 @@
 #include "shell/frmCounterSelect.h"
 #include "core/Handler.h"
 #include "platform/ui/EnterAsTab.h"
+#include "purchase/frmCounterMaster.h"
 #include "shell/Startup.h"
 #include "shell/StartupStore.h"
 
@@ -10,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -26,6 +29,53 @@ struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// Ends the modal showing of a master window: when the window hides itself (its work is done)
+// or when it is closed.
+class ModalEnd : public QObject {
+public:
+    ModalEnd(QDialog& host, QWidget& master) : QObject(&host), m_host(host) { master.installEventFilter(this); }
+    bool hiddenBySelf() const { return m_hidden && !m_closing; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            m_closing = true;
+        else if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden() && !m_hidden) {
+            m_hidden = true;
+            m_host.done(m_closing ? QDialog::Rejected : QDialog::Accepted);
+        }
+        return false;
+    }
+
+private:
+    QDialog& m_host;
+    bool m_hidden = false;
+    bool m_closing = false;
+};
+
+// Shows a master window modally inside a dialog. A window that hid itself stays loaded,
+// hidden, with what it holds; one closed in any other way is unloaded.
+void ShowMasterModally(QWidget& master, QWidget* owner) {
+    QDialog host(owner);
+    host.setWindowTitle(master.windowTitle());
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    master.setParent(&host);
+    layout->addWidget(&master);
+    master.show();
+    auto* end = new ModalEnd(host, master);
+    const QPointer<QWidget> window(&master);
+    ui::ShowModal(host);
+    if (!window)
+        return;
+    const bool done = end->hiddenBySelf();
+    window->removeEventFilter(end);
+    window->hide();
+    window->setParent(nullptr);
+    if (!done)
+        Terminate(false, window);
+}
 } // namespace
 
 frmCounterSelect::frmCounterSelect(QWidget* parent) : QDialog(parent) {
@@ -44,8 +94,7 @@ frmCounterSelect::frmCounterSelect(QWidget* parent) : QDialog(parent) {
     btnCounterAdd = new QPushButton(QStringLiteral("..."), this);
     btnCounterAdd->setObjectName(QStringLiteral("btnCounterAdd"));
     btnCounterAdd->setToolTip(QStringLiteral("Click here to add a counter"));
-    // The counter master is not part of the program yet, so no counter can be added from here.
-    btnCounterAdd->setEnabled(false);
+    btnCounterAdd->setAutoDefault(false);
     btnOk = new QPushButton(QStringLiteral("&Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setToolTip(QStringLiteral("Click here to Close this window"));
@@ -65,6 +114,7 @@ frmCounterSelect::frmCounterSelect(QWidget* parent) : QDialog(parent) {
     layout->addWidget(btnOk, 0, Qt::AlignRight);
 
     connect(btnOk, &QPushButton::clicked, this, &frmCounterSelect::btnOk_Click);
+    connect(btnCounterAdd, &QPushButton::clicked, this, &frmCounterSelect::btnCounterAdd_Click);
     ui::EnterAsTab::install(this);
     KeyPreview(this);
 
@@ -104,6 +154,24 @@ void frmCounterSelect::btnOk_Click() {
     });
 }
 
+void frmCounterSelect::btnCounterAdd_Click() {
+    guarded(kForm, QStringLiteral("btnCounterAdd_Click"), [this] {
+        gbooMasterAdded = false;
+        QPointer<frmCounterMaster> master = &ui::WindowRegistry::single<frmCounterMaster>();
+        master->btnNew->setEnabled(false);
+        master->btnRemove->setEnabled(false);
+        ShowMasterModally(*master, this);
+        // A counter saved there is handed back through the flags, and the window is done with.
+        if (gbooMasterAdded && master) {
+            cmbCounter->addItem(master->txtCounterName->text().trimmed(), glngNewMasterCode);
+            cmbCounter->setCurrentIndex(cmbCounter->count() - 1);
+            Terminate(false, master);
+        }
+        if (isActiveWindow())
+            cmbCounter->setFocus();
+    });
+}
+
 void frmCounterSelect::Form_Unload() {
     guarded(kForm, QStringLiteral("Form_Unload"), [this] { ui::WindowRegistry::forget(this); });
 }
@@ -125,6 +193,10 @@ bool frmCounterSelect::Form_KeyPress(const QString& text) {
 
 bool frmCounterSelect::cmbCounter_KeyDown(int keyCode) {
     return guarded(kForm, QStringLiteral("cmbCounter_KeyDown"), [&] {
+        if (keyCode == Qt::Key_Insert) {
+            btnCounterAdd_Click();
+            return true;
+        }
         if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)
             return false;
         btnOk_Click();

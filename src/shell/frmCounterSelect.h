@@ -15,6 +15,9 @@ public:
     void Load_cmbCounter();
     void Form_Activate();
     void btnOk_Click();
+    // Opens the counter master, with New and Delete disabled; a counter added there joins the
+    // list and is chosen.
+    void btnCounterAdd_Click();
     void Form_Unload();
     // Each returns true when it has consumed the key.
     bool Form_KeyDown(int keyCode);

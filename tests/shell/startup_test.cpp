@@ -2,6 +2,7 @@
 // selection, billing counter, up to the main window.
 #include "core/Passwords.h"
 #include "platform/ui/WindowRegistry.h"
+#include "purchase/frmCounterMaster.h"
 #include "shell/Startup.h"
 #include "shell/frmBranchSelection.h"
 #include "shell/frmCounterSelect.h"
@@ -437,6 +438,69 @@ TEST_F(Startup, BillingCounterOfThisComputer) {
         gMainForm->hide();
     }
     EXPECT_TRUE(prompts.allAnswered());
+}
+
+// "..." opens the counter master with New and Delete disabled. A counter saved there ends it,
+// joins the list and is chosen; an update hides it, and it comes back as it was left.
+TEST_F(Startup, CounterAddedFromTheChoiceIsChosen) {
+    quillora::test::signInAdministrator();
+    addCounter(11, QStringLiteral("COUNTER A"), QStringLiteral("OTHER PC"));
+    auto& select = WindowRegistry::single<frmCounterSelect>();
+    auto* counters = control<QComboBox>(&select, "cmbCounter");
+    const auto master = [](QDialog& d) {
+        auto* m = d.findChild<frmCounterMaster*>();
+        EXPECT_TRUE(m && !m->btnNew->isEnabled() && !m->btnRemove->isEnabled());
+        return m;
+    };
+
+    prompts.onNextDialog([&](QDialog& d) {
+        if (frmCounterMaster* m = master(d)) {
+            m->txtCounterID->setText(QStringLiteral("C2"));
+            m->txtCounterName->setText(QStringLiteral(" annex "));
+            m->btnSave->click();
+        }
+        EXPECT_FALSE(d.isVisible()) << "the saved counter ends the dialog";
+        return QDialog::Accepted;
+    });
+    control<QPushButton>(&select, "btnCounterAdd")->click();
+    EXPECT_EQ(texts().last(), QStringLiteral("New Counter Name Added!"));
+    EXPECT_EQ(counters->count(), 2);
+    EXPECT_EQ(counters->currentText(), QStringLiteral("annex"));
+    EXPECT_EQ(counters->currentData().toInt(), 12);
+    EXPECT_FALSE(window<frmCounterMaster>()) << "taken back, the counter master is unloaded";
+
+    prompts.onNextDialog([&](QDialog& d) {
+        if (frmCounterMaster* m = master(d)) {
+            m->Restore_CounterValues(11);
+            m->txtCounterID->setText(QStringLiteral("CA"));
+            m->txtCounterName->setText(QStringLiteral("COUNTER MAIN"));
+            m->btnSave->click();
+        }
+        return QDialog::Accepted;
+    });
+    control<QPushButton>(&select, "btnCounterAdd")->click();
+    EXPECT_EQ(texts().last(), QStringLiteral("Counter Details Modified!!"));
+    ASSERT_TRUE(window<frmCounterMaster>());
+    EXPECT_FALSE(window<frmCounterMaster>()->isVisible());
+    EXPECT_EQ(counters->count(), 2);
+
+    // Insert in the counter list opens it as well; F4 closes it without adding anything.
+    prompts.onNextDialog([&](QDialog& d) {
+        if (frmCounterMaster* m = master(d)) {
+            EXPECT_EQ(m->txtCounterName->text(), QStringLiteral("COUNTER MAIN"));
+            EXPECT_EQ(m->mode(), frmCounterMaster::Mode::Edit);
+            EXPECT_EQ(m->btnSave->text(), QStringLiteral("&Save"));
+            press(m->txtCounterName, Qt::Key_F4);
+        }
+        return QDialog::Rejected;
+    });
+    press(counters, Qt::Key_Insert);
+    EXPECT_EQ(prompts.dialogs.size(), 3);
+    EXPECT_FALSE(window<frmCounterMaster>());
+    EXPECT_FALSE(gbooMasterAdded);
+    EXPECT_EQ(counters->count(), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CounterName FROM COUNTERMASTER WHERE CounterCode=11")).toString(),
+              QStringLiteral("COUNTER MAIN"));
 }
 
 // Restoring replaces the database, which nobody may do before signing in: both answers to the
