@@ -1,6 +1,8 @@
 #include "masters/ItemStore.h"
 #include "core/MasterStore.h"
 #include "masters/References.h"
+#include "numbering/modGenCoding.h"
+#include "platform/db/DbError.h"
 
 #include <QDateTime>
 
@@ -73,14 +75,23 @@ void Release_ItemStock(db::Connection& c, int itemCode) {
 }
 
 int Insert_Item(db::Connection& c, const ItemRecord& item, int userCode, bool approvalRequired) {
+    const int code = modGenCoding::ItemCode_Add(c);
+    if (code < 1)
+        throw db::DbError(0, QStringLiteral("No item code could be drawn"), QStringLiteral("Insert_Item"));
     QStringList columns = itemColumns();
     db::Params values = itemValues(item);
     const QDateTime at = now();
-    columns << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime")
+    columns << QStringLiteral("ItemCode") << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime")
             << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved")
             << QStringLiteral("ApprovedBy") << QStringLiteral("ActiveStatus") << QStringLiteral("StatusDoneBy");
-    values << userCode << at << 0 << at << (approvalRequired ? 0 : 1) << userCode << 1 << userCode;
-    return InsertWithNextCode(c, QStringLiteral("ITEM"), QStringLiteral("ItemCode"), columns, values);
+    values << code << userCode << at << 0 << at << (approvalRequired ? 0 : 1) << userCode << 1 << userCode;
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    c.execute(QStringLiteral("INSERT INTO ITEM (%1) VALUES (%2)")
+                  .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+              values);
+    return code;
 }
 
 bool Update_Item(db::Connection& c, const ItemRecord& item, int userCode, bool approvalRequired) {
@@ -91,6 +102,21 @@ bool Update_Item(db::Connection& c, const ItemRecord& item, int userCode, bool a
     values << userCode << now() << (approvalRequired ? 0 : 1) << item.ActiveStatus << item.ItemCode;
     return c.execute(QStringLiteral("UPDATE ITEM SET %1 = ? WHERE ItemCode = ?").arg(columns.join(QStringLiteral(" = ?, "))),
                      values) > 0;
+}
+
+bool Item_InUse(db::Connection& c, int itemCode) {
+    return IsInUse(c,
+                   {{"SALESITEMS", "ItemCode"},
+                    {"SALESRETURNITEMS", "ItemCode"},
+                    {"PURCHASEITEMS", "ItemCode"},
+                    {"PURCHASERETURNITEMS", "ItemCode"},
+                    {"DCITEMS", "ItemCode"}},
+                   itemCode);
+}
+
+void Delete_Item(db::Connection& c, int itemCode) {
+    c.execute(QStringLiteral("DELETE FROM ITEMSTOCK WHERE ItemCode = ?"), {itemCode});
+    c.execute(QStringLiteral("DELETE FROM ITEM WHERE ItemCode = ?"), {itemCode});
 }
 
 std::optional<ItemRecord> Read_Item(db::Connection& c, int itemCode) {

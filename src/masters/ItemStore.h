@@ -46,12 +46,19 @@ bool Lock_ItemStock(db::Connection& c, int itemCode);
 // Clears the busy mark of every stock row of the item.
 void Release_ItemStock(db::Connection& c, int itemCode);
 
-// Adds the item with the next code (the highest + 1, drawn by the insert itself) and returns
-// the code. The purchase price is also written as the assessment and purchase rate.
+// Adds the item with the next code (the highest + 1, drawn inside the caller's transaction) and
+// returns the code. A code drawn at the same moment by another counter fails on the key as a
+// duplicate, and the caller draws again. The purchase price is also written as the assessment
+// and purchase rate.
 int Insert_Item(db::Connection& c, const ItemRecord& item, int userCode, bool approvalRequired);
 // Rewrites the item's row (all but who created, approved and first set its status); false
 // when it no longer exists.
 bool Update_Item(db::Connection& c, const ItemRecord& item, int userCode, bool approvalRequired);
+
+// True when a document line or an offer still names the item.
+bool Item_InUse(db::Connection& c, int itemCode);
+// Removes the item with its stock rows (which only the documents' stock fills).
+void Delete_Item(db::Connection& c, int itemCode);
 
 // The item's row, or nothing when no item has the code.
 std::optional<ItemRecord> Read_Item(db::Connection& c, int itemCode);

@@ -1,28 +1,45 @@
 #include "masters/frmProductNormal.h"
 #include "core/Handler.h"
+#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 using namespace Public_Dec;
 using namespace quillora;
 using namespace quillora::masters;
 
-namespace {
+struct frmProductNormal::Pair {
+    QLineEdit* idBox;
+    QLineEdit* nameBox;
+    int frmProductNormal::*code;
+    Lookup lookup;
+    QString kind;                // a fixed condition of the rows it takes (the tax kind)
+    bool idBeforeName = false;   // the table lists the ID before the name (TAXMASTER)
+    QPushButton* search = nullptr;
+    QPushButton* clear = nullptr;
+    std::function<void()> found; // after the look-up has read its row back
+    QWidget* afterSearch = nullptr; // the search button then puts the focus here
+    bool clearFocusesId = true;
+    bool typingLooksUp = true;      // a character typed into a box opens the look-up
+    bool heldBySubForm = false;     // no check on leaving while the opener's sub-window flag is up
+    // Leaving the ID box with an ID no row has: the message (none: the pair is emptied), its
+    // icon and title (empty: the caption), and whether the code chosen before stays.
+    QString missing;
+    ui::Icon icon = ui::Icon::Information;
+    QString title;
+    bool keepsCode = false;
+};
 
-const MasterTable kGroups{"ITEMGROUP", "ItemGrCode", "ItemGrRefName", "ItemGrName"};
-const MasterTable kMakes{"ITEMMAKEMASTER", "ItemMakeCode", "ItemMakeID", "ItemMakeName"};
-const MasterTable kLocations{"LOCATION", "LocationCode", "LocationRef", "LocationName"};
-// A VAT box takes VAT taxes only, and so on: a tax of another kind is not a VAT code.
-const MasterTable kVatTaxes{"TAXMASTER", "TaxCode", "TaxID", "TaxName", "TaxType = 1"};
-const MasterTable kCstTaxes{"TAXMASTER", "TaxCode", "TaxID", "TaxName", "TaxType = 2"};
-const MasterTable kExciseTaxes{"TAXMASTER", "TaxCode", "TaxID", "TaxName", "TaxType = 3"};
+namespace {
 
 // The leading number of a box's text; 0 when it starts with none.
 double number(const QLineEdit* box) {
@@ -63,30 +80,40 @@ frmProductNormal::frmProductNormal(QWidget* parent)
     setModeButtons(btnNew, btnSave, btnRemove);
     connect(btnSave, &QPushButton::clicked, this, &frmProductNormal::btnSave_Click);
     connect(btnNew, &QPushButton::clicked, this, &frmProductNormal::btnNew_Click);
+    connect(btnRemove, &QPushButton::clicked, this, &frmProductNormal::btnRemove_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmProductNormal::btnExit_Click);
     connect(chkDiscountAvailable, &QCheckBox::toggled, this, &frmProductNormal::chkDiscountAvailable_Click);
     connect(chkExpDateRequired, &QCheckBox::toggled, this, &frmProductNormal::chkExpDateRequired_Click);
-    connect(txtRefName, &QLineEdit::editingFinished, this,
-            [this] { resolveOnLeave(txtRefName, txtItemGrName, mlngItemGrCode, kGroups); });
-    connect(txtItemMakeID, &QLineEdit::editingFinished, this,
-            [this] { resolveOnLeave(txtItemMakeID, txtItemMakeName, mlngItemMakeCode, kMakes); });
-    connect(txtLocationCode, &QLineEdit::editingFinished, this,
-            [this] { resolveOnLeave(txtLocationCode, txtLocationName, mlngLocationCode, kLocations); });
-    connect(txtVATTaxID, &QLineEdit::editingFinished, this,
-            [this] { resolveOnLeave(txtVATTaxID, txtVATTaxName, mlngVATTaxCode, kVatTaxes); });
-    connect(txtCSTTaxID, &QLineEdit::editingFinished, this,
-            [this] { resolveOnLeave(txtCSTTaxID, txtCSTTaxName, mlngCSTTaxCode, kCstTaxes); });
-    connect(txtCEDTaxID, &QLineEdit::editingFinished, this,
-            [this] { resolveOnLeave(txtCEDTaxID, txtCEDTaxName, mlngCEDTaxCode, kExciseTaxes); });
     connect(txtItemRefName, &QLineEdit::editingFinished, this, &frmProductNormal::txtItemRefName_LostFocus);
+    connect(txtItemName, &QLineEdit::editingFinished, this, &frmProductNormal::txtItemName_LostFocus);
+    connect(txtSubQuantity, &QLineEdit::editingFinished, this, &frmProductNormal::txtSubQuantity_LostFocus);
+    // The purchase price and the three sale prices read as amounts once left; what is no
+    // number reads 0.00.
+    for (QLineEdit* b : {txtItemUnitPrice, txtSaleRate, txtDealerSalePrice, txtMRPSalePrice})
+        connect(b, &QLineEdit::editingFinished, this, [this, b] {
+            run(b->objectName() + "_LostFocus", [b] {
+                bool ok = false;
+                const double v = b->text().trimmed().toDouble(&ok);
+                b->setText(amount(ok ? v : 0));
+            });
+        });
+    connect(txtFormatDigits, &QLineEdit::editingFinished, this, [this] {
+        run("txtFormatDigits_LostFocus", [this] {
+            if (number(txtFormatDigits) <= 0)
+                txtFormatDigits->setText("0");
+        });
+    });
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
     bindKey(nullptr, QKeyCombination(Qt::AltModifier, Qt::Key_F10), [this] {
         mbooKeepAfterSave = true;
         btnSave_Click();
         mbooKeepAfterSave = false;
     });
+    wirePairs();
     Form_Load();
 }
+
+frmProductNormal::~frmProductNormal() = default;
 
 void frmProductNormal::buildControls() {
     auto* grid = new QGridLayout(this);
@@ -119,41 +146,73 @@ void frmProductNormal::buildControls() {
         ++row;
     };
     const QString zero = QStringLiteral("0"), price = QStringLiteral("0.00");
+    // The buttons beside the look-up boxes take the focus only when clicked.
+    auto side = [this](const char* name, const QString& text, const QString& tip = {}) {
+        QPushButton* b = makeButton(name, text, tip);
+        b->setFocusPolicy(Qt::ClickFocus);
+        return b;
+    };
+    // The add buttons open the group, make, location and unit masters; those windows are not
+    // part of the program yet, so the buttons stay disabled and Insert adds nothing.
+    auto add = [&](const char* name, const QString& tip = {}) {
+        QPushButton* b = side(name, "+", tip);
+        b->setEnabled(false);
+        return b;
+    };
 
     txtRefName = box("txtRefName", 15, "Enter or Select Item Group ID");
     txtItemGrName = box("txtItemGrName", 50, "Enter Item Group Name");
-    line("Item Group && Name", {txtRefName, txtItemGrName});
+    btnSearchGroup = side("btnSearchGroup", "...");
+    btnItemGroup = side("btnItemGroup", "X");
+    btnItemGrAdd = add("btnItemGrAdd");
+    line("Item Group && Name", {txtRefName, txtItemGrName, btnSearchGroup, btnItemGroup, btnItemGrAdd});
     txtItemRefName = box("txtItemRefName", 0, "Enter or Select Item ID");
     txtItemName = box("txtItemName", 50, "Enter Item Name");
-    line("Item ID && Name", {txtItemRefName, txtItemName});
+    btnSerachItem = side("btnSerachItem", "...");
+    btnItemID = side("btnItemID", "X");
+    line("Item ID && Name", {txtItemRefName, txtItemName, btnSerachItem, btnItemID});
     txtItemPrintName = box("txtItemPrintName", 50, "Enter the Print Name");
     line("Print Name", {txtItemPrintName});
     txtCommodityCode = box("txtCommodityCode", 50, "Enter the  Commodity Code");
     line("Commodity Code", {txtCommodityCode});
     txtItemMakeID = box("txtItemMakeID", 15, "Enter or Select Item Make ID");
     txtItemMakeName = box("txtItemMakeName", 50, "Enter or Select Item Make Name");
-    line("Item Make Id", {txtItemMakeID, txtItemMakeName});
+    btnSearchItemMake = side("btnSearchItemMake", "...");
+    btnItemMakeId = side("btnItemMakeId", "X");
+    btnItemMakeAdd = add("btnItemMakeAdd");
+    line("Item Make Id", {txtItemMakeID, txtItemMakeName, btnSearchItemMake, btnItemMakeId, btnItemMakeAdd});
     txtLocationCode = box("txtLocationCode", 15, "Enter or Select Location ID");
     txtLocationName = box("txtLocationName", 50, "Enter Locatin Name");
-    line("Location  Id", {txtLocationCode, txtLocationName});
+    btnSearchLocation = side("btnSearchLocation", "...");
+    btnLocationId = side("btnLocationId", "X");
+    btnLocationAdd = add("btnLocationAdd");
+    line("Location  Id", {txtLocationCode, txtLocationName, btnSearchLocation, btnLocationId, btnLocationAdd});
     txtVATTaxID = box("txtVATTaxID", 15, "Enter or Select  Vat ID");
     txtVATTaxName = box("txtVATTaxName", 50, "Enter or Select Vat Tax Name");
-    line("VAT Tax", {txtVATTaxID, txtVATTaxName});
+    cmdSearchVATTax = side("cmdSearchVATTax", "...");
+    cmdClearVATTax = side("cmdClearVATTax", "X");
+    line("VAT Tax", {txtVATTaxID, txtVATTaxName, cmdSearchVATTax, cmdClearVATTax});
     txtCSTTaxID = box("txtCSTTaxID", 15, "Enter or Select Cst ID");
     txtCSTTaxName = box("txtCSTTaxName", 50, "Enter or Select Cst Name");
-    line("CST Tax", {txtCSTTaxID, txtCSTTaxName});
+    cmdSearchCSTTax = side("cmdSearchCSTTax", "...");
+    cmdClearCSTTax = side("cmdClearCSTTax", "X");
+    line("CST Tax", {txtCSTTaxID, txtCSTTaxName, cmdSearchCSTTax, cmdClearCSTTax});
     txtCEDTaxID = box("txtCEDTaxID", 15, "Enter or Select Exise ID");
     txtCEDTaxName = box("txtCEDTaxName", 50, "Enter or Select Exise Name");
-    line("Exise", {txtCEDTaxID, txtCEDTaxName});
+    cmdSearchExise = side("cmdSearchExise", "...");
+    cmdClearExise = side("cmdClearExise", "X");
+    line("Exise", {txtCEDTaxID, txtCEDTaxName, cmdSearchExise, cmdClearExise});
     cmbItemBatchSerial = list("cmbItemBatchSerial", "Select Your Item Reference Type");
     cmbItemBatchSerial->addItem("None", 0);
     cmbItemBatchSerial->addItem("Batch No", 1);
     cmbItemBatchSerial->addItem("Serial No", 2);
     line("Item Ref Type", {cmbItemBatchSerial});
     cmbItemUOM = list("cmbItemUOM", "Select Your Batch No Required");
-    line("Unit Of Mesaurment", {cmbItemUOM});
+    btnUOMAdd = add("btnUOMAdd", "Click Here To Insert UOM");
+    line("Unit Of Mesaurment", {cmbItemUOM, btnUOMAdd});
     cmbItemSubUOM = list("cmbItemSubUOM", "Select a unit from the list, or press Insert to add one");
-    line("Sub UOM", {cmbItemSubUOM});
+    btnSubUOMAdd = add("btnSubUOMAdd", "Click Here To Insert Sub UOM");
+    line("Sub UOM", {cmbItemSubUOM, btnSubUOMAdd});
     txtSubQuantity = box("txtSubQuantity", 10, "Enter the Sub Quantity", zero);
     line("Sub Quantity", {txtSubQuantity});
     txtFormatDigits = box("txtFormatDigits", 10, "Enter the Sub Quantity Decimal Digits", zero);
@@ -209,9 +268,10 @@ void frmProductNormal::buildControls() {
         buttons->addWidget(w);
     grid->addLayout(buttons, row, 0, 1, 4);
 
-    // Typing rules: no quote in the item ID, which is typed in capitals; numbers in the price,
-    // percentage, stock, sub-quantity and decimal-digit boxes.
-    setTyping(txtItemRefName, Typing::NoQuotes | Typing::UpperCase);
+    // Typing rules: no quote in the item ID and name, which are typed in capitals; numbers in
+    // the price, percentage, stock, sub-quantity and decimal-digit boxes.
+    for (QLineEdit* b : {txtItemRefName, txtItemName})
+        setTyping(b, Typing::NoQuotes | Typing::UpperCase);
     for (QLineEdit* b : {txtItemUnitPrice, txtDealerSalePrice, txtSaleRate, txtMRPSalePrice, txtItemDiscountPercentage,
                          txtProfitPercent, txtMinimumStock, txtMaximumStock, txtSubQuantity, txtFormatDigits})
         setTyping(b, Typing::Numeric);
@@ -297,15 +357,173 @@ void frmProductNormal::chkExpDateRequired_Click() {
     run("chkExpDateRequired_Click", [this] { mintExpDateRequired = chkExpDateRequired->isChecked() ? 1 : 0; });
 }
 
-void frmProductNormal::resolveOnLeave(QLineEdit* idBox, QLineEdit* nameBox, int& code, const MasterTable& table) {
-    run(idBox->objectName() + "_LostFocus", [&] {
-        if (idBox->text().trimmed().isEmpty() || gbooSearchOpen)
+void frmProductNormal::wirePairs() {
+    const Lookup taxes{"TAXMASTER", "TaxCode", "TaxID", "TaxName", {}};
+    auto tax = [&](QLineEdit* id, QLineEdit* name, int frmProductNormal::*code, int type, QPushButton* search,
+                   QPushButton* clear, QWidget* next) {
+        Lookup l = taxes;
+        l.where = QStringLiteral(" TaxType=%1").arg(type);
+        // A tax of another kind is no choice for this box: a CST tax kept as the VAT code
+        // would tax every sale of the item wrongly.
+        return Pair{.idBox = id, .nameBox = name, .code = code, .lookup = l,
+                    .kind = QStringLiteral(" AND TaxType = %1").arg(type), .idBeforeName = true, .search = search,
+                    .clear = clear, .found = [next] { if (next) next->setFocus(); }};
+    };
+    m_pairs.reserve(7);
+    m_pairs.push_back(Pair{.idBox = txtRefName, .nameBox = txtItemGrName, .code = &frmProductNormal::mlngItemGrCode,
+                           .lookup = {"ITEMGROUP", "ItemGrCode", "ItemGrRefName", "ItemGrName", {}},
+                           .search = btnSearchGroup, .clear = btnItemGroup,
+                           .found = [this] { txtItemRefName->setFocus(); }, .afterSearch = txtItemRefName,
+                           .missing = "ID Not Exist  "});
+    m_pairs.push_back(Pair{.idBox = txtItemRefName, .nameBox = txtItemName, .code = &frmProductNormal::mlngItemCode,
+                           .lookup = {"ITEM", "ItemCode", "ItemRefNo", "ItemName", {}}, .search = btnSerachItem,
+                           .clear = btnItemID, .found = [this] { loadFound(); }, .typingLooksUp = false});
+    m_pairs.push_back(Pair{.idBox = txtItemMakeID, .nameBox = txtItemMakeName,
+                           .code = &frmProductNormal::mlngItemMakeCode,
+                           .lookup = {"ITEMMAKEMASTER", "ItemMakeCode", "ItemMakeID", "ItemMakeName", {}},
+                           .search = btnSearchItemMake, .clear = btnItemMakeId, .missing = " Id does not exist",
+                           .keepsCode = true});
+    m_pairs.push_back(Pair{.idBox = txtLocationCode, .nameBox = txtLocationName,
+                           .code = &frmProductNormal::mlngLocationCode,
+                           .lookup = {"LOCATION", "LocationCode", "LocationRef", "LocationName", {}},
+                           .search = btnSearchLocation, .clear = btnLocationId,
+                           .found = [this] { cmbItemUOM->setFocus(); }, .afterSearch = txtLocationCode,
+                           .missing = " ID Not Available in LocationMaster ! \rPlease Insert the ID Info in "
+                                      "LocationMaster ",
+                           .icon = ui::Icon::Critical, .title = "Warning"});
+    m_pairs.push_back(tax(txtVATTaxID, txtVATTaxName, &frmProductNormal::mlngVATTaxCode, 1, cmdSearchVATTax,
+                          cmdClearVATTax, txtCSTTaxID));
+    m_pairs.push_back(tax(txtCSTTaxID, txtCSTTaxName, &frmProductNormal::mlngCSTTaxCode, 2, cmdSearchCSTTax,
+                          cmdClearCSTTax, txtCEDTaxID));
+    m_pairs.push_back(tax(txtCEDTaxID, txtCEDTaxName, &frmProductNormal::mlngCEDTaxCode, 3, cmdSearchExise,
+                          cmdClearExise, nullptr));
+    m_pairs[4].heldBySubForm = m_pairs[5].heldBySubForm = true;
+    m_pairs[6].clearFocusesId = false;
+
+    for (const Pair& pair : m_pairs) {
+        const Pair* p = &pair; // the list is complete: its elements stay where they are
+        bindKey(p->idBox, Qt::Key_F2, [this, p] { lookUp(*p); });
+        connect(p->search, &QPushButton::clicked, this, [this, p] {
+            run(p->search->objectName() + "_Click", [this, p] {
+                lookUp(*p);
+                if (p->afterSearch)
+                    p->afterSearch->setFocus();
+            });
+        });
+        connect(p->clear, &QPushButton::clicked, this, [this, p] { clearPair(*p); });
+        if (!p->typingLooksUp)
+            continue;
+        connect(p->idBox, &QLineEdit::editingFinished, this, [this, p] { leave(*p); });
+        // Ctrl+Enter moves between the pair's two boxes.
+        for (auto [from, to] : {std::pair{p->idBox, p->nameBox}, std::pair{p->nameBox, p->idBox}})
+            for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
+                bindKey(from, QKeyCombination(Qt::ControlModifier, enter), [to] {
+                    to->setFocus();
+                    to->selectAll();
+                });
+        p->idBox->installEventFilter(this);
+        p->nameBox->installEventFilter(this);
+    }
+    txtItemRefName->installEventFilter(this);
+}
+
+bool frmProductNormal::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return MasterWindow::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1)
+        return false;
+    const char16_t c = text.at(0).unicode();
+    // A new ID typed into the emptied item ID box is a new item to save.
+    if (watched == txtItemRefName) {
+        if (text.at(0).isPrint() && txtItemRefName->text().isEmpty())
+            btnSave->setText("&Save");
+        return false;
+    }
+    // The boxes of a reference pair are filled through the look-up: a character typed into one
+    // becomes the look-up's starting text. Enter, space, Backspace, Tab and Escape keep their
+    // meaning; other control characters (Ctrl+V among them) and the quotes are dropped.
+    for (const Pair& p : m_pairs) {
+        if (watched != p.idBox && watched != p.nameBox)
+            continue;
+        if (c == 8 || c == 9 || c == 13 || c == 27 || c == 32 || (c > 27 && !text.at(0).isPrint()))
+            return false;
+        event->accept();
+        if (c < 32 || c == u'"' || c == u'\'')
+            return true;
+        static_cast<QLineEdit*>(watched)->setText(text.toUpper());
+        lookUp(p);
+        return true;
+    }
+    return false;
+}
+
+void frmProductNormal::lookUp(const Pair& p) {
+    run(p.idBox->objectName() + "_KeyDown", [&] {
+        Lookup lookup = p.lookup;
+        // The item look-up lists the items of the group named in the group box.
+        if (p.idBox == txtItemRefName && !txtRefName->text().trimmed().isEmpty())
+            lookup.where = QStringLiteral(" ITEM.ItemgrCode = %1").arg(mlngItemGrCode);
+        const Found row = search(lookup, p.idBox->text().trimmed(), p.nameBox->text().trimmed());
+        // Cancelled: the reference chosen before stays, as the boxes still show it.
+        if (row.code == 0)
             return;
-        const auto found = FindById(gADOConnection, table, idBox->text());
-        code = found ? found->code : 0;
-        idBox->setText(found ? found->id : QString());
-        nameBox->setText(found ? found->name : QString());
+        if (!fetch(p, row.code, {})) {
+            p.idBox->clear();
+            p.nameBox->clear();
+            this->*p.code = 0;
+            return;
+        }
+        if (p.found)
+            p.found();
     });
+}
+
+bool frmProductNormal::fetch(const Pair& p, int code, const QString& id) {
+    if (!GetData(p.lookup.table, code != 0 ? p.lookup.codeField : p.lookup.idField, code, id, p.kind))
+        return false;
+    p.idBox->setText((p.idBeforeName ? gstrSearchName : gstrSearchID).trimmed());
+    p.nameBox->setText((p.idBeforeName ? gstrSearchID : gstrSearchName).trimmed());
+    this->*p.code = glngSearchCode;
+    return true;
+}
+
+void frmProductNormal::leave(const Pair& p) {
+    run(p.idBox->objectName() + "_LostFocus", [&] {
+        const QString id = p.idBox->text().trimmed();
+        if (id.isEmpty() || gbooSearchOpen || (p.heldBySubForm && gbooSubFormOpen))
+            return;
+        if (fetch(p, 0, id))
+            return;
+        if (p.missing.isEmpty()) {
+            p.idBox->clear();
+            p.nameBox->clear();
+            this->*p.code = 0;
+            return;
+        }
+        if (!p.keepsCode)
+            this->*p.code = 0;
+        Tell(p.missing, p.icon, p.title.isEmpty() ? windowTitle() : p.title);
+        if (p.idBox->isEnabled())
+            p.idBox->setFocus();
+        p.idBox->selectAll();
+    });
+}
+
+void frmProductNormal::clearPair(const Pair& p) {
+    run(p.clear->objectName() + "_Click", [&] {
+        p.idBox->clear();
+        p.nameBox->clear();
+        this->*p.code = 0;
+        if (p.clearFocusesId)
+            p.idBox->setFocus();
+    });
+}
+
+void frmProductNormal::loadFound() {
+    btnSave->setText("&Update");
+    mstrMode = "C";
+    Load_Details();
 }
 
 void frmProductNormal::txtItemRefName_LostFocus() {
@@ -313,13 +531,31 @@ void frmProductNormal::txtItemRefName_LostFocus() {
         const QString id = txtItemRefName->text().trimmed();
         if (id.isEmpty() || gbooSearchOpen)
             return;
-        const auto found = FindById(gADOConnection, {"ITEM", "ItemCode", "ItemRefNo", "ItemName"}, id);
-        if (found) {
-            mlngItemCode = found->code;
-            mstrMode = "C";
-            Load_Details();
-        }
+        // The ID of a saved item loads it: the window then changes that item instead of adding
+        // a second one with the same ID.
+        if (fetch(m_pairs[1], 0, id))
+            loadFound();
         txtItemRefName->setText(txtItemRefName->text().toUpper());
+    });
+}
+
+void frmProductNormal::txtItemName_LostFocus() {
+    run("txtItemName_LostFocus", [this] {
+        if (txtItemPrintName->text().trimmed().isEmpty())
+            txtItemPrintName->setText(txtItemName->text());
+    });
+}
+
+void frmProductNormal::txtSubQuantity_LostFocus() {
+    run("txtSubQuantity_LostFocus", [this] {
+        const double units = number(txtSubQuantity);
+        if (units < 0) {
+            txtSubQuantity->setText("0");
+        } else if (units > 100000) {
+            Tell("Not a valid Sub Quantity", ui::Icon::Information, windowTitle());
+            txtSubQuantity->setFocus();
+            txtSubQuantity->selectAll();
+        }
     });
 }
 
@@ -331,26 +567,23 @@ void frmProductNormal::Load_Details() {
             return;
         }
         mstrMode = "C";
-        const auto show = [](QLineEdit* id, QLineEdit* name, const MasterTable& t, int code) {
-            if (const auto row = code > 0 ? FindByCode(gADOConnection, t, code) : std::nullopt) {
-                id->setText(row->id);
-                name->setText(row->name);
-            }
+        // A reference the item has not (code 0) or that is gone leaves its boxes as they were.
+        const auto show = [this](int pair, int code) {
+            if (code > 0)
+                fetch(m_pairs[pair], code, {});
+            this->*m_pairs[pair].code = code;
         };
-        mlngItemGrCode = item->ItemGrCode;
-        show(txtRefName, txtItemGrName, kGroups, mlngItemGrCode);
+        mlngItemCode = item->ItemCode;
+        show(0, item->ItemGrCode);
         txtItemRefName->setText(item->ItemRefNo);
-        txtItemName->setText(item->ItemName);
         txtCommodityCode->setText(plain(item->CommodityCode));
-        mlngLocationCode = item->LocationCode;
-        show(txtLocationCode, txtLocationName, kLocations, mlngLocationCode);
+        show(3, item->LocationCode);
         chkExpDateRequired->setChecked(item->ExpDateRequired == 1);
         txtMinimumStock->setText(plain(item->MinimumStock));
         txtMaximumStock->setText(plain(item->MaximumStock));
-        mlngItemMakeCode = item->ItemMakeCode;
         txtItemMakeID->clear();
         txtItemMakeName->clear();
-        show(txtItemMakeID, txtItemMakeName, kMakes, mlngItemMakeCode);
+        show(2, item->ItemMakeCode);
         choose(cmbItemUOM, item->UOMCode);
         choose(cmbItemSubUOM, item->UOMSubCode > 0 ? item->UOMSubCode : item->UOMCode);
         choose(cmbBaseUOM, item->BaseUOMCode > 0 ? item->BaseUOMCode : item->UOMSubCode);
@@ -371,12 +604,9 @@ void frmProductNormal::Load_Details() {
         txtDealerSalePrice->setText(amount(item->DealerSaleRate));
         txtMRPSalePrice->setText(amount(item->MRPSaleRate));
         txtProfitPercent->setText(plain(item->ProfitPercentage));
-        mlngVATTaxCode = item->VATTaxCode;
-        show(txtVATTaxID, txtVATTaxName, kVatTaxes, mlngVATTaxCode);
-        mlngCSTTaxCode = item->CSTTaxCode;
-        show(txtCSTTaxID, txtCSTTaxName, kCstTaxes, mlngCSTTaxCode);
-        mlngCEDTaxCode = item->CEDTaxCode;
-        show(txtCEDTaxID, txtCEDTaxName, kExciseTaxes, mlngCEDTaxCode);
+        show(4, item->VATTaxCode);
+        show(5, item->CSTTaxCode);
+        show(6, item->CEDTaxCode);
         txtReOrderLevel->setText(plain(item->ReOrderLevel));
         txtReOrderQuantity->setText(plain(item->ReOrderQuantity));
         txtInputWeight->setText(plain(item->InputWeight));
@@ -522,7 +752,6 @@ bool frmProductNormal::Value_Assign(bool insert) {
         "Item ID Already Exists", txtItemRefName, windowTitle());
     if (saved) {
         mlngItemCode = code;
-        gNextNumber = code;
         return true;
     }
     if (busy)
@@ -530,4 +759,44 @@ bool frmProductNormal::Value_Assign(bool insert) {
     else if (!ItemIdTaken(gADOConnection, item.ItemRefNo, insert ? 0 : code)) // else the duplicate was reported
         Tell("Item details not saved", ui::Icon::Critical, windowTitle());
     return false;
+}
+
+void frmProductNormal::btnRemove_Click() {
+    run("btnRemove_Click", [this] {
+        const QString title = windowTitle();
+        if (!checkRight(4))
+            return;
+        const auto item = Read_Item(gADOConnection, mlngItemCode);
+        if (!item) {
+            Tell("Nothing To Remove!!", ui::Icon::Information, title);
+            return;
+        }
+        mlngItemCode = item->ItemCode;
+        if (Check_Exist(mlngItemCode))
+            return;
+        if (ui::MsgBox("Are U Sure To Remove This Product !", ui::Buttons::YesNo, ui::Icon::Question, title) !=
+            ui::Answer::Yes) {
+            Tell("Deletion of Product Ignored!!", ui::Icon::Information, title);
+            return;
+        }
+        const int code = mlngItemCode;
+        if (!deleteInTransaction("btnRemove_Click", code, [code] { Delete_Item(gADOConnection, code); }))
+            return;
+        Tell("Item Deleted sucessfully", ui::Icon::Information, title);
+        btnNew_Click();
+    });
+}
+
+bool frmProductNormal::Check_Exist(int itemCode) {
+    // A count that cannot be read gives no answer, and an item that may be in use stays.
+    return guarded(
+        formName(), "Check_Exist",
+        [&] {
+            if (!Item_InUse(gADOConnection, itemCode))
+                return false;
+            Tell("Cannot Remove This Item. Because it contains one or more of your Entries!", ui::Icon::Information,
+                 windowTitle());
+            return true;
+        },
+        true);
 }

@@ -2,7 +2,8 @@
 // The item master: items with their units, rates, tax codes and flags.
 #include "core/MasterWindow.h"
 #include "masters/ItemStore.h"
-#include "masters/References.h"
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +14,7 @@ class frmProductNormal : public quillora::MasterWindow {
     Q_OBJECT
 public:
     explicit frmProductNormal(QWidget* parent = nullptr);
+    ~frmProductNormal() override;
 
     // Controls, in tab order.
     QLineEdit *txtRefName, *txtItemGrName, *txtItemRefName, *txtItemName, *txtItemPrintName, *txtCommodityCode,
@@ -32,6 +34,11 @@ public:
     QComboBox* cmbActiveStatus;
     QPushButton *btnSave, *btnNew, *btnRemove, *btnExit;
     QCheckBox* chkExpDateRequired;
+    // Beside the look-up boxes, not tab stops: search, clear and add buttons.
+    QPushButton *btnSearchGroup, *btnItemGroup, *btnItemGrAdd, *btnSerachItem, *btnItemID, *btnSearchItemMake,
+        *btnItemMakeId, *btnItemMakeAdd, *btnSearchLocation, *btnLocationId, *btnLocationAdd, *cmdSearchVATTax,
+        *cmdClearVATTax, *cmdSearchCSTTax, *cmdClearCSTTax, *cmdSearchExise, *cmdClearExise, *btnUOMAdd,
+        *btnSubUOMAdd;
 
     // Window state.
     QString mstrMode = QStringLiteral("A");
@@ -44,22 +51,44 @@ public:
 
     void btnSave_Click();
     void btnNew_Click();
+    void btnRemove_Click();
     void btnExit_Click();
     void chkDiscountAvailable_Click();
     void chkExpDateRequired_Click();
     // Fills the window from the saved item `mlngItemCode`; add mode when it no longer exists.
     void Load_Details();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A reference chosen by its ID: the ID box, the name box, the code kept for the save and
+    // how the pair looks its rows up.
+    struct Pair;
+
     void Form_Load();
     void UOM_Combo();
     void Clear_Fields();
     bool Value_Assign(bool insert);
+    // True when a document or offer still names the item (the refusal is then shown).
+    bool Check_Exist(int itemCode);
     void buildControls();
-    // Leaving the ID box of a reference pair resolves the typed ID: the code and name of the
-    // row found, or none.
-    void resolveOnLeave(QLineEdit* idBox, QLineEdit* nameBox, int& code, const quillora::masters::MasterTable& table);
+    void wirePairs();
+    // The pair's look-up through the search dialog (F2 in its ID box, its search button, a
+    // character typed into one of its boxes).
+    void lookUp(const Pair& pair);
+    // Reads the pair's row by code (or, with code 0, by the ID text) into its boxes and code.
+    bool fetch(const Pair& pair, int code, const QString& id);
+    // Leaving the pair's ID box resolves the typed ID.
+    void leave(const Pair& pair);
+    void clearPair(const Pair& pair);
+    // A saved item found through its ID: change mode, loaded.
+    void loadFound();
     void txtItemRefName_LostFocus();
+    void txtItemName_LostFocus();
+    void txtSubQuantity_LostFocus();
     // The item as the boxes show it.
     quillora::masters::ItemRecord record() const;
+
+    std::vector<Pair> m_pairs;
 };

@@ -129,4 +129,14 @@ QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries) {
     }
 }
 
+int ItemCode_Add(quillora::db::Connection& c) {
+    return quillora::guarded(QStringLiteral("modGenCoding"), QStringLiteral("ItemCode_Add"), [&] {
+        const QVariant top = c.scalar(QStringLiteral("SELECT MAX(ItemCode) FROM ITEM"));
+        const int code = top.isNull() ? 1 : int(Recordset::toLong(top) + 1);
+        glngNewCode = code;
+        gNextNumber = code;
+        return code;
+    });
+}
+
 } // namespace modGenCoding

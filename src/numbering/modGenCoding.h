@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+namespace quillora::db {
+class Connection;
+}
+
 namespace modGenCoding {
 
 // Next number of a document counter of CODINGTRANS for the signed-in branch and year: the
@@ -14,5 +18,10 @@ QString Gen_Code(const QString& counterColumn, const QString& table, bool update
 QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries);
 // The per-counter series of COUNTERNUMBER.
 QString Gen_CounterSalesNo(bool update, int counterCode, bool secondSeries);
+
+// The code of a new item: the highest ItemCode of ITEM plus one (1 for the first item), read on
+// the connection of the save that inserts the item, inside its transaction. Also left in
+// glngNewCode and gNextNumber. 0 when it cannot be read (the failure is logged).
+int ItemCode_Add(quillora::db::Connection& c);
 
 } // namespace modGenCoding

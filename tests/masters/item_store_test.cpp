@@ -34,6 +34,7 @@ protected:
 
 TEST_F(ItemStoreTest, CodesAreTheHighestPlusOneAndADeletedTopCodeIsReused) {
     EXPECT_EQ(insert("A"), 1);
+    EXPECT_EQ(Public_Dec::glngNewCode, 1);
     EXPECT_EQ(insert("B"), 2);
     db().execute("DELETE FROM ITEM WHERE ItemCode = 2");
     EXPECT_EQ(insert("C"), 2);
@@ -112,6 +113,30 @@ TEST_F(ItemStoreTest, StockRowsHeldByAnotherWindowAreNotTaken) {
     EXPECT_EQ(marks(), 1) << "the other window's mark stays, ours is not left behind";
 
     EXPECT_TRUE(Lock_ItemStock(db(), 6)) << "an item without stock rows is free";
+}
+
+TEST_F(ItemStoreTest, AnItemNamedByAnyDocumentLineIsInUse) {
+    for (const char* doc : {"Sales", "SalesReturn", "Purchase", "PurchaseReturn", "DC"}) {
+        const int code = insert(QStringLiteral("IN") + doc);
+        EXPECT_FALSE(Item_InUse(db(), code)) << doc;
+        db().execute(QStringLiteral("INSERT INTO %1ITEMS (%1No, %1Date, ItemCode, BranchCode, FinYearCode) "
+                                    "VALUES ('1', ?, ?, 1, 1)")
+                         .arg(QString::fromLatin1(doc).toUpper()),
+                     {QDate(2025, 5, 1), code});
+        EXPECT_TRUE(Item_InUse(db(), code)) << doc;
+    }
+}
+
+TEST_F(ItemStoreTest, DeletingAnItemTakesItsStockRowsAlong) {
+    const int keep = insert("KEEP");
+    const int gone = insert("GONE");
+    for (int code : {keep, gone})
+        db().execute("INSERT INTO ITEMSTOCK (ItemCode) VALUES (?)", {code});
+    Delete_Item(db(), gone);
+    EXPECT_FALSE(Read_Item(db(), gone));
+    EXPECT_TRUE(Read_Item(db(), keep));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM ITEMSTOCK WHERE ItemCode = ?", {gone}).toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM ITEMSTOCK WHERE ItemCode = ?", {keep}).toInt(), 1);
 }
 
 TEST_F(ItemStoreTest, ReadGivesBackWhatWasWritten) {

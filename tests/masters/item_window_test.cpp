@@ -1,7 +1,9 @@
 // The item master driven as the operator does: add, change, refuse, and the window that
 // opens it to add an item.
 #include "masters/frmProductNormal.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/frmSearch.h"
 #include "support/TestDb.h"
 
 #include <QCheckBox>
@@ -10,7 +12,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 
 using namespace quillora;
 using namespace Public_Dec;
@@ -68,7 +74,22 @@ protected:
                            {action}).toInt();
     }
 
+    // Scripts the next search dialog: it searches with what the window put in its boxes, then
+    // takes the first row listed or is cancelled. `started` and `listed` report what it saw.
+    void searchNext(bool choose) {
+        prompts.onNextDialog([this, choose](QDialog& d) {
+            auto& search = static_cast<frmSearch&>(d);
+            started = search.txtId->text();
+            search.txtID_KeyDown(Qt::Key_F2);
+            listed = search.grdSearch->Rows();
+            choose ? search.cmdOk_Click() : search.cmdCancel_Click();
+            return d.result();
+        });
+    }
+
     frmProductNormal* w = nullptr;
+    QString started;
+    int listed = -1;
 };
 
 TEST_F(ItemWindowTest, TheSignInPointsTheProcessAtTheOneItemMaster) {
@@ -137,8 +158,10 @@ TEST_F(ItemWindowTest, TheQuoteAndLettersCannotBeTyped) {
     w->txtItemUnitPrice->clear();
     typeKeys(w->txtItemUnitPrice, "1x.5");
     EXPECT_EQ(w->txtItemUnitPrice->text(), "1.5");
-    typeKeys(w->txtItemName, "it's");
-    EXPECT_EQ(w->txtItemName->text(), "its") << "the apostrophe is dropped in every box";
+    typeKeys(w->txtItemName, "a'b\"x");
+    EXPECT_EQ(w->txtItemName->text(), "ABX");
+    typeKeys(w->txtTariffNumber, "1'2");
+    EXPECT_EQ(w->txtTariffNumber->text(), "012") << "the apostrophe is dropped in every box";
 }
 
 TEST_F(ItemWindowTest, ChangingALoadedItemRewritesItAndNeedsAnAdministrator) {
@@ -229,6 +252,226 @@ TEST_F(ItemWindowTest, AltF10KeepsTheValuesForASimilarItem) {
     w->txtItemRefName->setText("A2");
     w->btnSave_Click();
     EXPECT_EQ(db().scalar("SELECT ItemCode FROM ITEM WHERE ItemRefNo = 'A2'").toInt(), 2);
+}
+
+TEST_F(ItemWindowTest, TheLookUpsFillTheirPairAndACancelKeepsTheChoice) {
+    db().execute("INSERT INTO ITEMMAKEMASTER (ItemMakeCode, ItemMakeName, ItemMakeID) VALUES (1, 'ACME', 'AC'), "
+                 "(2, 'BOLT', 'BO')");
+    searchNext(true);
+    typeKeys(w->txtItemMakeID, "b");
+    EXPECT_EQ(started, "B") << "the letter typed starts the make look-up";
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(w->mlngItemMakeCode, 2);
+    EXPECT_EQ(w->txtItemMakeID->text(), "BO");
+    EXPECT_EQ(w->txtItemMakeName->text(), "BOLT");
+
+    searchNext(false);
+    keyClick(w->txtItemMakeID, Qt::Key_F2);
+    EXPECT_EQ(w->mlngItemMakeCode, 2) << "a cancelled look-up keeps the make the boxes show";
+    EXPECT_EQ(w->txtItemMakeID->text(), "BO");
+
+    searchNext(true);
+    w->cmdSearchVATTax->click();
+    EXPECT_EQ(listed, 1) << "the VAT look-up lists VAT taxes only";
+    EXPECT_EQ(w->mlngVATTaxCode, 1);
+    EXPECT_EQ(w->txtVATTaxID->text(), "VAT5");
+    EXPECT_EQ(w->txtVATTaxName->text(), "VAT 5%");
+
+    w->btnItemMakeId->click();
+    w->cmdClearVATTax->click();
+    EXPECT_EQ(w->mlngItemMakeCode, 0);
+    EXPECT_EQ(w->mlngVATTaxCode, 0);
+    EXPECT_TRUE(w->txtItemMakeName->text().isEmpty());
+    EXPECT_TRUE(w->txtVATTaxID->text().isEmpty());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(ItemWindowTest, TheItemLookUpListsTheChosenGroupAndLoadsTheItem) {
+    db().execute("INSERT INTO ITEMGROUP (ItemGrCode, ItemGrName, ItemGrRefName) VALUES (2, 'OILS', 'OL')");
+    fill("SOAP1");
+    w->btnSave_Click();
+    fill("OIL1");
+    type(w->txtRefName, "OL");
+    w->btnSave_Click();
+
+    searchNext(false);
+    w->btnSerachItem->click();
+    EXPECT_EQ(listed, 2) << "no group chosen: every item";
+    type(w->txtRefName, "SP");
+    searchNext(true);
+    keyClick(w->txtItemRefName, Qt::Key_F2);
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(w->mstrMode, "C");
+    EXPECT_EQ(w->btnSave->text(), "&Update");
+    EXPECT_TRUE(w->btnRemove->isEnabled());
+    EXPECT_EQ(w->txtItemRefName->text(), "SOAP1");
+    EXPECT_EQ(w->txtItemName->text(), "SOAP1 NAME");
+    EXPECT_EQ(w->txtCSTTaxID->text(), "CST2");
+
+    // Cleared, the ID box names no item; the first key typed makes it a new one.
+    w->btnItemID->click();
+    EXPECT_EQ(w->mlngItemCode, 0);
+    EXPECT_EQ(w->btnSave->text(), "&Update");
+    typeKeys(w->txtItemRefName, "n");
+    EXPECT_EQ(w->btnSave->text(), "&Save");
+}
+
+TEST_F(ItemWindowTest, LeavingAnIdBoxThatNamesNothing) {
+    db().execute("INSERT INTO ITEMMAKEMASTER (ItemMakeCode, ItemMakeName, ItemMakeID) VALUES (1, 'ACME', 'AC')");
+    db().execute("INSERT INTO LOCATION (LocationCode, LocationName, LocationRef) VALUES (1, 'SHELF', 'S1')");
+    fill("SOAP1");
+    type(w->txtItemMakeID, "ac");
+    type(w->txtLocationCode, "s1");
+    ASSERT_EQ(w->mlngItemMakeCode, 1);
+    ASSERT_EQ(w->mlngLocationCode, 1);
+    ASSERT_EQ(w->txtLocationName->text(), "SHELF");
+    ASSERT_TRUE(prompts.messages.isEmpty());
+    struct Case {
+        QLineEdit* box;
+        int frmProductNormal::*code;
+        int codeAfter;
+        const char* message; // nullptr: none, the pair is emptied
+        ui::Icon icon;
+        const char* title;
+    };
+    const Case cases[] = {
+        {w->txtRefName, &frmProductNormal::mlngItemGrCode, 0, "ID Not Exist  ", ui::Icon::Information, "Item Master"},
+        {w->txtItemMakeID, &frmProductNormal::mlngItemMakeCode, 1, " Id does not exist", ui::Icon::Information,
+         "Item Master"},
+        {w->txtLocationCode, &frmProductNormal::mlngLocationCode, 0,
+         " ID Not Available in LocationMaster ! \rPlease Insert the ID Info in LocationMaster ", ui::Icon::Critical,
+         "Warning"},
+        {w->txtVATTaxID, &frmProductNormal::mlngVATTaxCode, 0, nullptr, ui::Icon::None, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto before = prompts.messages.size();
+        type(c.box, "NOPE");
+        EXPECT_EQ(w->*c.code, c.codeAfter) << c.box->objectName().toStdString();
+        if (!c.message) {
+            EXPECT_EQ(prompts.messages.size(), before);
+            EXPECT_TRUE(c.box->text().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(prompts.messages.size(), before + 1) << c.box->objectName().toStdString();
+        EXPECT_EQ(prompts.messages.last().text, QString(c.message));
+        EXPECT_EQ(prompts.messages.last().icon, c.icon);
+        EXPECT_EQ(prompts.messages.last().title, QString(c.title));
+        EXPECT_EQ(c.box->text(), "NOPE") << "the typed ID stays to be corrected";
+    }
+}
+
+TEST_F(ItemWindowTest, AnItemInUseStaysAndAnUnusedOneGoesAfterYes) {
+    fill("SOAP1");
+    w->btnSave_Click();
+    type(w->txtItemRefName, "SOAP1");
+    ASSERT_EQ(w->mstrMode, "C");
+
+    gUserCode = 2; // a user without the delete right
+    w->btnRemove_Click();
+    EXPECT_EQ(lastMessage(), "Access Deneid For Delete");
+    gUserCode = 1;
+
+    db().execute("INSERT INTO SALESITEMS (SalesNo, SalesDate, ItemCode, BranchCode, FinYearCode) "
+                 "VALUES ('1', ?, 1, 1, 1)",
+                 {QDate(2025, 5, 1)});
+    w->btnRemove_Click();
+    EXPECT_EQ(lastMessage(), "Cannot Remove This Item. Because it contains one or more of your Entries!");
+    db().execute("DELETE FROM SALESITEMS");
+
+    prompts.answerNext(ui::Answer::No);
+    w->btnRemove_Click();
+    EXPECT_EQ(lastMessage(), "Deletion of Product Ignored!!");
+    EXPECT_EQ(items(), 1);
+    EXPECT_EQ(w->txtItemRefName->text(), "SOAP1");
+
+    prompts.answerNext(ui::Answer::Yes);
+    w->btnRemove_Click();
+    EXPECT_EQ(lastMessage(), "Item Deleted sucessfully");
+    EXPECT_EQ(items(), 0);
+    EXPECT_EQ(actions(4), 1);
+    EXPECT_EQ(w->mstrMode, "A");
+    EXPECT_TRUE(w->txtItemRefName->text().isEmpty());
+    EXPECT_FALSE(w->btnRemove->isEnabled());
+
+    w->btnRemove_Click();
+    EXPECT_EQ(lastMessage(), "Nothing To Remove!!");
+}
+
+TEST_F(ItemWindowTest, TwoCountersSavingAtOnceGetTheirOwnCodesAndTheIdStaysOne) {
+    // Another counter saves an item on its own connection and holds its transaction open a
+    // moment, so that this window's save runs into it.
+    const auto otherCounter = [this](const QString& id) {
+        auto holding = std::make_shared<std::promise<void>>();
+        std::future<void> held = holding->get_future();
+        std::thread counter([settings = settings, id, holding] {
+            db::Connection other;
+            bool signalled = false;
+            try {
+                other.open(settings);
+                db::Transaction tx(other);
+                masters::ItemRecord item;
+                item.ItemRefNo = id;
+                item.ItemName = id;
+                masters::Insert_Item(other, item, 1, false);
+                holding->set_value();
+                signalled = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                tx.commit();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the other counter failed: " << e.what();
+            }
+            if (!signalled)
+                holding->set_value();
+            other.close();
+        });
+        held.wait();
+        return counter;
+    };
+    const int errors = db().scalar("SELECT COUNT(*) FROM ERRENTRY").toInt();
+
+    std::thread counter = otherCounter("OTHER1");
+    fill("MINE1");
+    w->btnSave_Click();
+    counter.join();
+    EXPECT_EQ(lastMessage(), "New Item Details Are Added!!");
+    EXPECT_EQ(db().scalar("SELECT ItemCode FROM ITEM WHERE ItemRefNo = 'OTHER1'").toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT ItemCode FROM ITEM WHERE ItemRefNo = 'MINE1'").toInt(), 2);
+
+    counter = otherCounter("SAME");
+    fill("SAME");
+    w->btnSave_Click();
+    counter.join();
+    EXPECT_EQ(lastMessage(), "Item ID Already Exists");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM ITEM WHERE ItemRefNo = 'SAME'").toInt(), 1);
+    EXPECT_EQ(w->txtItemName->text(), "SAME NAME") << "the entries stay to be corrected";
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), errors) << "no database error was logged";
+}
+
+TEST_F(ItemWindowTest, RateAndQuantityBoxesCorrectThemselvesWhenLeft) {
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {w->txtItemUnitPrice, "12.5", "12.50"}, {w->txtItemUnitPrice, "", "0.00"},
+        {w->txtSaleRate, "1.2.3", "0.00"},      {w->txtMRPSalePrice, "7", "7.00"},
+        {w->txtFormatDigits, "", "0"},          {w->txtFormatDigits, "2.5", "2.5"},
+        {w->txtSubQuantity, "100000", "100000"}, {w->txtSubQuantity, "", ""},
+    };
+    for (const auto& c : cases) {
+        type(c.box, c.typed);
+        EXPECT_EQ(c.box->text(), QString(c.shown)) << c.box->objectName().toStdString() << " " << c.typed;
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    type(w->txtSubQuantity, "100001");
+    EXPECT_EQ(lastMessage(), "Not a valid Sub Quantity");
+    EXPECT_EQ(w->txtSubQuantity->text(), "100001");
+
+    type(w->txtItemName, "SOAP");
+    EXPECT_EQ(w->txtItemPrintName->text(), "SOAP") << "an empty print name takes the name";
+    w->txtItemPrintName->setText("SOAP BAR");
+    type(w->txtItemName, "SOAPS");
+    EXPECT_EQ(w->txtItemPrintName->text(), "SOAP BAR");
 }
 
 } // namespace
