@@ -72,3 +72,43 @@ CREATE TABLE CUSTOMER (
 );
 -- One customer per ID, so a second save of the same entries cannot add the customer twice.
 CREATE UNIQUE INDEX UX_CUSTOMER_RefName ON CUSTOMER (CustRefName);
+
+-- Customer groups. The first three columns are code, ID and name (in this order: the shared
+-- look-up reads them by position and the customer window relies on it).
+CREATE TABLE CUSTOMERGROUPMASTER (
+    CustomerGroupCode INTEGER NOT NULL PRIMARY KEY,
+    CustomerGroupID CITEXT NOT NULL DEFAULT '',
+    CustomerGroupName CITEXT NOT NULL DEFAULT '',
+    BranchCode INTEGER NOT NULL DEFAULT 0,
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus SMALLINT NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+
+-- A customer's own display IDs and names of items, replaced as a whole by each customer save.
+CREATE TABLE CUSTOMERPRODUCTS (
+    CustomerCode INTEGER NOT NULL,
+    ItemCode INTEGER NOT NULL DEFAULT 0,
+    CustomerItemID CITEXT NOT NULL DEFAULT '',
+    CustomerItemName CITEXT NOT NULL DEFAULT '',
+    BranchCode INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_CUSTOMERPRODUCTS_Customer ON CUSTOMERPRODUCTS (CustomerCode);
+
+-- Extra delivery addresses, numbered from 1 within the customer; 0 on a document means the
+-- customer's own address, so a number is never 0 and names one row of its customer.
+CREATE TABLE CUSTOMERADDRESSES (
+    CustomerCode INTEGER NOT NULL,
+    CustomerAddressCode INTEGER NOT NULL CHECK (CustomerAddressCode > 0),
+    Address1 CITEXT NOT NULL DEFAULT '',
+    Address2 CITEXT NOT NULL DEFAULT '',
+    Address3 CITEXT NOT NULL DEFAULT '',
+    Address4 CITEXT NOT NULL DEFAULT '',
+    Address5 CITEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (CustomerCode, CustomerAddressCode)
+);

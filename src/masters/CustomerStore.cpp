@@ -1,4 +1,5 @@
 #include "masters/CustomerStore.h"
+#include "core/MasterStore.h"
 #include "masters/References.h"
 #include "platform/db/DbError.h"
 
@@ -72,12 +73,14 @@ int Customer_Add(db::Connection& c) {
     return max1.isNull() ? 4000001 : int(db::Recordset::toLong(max1) + 1);
 }
 
-bool PartyIdExists(db::Connection& c, const QString& refName) {
+bool PartyIdExists(db::Connection& c, const QString& refName, int exceptCode) {
     const QString id = refName.trimmed();
-    return c.query(QStringLiteral("SELECT AcCode FROM ACCMASTER WHERE GrCode IN (?, ?) AND AcRefName = ?"),
-                   {kSupplierGroup, kCustomerGroup, id})
+    return c.query(QStringLiteral("SELECT AcCode FROM ACCMASTER WHERE GrCode IN (?, ?) AND AcRefName = ? AND AcCode <> ?"),
+                   {kSupplierGroup, kCustomerGroup, id, exceptCode})
                    .RecordCount() > 0 ||
-           c.query(QStringLiteral("SELECT CustCode FROM CUSTOMER WHERE CustRefName = ?"), {id}).RecordCount() > 0;
+           c.query(QStringLiteral("SELECT CustCode FROM CUSTOMER WHERE CustRefName = ? AND CustCode <> ?"),
+                   {id, exceptCode})
+                   .RecordCount() > 0;
 }
 
 void Customer_Save(db::Connection& c, CustomerRecord& customer, int userCode, bool approvalRequired) {
@@ -137,6 +140,101 @@ bool Customer_Update(db::Connection& c, const CustomerRecord& customer, int user
                text(customer, "CustMobileNo"), text(customer, "CustEmailId"), text(customer, "CustWebPage"),
                userCode, customer.CustCode});
     return true;
+}
+
+namespace {
+
+// The masters a customer refers to: result names of the ID and the name, the master's table,
+// its ID, name and code columns, and the CUSTOMER column holding the code.
+struct Shown {
+    const char *idAs, *nameAs, *table, *idColumn, *nameColumn, *codeColumn, *customerColumn;
+};
+const Shown kShown[] = {
+    {"CustomerGroupID", "CustomerGroupName", "CUSTOMERGROUPMASTER", "CustomerGroupID", "CustomerGroupName",
+     "CustomerGroupCode", "CustGrCode"},
+    {"StateId", "StateName", "STATEMASTER", "StateID", "StateName", "StateCode", "CustState"},
+    {"AreaId", "AreaName", "AREAMASTER", "AreaID", "AreaName", "AreaCode", "AreaCode"},
+    {"CountryId", "CountryName", "COUNTRYMASTER", "CountryID", "CountryName", "CountryCode", "CustCountry"},
+    {"PriceListId", "PriceListName", "PRICELISTMASTER", "PriceListID", "PriceListName", "PriceListCode",
+     "PriceListCode"},
+    {"DiscountId", "DiscountName", "DISCOUNTMASTER", "DiscountID", "DiscountName", "DiscountCode", "DiscountCode"},
+    {"TaxFormID", "TaxFormName", "TAXFORMMASTER", "TaxFormID", "TaxFormName", "TaxFormCode", "TaxFormCode"},
+    {"SalesTypeID", "SalesTypeName", "SALESTYPEMASTER", "SalesTypeID", "SalesTypeName", "SalesTypeCode",
+     "SalesTypeCode"},
+    {"SalesManRefName", "SalesManName", "SALESMAN", "SalesManRefName", "SalesManName", "SalesManCode",
+     "Salesmancode"},
+    {"LogisticID", "LogisticName", "LOGISTICMASTER", "LogisticID", "LogisticName", "LogisticCode", "LogisticCode"},
+    {"SalesAccountID", "SalesAccountName", "ACCMASTER", "AcRefName", "AcName", "AcCode", "SalesAccountCode"},
+    {"CustomerAccountID", "CustomerAccountName", "ACCMASTER", "AcRefName", "AcName", "AcCode",
+     "CustomerAccountCode"},
+};
+
+QString restoreSql() {
+    QString sql = QStringLiteral("SELECT C.*");
+    for (const Shown& s : kShown)
+        for (const auto& [column, as] : {std::pair{s.idColumn, s.idAs}, std::pair{s.nameColumn, s.nameAs}})
+            sql += QStringLiteral(", COALESCE((SELECT M.%1 FROM %2 M WHERE M.%3 = C.%4), '') AS %5")
+                       .arg(QLatin1String(column), QLatin1String(s.table), QLatin1String(s.codeColumn),
+                            QLatin1String(s.customerColumn), QLatin1String(as));
+    return sql + QStringLiteral(" FROM CUSTOMER C WHERE C.CustCode = ?");
+}
+
+} // namespace
+
+db::Recordset Restore_Item(db::Connection& c, int custCode) {
+    static const QString sql = restoreSql();
+    return c.query(sql, {custCode});
+}
+
+void Save_CustomerProducts(db::Connection& c, int custCode, const QList<CustomerProduct>& products, int branchCode) {
+    c.execute(QStringLiteral("DELETE FROM CUSTOMERPRODUCTS WHERE CustomerCode = ?"), {custCode});
+    for (const CustomerProduct& p : products)
+        c.execute(QStringLiteral("INSERT INTO CUSTOMERPRODUCTS (CustomerCode, ItemCode, CustomerItemID, "
+                                 "CustomerItemName, BranchCode) VALUES (?, ?, ?, ?, ?)"),
+                  {custCode, p.ItemCode, TextValue(p.CustomerItemID.trimmed()),
+                   TextValue(p.CustomerItemName.trimmed()), branchCode});
+}
+
+QList<CustomerProduct> Load_CustomerProducts(db::Connection& c, int custCode) {
+    QList<CustomerProduct> products;
+    for (db::Recordset rs = c.query(QStringLiteral("SELECT ItemCode, CustomerItemID, CustomerItemName FROM "
+                                                   "CUSTOMERPRODUCTS WHERE CustomerCode = ?"),
+                                    {custCode});
+         !rs.eof(); rs.moveNext())
+        products.append({rs.getInt(0), rs.getString(1), rs.getString(2)});
+    return products;
+}
+
+const char* DocumentNamingCustomer(db::Connection& c, int custCode) {
+    for (const char* table : {"DC", "ORDERENTRY", "SALES"})
+        if (IsInUse(c, {{table, "Customer"}}, custCode))
+            return table;
+    return nullptr;
+}
+
+bool CustomerInUse(db::Connection& c, int custCode) {
+    return IsInUse(c,
+                   {{"SALES", "Customer"},
+                    {"ORDERENTRY", "Customer"},
+                    {"SALESRETURN", "Customer"},
+                    {"DC", "Customer"},
+                    {"ACCOUNTENTRY", "DebitCode"},
+                    {"ACCOUNTENTRY", "CreditCode"},
+                    {"ACCOUNTENTRYITEMS", "PartyCode"}},
+                   custCode) ||
+           c.query(QStringLiteral("SELECT 1 FROM CUSTOMER WHERE CustCode <> ? AND (CustomerAccountCode = ? OR "
+                                  "SalesAccountCode = ?) LIMIT 1"),
+                   {custCode, custCode, custCode})
+                   .RecordCount() > 0;
+}
+
+void Customer_Delete(db::Connection& c, int custCode) {
+    c.execute(QStringLiteral("DELETE FROM CUSTOMER WHERE CustCode = ?"), {custCode});
+    // Only the customer's own account: an account of that code that is no customer account
+    // belongs to someone else.
+    c.execute(QStringLiteral("DELETE FROM ACCMASTER WHERE AcCode = ? AND AcMlCo = ?"), {custCode, kCustomerGroup});
+    c.execute(QStringLiteral("DELETE FROM CUSTOMERPRODUCTS WHERE CustomerCode = ?"), {custCode});
+    c.execute(QStringLiteral("DELETE FROM CUSTOMERADDRESSES WHERE CustomerCode = ?"), {custCode});
 }
 
 } // namespace quillora::masters

@@ -1,15 +1,24 @@
 #include "masters/frmCustomer.h"
 #include "core/Handler.h"
+#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/References.h"
+#include "masters/frmCustomerMoreAddress.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
 
 using namespace Public_Dec;
 using namespace quillora;
@@ -19,51 +28,39 @@ namespace {
 
 struct Box {
     const char* name;
-    int length;
-    const char* label; // nullptr: beside the box above
+    int length; // 0: no limit
     const char* tip = "";
 };
-// The text boxes of the window in tab order; the last six lie in the hidden container.
+// The text boxes of the window; the last six lie in the hidden container.
 const Box kBoxes[] = {
-    {"txtCustGrID", 10, "Group "}, {"txtCustGrName", 50, nullptr},
-    {"txtRefName", 15, "ID && Name"}, {"txtName", 50, nullptr, "Enter the Customer Name"},
-    {"txtCustomerPrintName", 50, "Print Name", "Enter the Print Name"},
-    {"txtAdd1", 50, "Address", "Enter the Aaddress1 of the Customer"},
-    {"txtAdd2", 50, "", "Enter the Aaddress2 of the Customer"},
-    {"txtAdd3", 50, "", "Enter the Aaddress3 of the Customer"},
-    {"txtAdd4", 50, "", "Enter the Aaddress4 of the Customer"},
-    {"txtAreaID", 10, "Area ID"}, {"txtAreaName", 25, nullptr},
-    {"txtStateID", 10, "State ID"}, {"txtStateName", 25, nullptr},
-    {"txtCountryId", 10, "Country ID"}, {"txtCountryName", 25, nullptr},
-    {"txtPhone", 15, "Phone", "Enter the Phone number"}, {"txtMobile", 15, "Mobile No", "Enter the Mobile number "},
-    {"txtFax", 15, "Fax No", "Enter the Fax number"}, {"txtEMail", 50, "E-Mail ID", "Enter the E-mail ID "},
-    {"txtWebPage", 50, "Web Site", "Enter the Web Site Address"},
-    {"txtKindAttn", 50, "Kind Attn", "Enter Kind Attn"},
-    {"txtDesgn", 50, "Designation", "Enter the Designation of the person in correspondence"},
-    {"txtRange", 15, "Vendor Code", "Enter the Vendor Code"},
-    {"txtGST", 50, "TIN No", "Enter the Tin number of the customer"},
-    {"txtCST", 50, "CST No", "Enter the CST number of the Customer"},
-    {"txtPermanentIncomeTaxNumber", 15, "PAN No", "Enter the Pan No"},
-    {"txtExiseRegisterNumber", 15, "Exise Reg No", "Enter the Exise Reg No"},
-    {"txtExiseRange", 15, "Exise Range", "Enter the Exise Range"},
-    {"txtExiseDivisionNumber", 15, "Exise Div.No", "Enter the Exise Division No"},
-    {"txtExiseCollectRate", 15, "Ex.Collect Rate", "Enter the Exise Collect Rate"},
-    {"txtEccNumber", 15, "ECC No", "Enter the Ecc No"},
-    {"txtExiseRangeAddress", 75, "Exise Range Address", "Enter the  Exise Range Address"},
-    {"txtTaxFormID", 10, "Tax Form ID"}, {"txtTaxFormName", 25, nullptr},
-    {"txtPriceListID", 15, "Price List"}, {"txtPriceListName", 50, nullptr},
-    {"txtDiscountID", 15, "Discount List"}, {"txtDiscountName", 50, nullptr},
-    {"txtSalesTypeID", 15, "Sales Type"}, {"txtSalesTypeName", 50, nullptr},
-    {"txtCustCreditLimit", 10, "Credit Limit", "Enter Credit Limit"},
-    {"txtCustCreditDays", 3, "Credit Days", " Enter Credit Days"},
-    {"txtNoOfOutStandingBillsAllowed", 0, "Allowed Out Standing", "Enter Allowed Out Standing"},
-    {"txtLogisticId", 10, "Logistic "}, {"txtLogisticName", 25, nullptr},
-    {"txtSalesPersonID", 15, "Sales Person"}, {"txtSalesPersonName", 50, nullptr},
-    {"txtSalesAccountCodeID", 15, "Sales A/c."}, {"txtSalesAccountName", 50, nullptr},
-    {"txtCustomerAccountID", 15, "Customer a/c", "By default the customer name will take as customer a/c."},
-    {"txtCustomerAccountName", 50, nullptr},
-    {"txtDlNo", 0, "DL No"}, {"txtCommRate", 0, "Comm Rate"}, {"txtPAN", 0, "PAN"},
-    {"txtCEX", 0, "CEX RegNo"}, {"txtECC", 0, "ECC"}, {"txtCEDivision", 0, "Division"},
+    {"txtCustGrID", 10, "Enter or Select  Customer Group ID"}, {"txtCustGrName", 50},
+    {"txtRefName", 15, "Enter or Select  the Customer ID"}, {"txtName", 50, "Enter the Customer Name"},
+    {"txtCustomerPrintName", 50, "Enter the Print Name"},
+    {"txtAdd1", 50, "Enter the Aaddress1 of the Customer"}, {"txtAdd2", 50, "Enter the Aaddress2 of the Customer"},
+    {"txtAdd3", 50, "Enter the Aaddress3 of the Customer"}, {"txtAdd4", 50, "Enter the Aaddress4 of the Customer"},
+    {"txtAreaID", 10}, {"txtAreaName", 25}, {"txtStateID", 10}, {"txtStateName", 25},
+    {"txtCountryId", 10}, {"txtCountryName", 25},
+    {"txtPhone", 15, "Enter the Phone number"}, {"txtMobile", 15, "Enter the Mobile number "},
+    {"txtFax", 15, "Enter the Fax number"}, {"txtEMail", 50, "Enter the E-mail ID "},
+    {"txtWebPage", 50, "Enter the Web Site Address"}, {"txtKindAttn", 50, "Enter Kind Attn"},
+    {"txtDesgn", 50, "Enter the Designation of the person in correspondence"},
+    {"txtRange", 15, "Enter the Vendor Code"}, {"txtGST", 50, "Enter the Tin number of the customer"},
+    {"txtCST", 50, "Enter the CST number of the Customer"}, {"txtPermanentIncomeTaxNumber", 15, "Enter the Pan No"},
+    {"txtExiseRegisterNumber", 15, "Enter the Exise Reg No"}, {"txtExiseRange", 15, "Enter the Exise Range"},
+    {"txtExiseDivisionNumber", 15, "Enter the Exise Division No"},
+    {"txtExiseCollectRate", 15, "Enter the Exise Collect Rate"}, {"txtEccNumber", 15, "Enter the Ecc No"},
+    {"txtExiseRangeAddress", 75, "Enter the  Exise Range Address"},
+    {"txtTaxFormID", 10}, {"txtTaxFormName", 25}, {"txtPriceListID", 15}, {"txtPriceListName", 50},
+    {"txtDiscountID", 15}, {"txtDiscountName", 50}, {"txtSalesTypeID", 15}, {"txtSalesTypeName", 50},
+    {"txtCustCreditLimit", 10, "Enter Credit Limit"}, {"txtCustCreditDays", 3, " Enter Credit Days"},
+    {"txtNoOfOutStandingBillsAllowed", 0, "Enter Allowed Out Standing"},
+    {"txtLogisticId", 10}, {"txtLogisticName", 25}, {"txtSalesPersonID", 15}, {"txtSalesPersonName", 50},
+    {"txtSalesAccountCodeID", 15}, {"txtSalesAccountName", 50},
+    {"txtCustomerAccountID", 15, "By default the customer name will take as customer a/c."},
+    {"txtCustomerAccountName", 50},
+    {"txtItemID", 15, "Enter or Select  the  Item ID"}, {"txtItemName", 50, "Enter the Item Name"},
+    {"txtCustomerItemID", 15, "Enter  the Display ID"}, {"txtCustomerItemName", 50, "Enter the Display Name"},
+    {"txtDlNo", 0}, {"txtCommRate", 0}, {"txtPAN", 0}, {"txtCEX", 0}, {"txtECC", 0}, {"txtCEDivision", 0},
 };
 constexpr int kHiddenBoxes = 6;
 
@@ -75,15 +72,15 @@ struct List {
 };
 const List kLists[] = {
     {"cmbTaxType", "TaxType", "Select Tax Type", {{0, "No Tax"}, {1, "VAT"}, {2, "CST"}, {3, "100 % Eou"}}},
-    {"cmbExciseType", "ExciseType", "Select Excise Type", {{0, "No Excise"}, {1, "Excise"}}},
     {"cmbPriceOption", "PriceOption", "Select Price Option",
      {{1, "Standard Price"}, {2, "Special Price"}, {3, "PriceLoookup"}, {4, "Last Bill Price"}}},
     {"cmbPriceBasedOn", "PriceBasedOn", "Select Price Based On",
      {{0, "[None]"}, {1, "Price List"}, {2, "Discount  List"}, {3, "Both"}}},
-    {"cmbCreditLimitChecking", "CreditLimitChecking", "Select Your Credit Limit Msg",
-     {{1, "Check"}, {2, "Warn"}, {3, "No Check"}}},
     {"cmbBillingStatus", "BillingStatus", "Select Billing Status", {{1, "Active"}, {2, "On Approval"}, {3, "Suspend"}}},
     {"cmbActiveStatus", "ActiveStatus", " Select Status", {{1, "Acive"}, {2, "Cancel"}}},
+    {"cmbCreditLimitChecking", "CreditLimitChecking", "Select Your Credit Limit Msg",
+     {{1, "Check"}, {2, "Warn"}, {3, "No Check"}}},
+    {"cmbExciseType", "ExciseType", "Select Excise Type", {{0, "No Excise"}, {1, "Excise"}}},
 };
 
 struct Check {
@@ -94,11 +91,86 @@ struct Check {
 };
 const Check kChecks[] = {
     {"chkRateIncludedTax", "RateTaxIncluded", "Inclusive Tax", "Select Your Option Yes/No"},
-    {"chkPORequired", "PORequired", "PO Required to Make Sales Entry", "Select Your Option"},
+    {"chkBillOverDueRequired", "BillOverDueRequired", "Bill Over Due Required", "Select Your Option"},
     {"chkAboveCreditLimitCashBillRequired", "AboveCreditLimitCashBillAllowed", "Above Credit Limit Cash Bill Allowed",
      "Select Your Option"},
-    {"chkBillOverDueRequired", "BillOverDueRequired", "Bill Over Due Required", "Select Your Option"},
+    {"chkPORequired", "PORequired", "PO Required to Make Sales Entry", "Select Your Option"},
 };
+
+// The lines of each panel: a label, then its controls; "~text" is a further label on the line.
+struct Line {
+    const char* label;
+    std::initializer_list<const char*> controls;
+};
+struct Panel {
+    const char* heading; // nullptr: none
+    bool right;
+    std::initializer_list<Line> lines;
+};
+const Panel kPanels[] = {
+    {nullptr, false,
+     {{"Group ", {"txtCustGrID", "txtCustGrName"}},
+      {"ID && Name", {"txtRefName", "txtName", "btnSearchCustomer", "btnCustomerID"}},
+      {"Print Name", {"txtCustomerPrintName"}},
+      {"Address", {"txtAdd1"}}, {"", {"txtAdd2"}}, {"", {"txtAdd3"}}, {"", {"txtAdd4"}},
+      {"Area ID", {"txtAreaID", "txtAreaName"}},
+      {"State ID", {"txtStateID", "txtStateName"}},
+      {"Country ID", {"txtCountryId", "txtCountryName"}},
+      {"Phone", {"txtPhone", "~Mobile No", "txtMobile"}},
+      {"Fax No", {"txtFax"}}, {"E-Mail ID", {"txtEMail"}}, {"Web Site", {"txtWebPage"}}}},
+    {"Statutory Information", false,
+     {{"Kind Attn", {"txtKindAttn"}}, {"Designation", {"txtDesgn"}},
+      {"Vendor Code", {"txtRange", "~Exise Reg No", "txtExiseRegisterNumber"}},
+      {"TIN No", {"txtGST", "~Exise Range", "txtExiseRange"}},
+      {"CST No", {"txtCST", "~Exise Div.No", "txtExiseDivisionNumber"}},
+      {"PAN No", {"txtPermanentIncomeTaxNumber", "~Ex.Collect Rate", "txtExiseCollectRate"}},
+      {"", {"~ECC No", "txtEccNumber"}},
+      {"", {"chkRateIncludedTax", "~Exise Range Address", "txtExiseRangeAddress"}},
+      {"Tax Type", {"cmbTaxType", "~Excise Type", "cmbExciseType"}},
+      {"Tax Form ID", {"txtTaxFormID", "txtTaxFormName"}}}},
+    {"Price List Information", true,
+     {{"Price Option", {"cmbPriceOption", "~Price Based On", "cmbPriceBasedOn"}},
+      {"Price List", {"txtPriceListID", "txtPriceListName"}},
+      {"Discount List", {"txtDiscountID", "txtDiscountName"}}}},
+    {"Other Information", true,
+     {{"", {"chkPORequired"}},
+      {"Sales Type", {"txtSalesTypeID", "txtSalesTypeName"}},
+      {"Credit Limit", {"txtCustCreditLimit", "~Credit Days", "txtCustCreditDays"}},
+      {"Cr Limit Msg", {"cmbCreditLimitChecking", "chkAboveCreditLimitCashBillRequired"}},
+      {"Billing Status", {"cmbBillingStatus", "chkBillOverDueRequired"}},
+      {"Status", {"cmbActiveStatus", "~Allowed Out Standing", "txtNoOfOutStandingBillsAllowed"}},
+      {"Logistic ", {"txtLogisticId", "txtLogisticName"}},
+      {"Sales Person", {"txtSalesPersonID", "txtSalesPersonName"}}}},
+    {"Finance", true,
+     {{"Sales A/c.", {"txtSalesAccountCodeID", "txtSalesAccountName"}},
+      {"Customer a/c", {"txtCustomerAccountID", "txtCustomerAccountName"}}}},
+    {"Product Information", true,
+     {{"Product ID", {"txtItemID", "txtItemName"}},
+      {"Display ID", {"txtCustomerItemID", "txtCustomerItemName", "cmdItemAdd", "cmdItemRemove"}},
+      {"", {"lvwCustomerProducts"}}}},
+};
+
+// The order in which Tab and Enter move on.
+const char* const kTabOrder[] = {
+    "txtCustGrID", "txtCustGrName", "txtRefName", "txtName", "txtCustomerPrintName", "txtAdd1", "txtAdd2", "txtAdd3",
+    "txtAdd4", "txtAreaID", "txtAreaName", "txtStateID", "txtStateName", "txtCountryId", "txtCountryName", "txtPhone",
+    "txtMobile", "txtFax", "txtEMail", "txtWebPage", "txtKindAttn", "txtDesgn", "txtRange", "txtGST", "txtCST",
+    "txtPermanentIncomeTaxNumber", "chkRateIncludedTax", "txtExiseRegisterNumber", "txtExiseRange",
+    "txtExiseDivisionNumber", "txtExiseCollectRate", "txtEccNumber", "txtExiseRangeAddress", "cmbTaxType",
+    "cmbExciseType", "txtTaxFormID", "txtTaxFormName", "cmbPriceOption", "cmbPriceBasedOn", "txtPriceListID",
+    "txtPriceListName", "txtDiscountID", "txtDiscountName", "chkPORequired", "txtSalesTypeID", "txtSalesTypeName",
+    "txtCustCreditLimit", "txtCustCreditDays", "cmbCreditLimitChecking", "chkAboveCreditLimitCashBillRequired",
+    "cmbBillingStatus", "chkBillOverDueRequired", "cmbActiveStatus", "txtNoOfOutStandingBillsAllowed",
+    "txtLogisticId", "txtLogisticName", "txtSalesPersonID", "txtSalesPersonName", "txtSalesAccountCodeID",
+    "txtSalesAccountName", "txtCustomerAccountID", "txtCustomerAccountName", "txtItemID", "txtItemName",
+    "txtCustomerItemID", "txtCustomerItemName", "cmdItemAdd", "lvwCustomerProducts", "btnSave", "btnNew",
+    "btnRemove", "btnExit", "cmdMoreAddress"};
+
+// The boxes that select their whole text when entered.
+const char* const kSelectOnEntry[] = {
+    "txtName", "txtCustomerPrintName", "txtAdd1", "txtAdd2", "txtAdd3", "txtAdd4", "txtPhone", "txtMobile",
+    "txtFax", "txtEMail", "txtWebPage", "txtKindAttn", "txtDesgn", "txtRange", "txtGST", "txtCST",
+    "txtCustCreditLimit", "txtCustCreditDays", "txtRefName"};
 
 // Text columns and the box each is written from.
 const std::pair<const char*, const char*> kTextColumns[] = {
@@ -116,7 +188,7 @@ const std::pair<const char*, const char*> kTextColumns[] = {
 const std::pair<const char*, const char*> kNumberColumns[] = {
     {"CustCreditLimit", "txtCustCreditLimit"}, {"CustCreditDays", "txtCustCreditDays"},
     {"NoOfOutStandingBillsAllowed", "txtNoOfOutStandingBillsAllowed"}};
-// Code columns and the window variable each holds.
+// Code columns the save writes and the window variable each is written from.
 const std::pair<const char*, int frmCustomer::*> kCodeColumns[] = {
     {"TaxFormCode", &frmCustomer::mlngTaxFormCode},    {"CustGrCode", &frmCustomer::mlngCustGrCode},
     {"LogisticCode", &frmCustomer::mlngLogisticCode},  {"CustArea", &frmCustomer::mlngAreaCode},
@@ -124,20 +196,89 @@ const std::pair<const char*, int frmCustomer::*> kCodeColumns[] = {
     {"AreaCode", &frmCustomer::mlngAreaCode},          {"Salesmancode", &frmCustomer::mlngSalesManCode},
     {"PriceListCode", &frmCustomer::mlngPriceListCode}, {"DiscountCode", &frmCustomer::mlngDiscountCode},
     {"SalesTypeCode", &frmCustomer::mlngSalesTypeCode}, {"SalesAccountCode", &frmCustomer::mlngSalesAccountCode}};
+// The references the load shows: the code column, its window variable, and the result columns
+// of the master's ID and name with the boxes they go to. The state is held in glngStateCode.
+struct Loaded {
+    const char* column;
+    int frmCustomer::*code;
+    const char *idAs, *idBox, *nameAs, *nameBox;
+};
+const Loaded kLoaded[] = {
+    {"CustGrCode", &frmCustomer::mlngCustGrCode, "CustomerGroupID", "txtCustGrID", "CustomerGroupName", "txtCustGrName"},
+    {"CustState", nullptr, "StateId", "txtStateID", "StateName", "txtStateName"},
+    {"AreaCode", &frmCustomer::mlngAreaCode, "AreaId", "txtAreaID", "AreaName", "txtAreaName"},
+    {"PriceListCode", &frmCustomer::mlngPriceListCode, "PriceListId", "txtPriceListID", "PriceListName",
+     "txtPriceListName"},
+    {"CustCountry", &frmCustomer::mlngCountryCode, "CountryId", "txtCountryId", "CountryName", "txtCountryName"},
+    {"TaxFormCode", &frmCustomer::mlngTaxFormCode, "TaxFormID", "txtTaxFormID", "TaxFormName", "txtTaxFormName"},
+    {"SalesTypeCode", &frmCustomer::mlngSalesTypeCode, "SalesTypeID", "txtSalesTypeID", "SalesTypeName",
+     "txtSalesTypeName"},
+    {"Salesmancode", &frmCustomer::mlngSalesManCode, "SalesManRefName", "txtSalesPersonID", "SalesManName",
+     "txtSalesPersonName"},
+    {"LogisticCode", &frmCustomer::mlngLogisticCode, "LogisticID", "txtLogisticId", "LogisticName",
+     "txtLogisticName"},
+    {"SalesAccountCode", &frmCustomer::mlngSalesAccountCode, "SalesAccountID", "txtSalesAccountCodeID",
+     "SalesAccountName", "txtSalesAccountName"},
+    {"CustomerAccountCode", &frmCustomer::mlngCustomerAccountCode, "CustomerAccountID", "txtCustomerAccountID",
+     "CustomerAccountName", "txtCustomerAccountName"},
+    {"DiscountCode", &frmCustomer::mlngDiscountCode, "DiscountId", "txtDiscountID", "DiscountName",
+     "txtDiscountName"},
+};
 
-const MasterTable kStates{"STATEMASTER", "StateCode", "StateID", "StateName"};
-const MasterTable kAccounts{"ACCMASTER", "AcCode", "AcRefName", "AcName"};
+constexpr int kDefaultCustomer = 20001;
+constexpr int kCashCustomer = 4000000;
 
+// The number a text begins with (blanks skipped), 0 when it begins with none.
 double leadingNumber(const QString& text) {
     const QString t = text.trimmed();
     qsizetype n = 0;
-    bool point = false;
-    while (n < t.size() && (t[n].isDigit() || (t[n] == QLatin1Char('.') && !point) || (n == 0 && t[n] == QLatin1Char('-')))) {
-        point = point || t[n] == QLatin1Char('.');
+    bool point = false, digits = false;
+    if (n < t.size() && (t[n] == QLatin1Char('-') || t[n] == QLatin1Char('+')))
         ++n;
+    for (; n < t.size(); ++n) {
+        if (t[n].isDigit())
+            digits = true;
+        else if (t[n] == QLatin1Char('.') && !point)
+            point = true;
+        else
+            break;
     }
-    return t.left(n).toDouble();
+    return digits ? t.left(n).toDouble() : 0.0;
 }
+
+// Selects the whole text of a box when it is entered.
+class SelectOnEntry : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                QMetaObject::invokeMethod(edit, [edit] { edit->selectAll(); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// Runs a handler when its box loses the focus to another control; a window coming up over
+// this one (a message, the search dialog) is no leaving.
+class LostFocus : public QObject {
+public:
+    LostFocus(QObject* parent, std::function<void()> handler) : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
 
 } // namespace
 
@@ -148,57 +289,65 @@ frmCustomer::frmCustomer(QWidget* parent)
     connect(btnSave, &QPushButton::clicked, this, &frmCustomer::btnSave_Click);
     connect(btnNew, &QPushButton::clicked, this, &frmCustomer::btnNew_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmCustomer::btnExit_Click);
-    connect(txtRefName, &QLineEdit::editingFinished, this, &frmCustomer::txtRefName_LostFocus);
-    connect(txtCustCreditDays, &QLineEdit::editingFinished, this,
-            [this] { creditCheck(txtCustCreditDays, "Invalid Entry - Credit Days", formName()); });
-    connect(txtCustCreditLimit, &QLineEdit::editingFinished, this,
-            [this] { creditCheck(txtCustCreditLimit, "Invalid value", caption()); });
-    for (int i = 1; i <= 4; ++i) {
-        QLineEdit* line = box(QStringLiteral("txtAdd%1").arg(i));
-        connect(line, &QLineEdit::editingFinished, this, [line] { line->setText(line->text().toUpper()); });
-    }
-    // The customer account box resolves the typed account ID; Clear empties it.
-    connect(txtCustomerAccountID, &QLineEdit::editingFinished, this, [this] {
-        run("txtCustomerAccountID_LostFocus", [this] {
-            if (txtCustomerAccountID->text().trimmed().isEmpty() || gbooSearchOpen || gbooSubFormOpen)
-                return;
-            const auto found = FindById(gADOConnection, kAccounts, txtCustomerAccountID->text());
-            mlngCustomerAccountCode = found ? found->code : 0;
-            txtCustomerAccountID->setText(found ? found->id : QString());
-            txtCustomerAccountName->setText(found ? found->name : QString());
+    connect(btnRemove, &QPushButton::clicked, this, &frmCustomer::btnRemove_Click);
+    connect(cmdMoreAddress, &QPushButton::clicked, this, &frmCustomer::cmdMoreAddress_Click);
+    connect(button("btnSearchCustomer"), &QPushButton::clicked, this, [this] {
+        run("btnSearchCustomer_Click", [this] {
+            txtRefName_KeyDown();
+            txtRefName->setFocus();
         });
     });
+    connect(button("btnCustomerID"), &QPushButton::clicked, this, [this] {
+        run("btnCustomerID_Click", [this] {
+            txtRefName->clear();
+            txtName->clear();
+            mlngCustCode = 0;
+            btnNew_Click();
+            txtRefName->setFocus();
+        });
+    });
+    onLostFocus(txtRefName, "txtRefName_LostFocus", [this] { txtRefName_LostFocus(); });
+    onLostFocus(txtCustCreditDays, "txtCustCreditDays_LostFocus",
+                [this] { creditCheck(txtCustCreditDays, "Invalid Entry - Credit Days", formName()); });
+    onLostFocus(txtCustCreditLimit, "txtCustCreditLimit_LostFocus",
+                [this] { creditCheck(txtCustCreditLimit, "Invalid value", caption()); });
+    for (int i = 1; i <= 4; ++i) {
+        QLineEdit* line = box(QStringLiteral("txtAdd%1").arg(i));
+        onLostFocus(line, QStringLiteral("txtAdd%1_LostFocus").arg(i), [line] {
+            if (!line->text().isEmpty())
+                line->setText(line->text().toUpper());
+        });
+    }
+    connect(cmdItemAdd, &QPushButton::clicked, this, &frmCustomer::cmdItemAdd_Click);
+    connect(cmdItemRemove, &QPushButton::clicked, this, &frmCustomer::cmdItemRemove_Click);
+    connect(lvwCustomerProducts, &QTreeWidget::itemClicked, this, &frmCustomer::lvwCustomerProducts_Click);
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
+    bindKey(txtRefName, Qt::Key_F2, [this] { txtRefName_KeyDown(); });
+    wireReferences();
     Form_Load();
 }
 
+void frmCustomer::onLostFocus(QWidget* box, const QString& procedure, std::function<void()> handler) {
+    box->installEventFilter(new LostFocus(box, [this, procedure, handler = std::move(handler)] { run(procedure, handler); }));
+}
+
 void frmCustomer::buildControls() {
-    auto* grid = new QGridLayout(this);
+    resize(1016, 593);
     auto* hidden = new QWidget(this); // the container below the visible area
     hidden->setObjectName("Picture1");
     hidden->hide();
     auto* hiddenLayout = new QHBoxLayout(hidden);
-    int row = -1, col = 0;
     const int hiddenFrom = int(std::size(kBoxes)) - kHiddenBoxes;
     for (int i = 0; i < int(std::size(kBoxes)); ++i) {
         const Box& b = kBoxes[i];
-        auto* edit = new QLineEdit(this);
+        auto* edit = new QLineEdit(i >= hiddenFrom ? hidden : this);
         edit->setObjectName(QLatin1String(b.name));
         if (b.length > 0)
             edit->setMaxLength(b.length);
         edit->setToolTip(QLatin1String(b.tip));
         m_boxes.insert(QLatin1String(b.name), edit);
-        if (i >= hiddenFrom) {
-            edit->setParent(hidden);
+        if (i >= hiddenFrom)
             hiddenLayout->addWidget(edit);
-            continue;
-        }
-        if (b.label) {
-            ++row;
-            col = 0;
-            grid->addWidget(new QLabel(QLatin1String(b.label), this), row, col++);
-        }
-        grid->addWidget(edit, row, col++);
     }
     for (const List& l : kLists) {
         auto* combo = new QComboBox(this);
@@ -207,15 +356,33 @@ void frmCustomer::buildControls() {
         for (const auto& [number, text] : l.entries)
             combo->addItem(QLatin1String(text), number);
         m_lists.insert(QLatin1String(l.name), combo);
-        grid->addWidget(combo, ++row, 1);
     }
     for (const Check& c : kChecks) {
         auto* box = new QCheckBox(QLatin1String(c.caption), this);
         box->setObjectName(QLatin1String(c.name));
         box->setToolTip(QLatin1String(c.tip));
         m_checks.insert(QLatin1String(c.name), box);
-        grid->addWidget(box, ++row, 1);
     }
+    check("chkPORequired")->setStyleSheet(QStringLiteral("color: red"));
+    auto picture = [this](const char* name, QStyle::StandardPixmap icon, const QString& tip) {
+        QPushButton* b = makeButton(name, QString(), tip);
+        b->setIcon(style()->standardIcon(icon));
+        b->setFocusPolicy(Qt::NoFocus);
+        m_buttons.insert(QLatin1String(name), b);
+        return b;
+    };
+    picture("btnSearchCustomer", QStyle::SP_FileDialogContentsView, "Search for Customer ID and Name");
+    picture("btnCustomerID", QStyle::SP_LineEditClearButton, "Clear ID & Name");
+    cmdItemAdd = picture("cmdItemAdd", QStyle::SP_ArrowDown, "Click Here To Add Item On List");
+    cmdItemAdd->setFocusPolicy(Qt::StrongFocus);
+    cmdItemRemove = picture("cmdItemRemove", QStyle::SP_TrashIcon, "Clich Here To Remove Item On List");
+    lvwCustomerProducts = new ui::ListView(this);
+    lvwCustomerProducts->setObjectName("lvwCustomerProducts");
+    lvwCustomerProducts->addColumnHeader("Sl.", 500);
+    lvwCustomerProducts->addColumnHeader("ItemCode", 0);
+    lvwCustomerProducts->addColumnHeader("Customer Item ID", 1800);
+    lvwCustomerProducts->addColumnHeader("Customer Item Name", 3500);
+
     txtCustGrID = box("txtCustGrID");
     txtCustGrName = box("txtCustGrName");
     txtRefName = box("txtRefName");
@@ -228,9 +395,57 @@ void frmCustomer::buildControls() {
     txtCustomerAccountName = box("txtCustomerAccountName");
     txtSalesAccountCodeID = box("txtSalesAccountCodeID");
     txtSalesAccountName = box("txtSalesAccountName");
+    txtItemID = box("txtItemID");
+    txtItemName = box("txtItemName");
+    txtCustomerItemID = box("txtCustomerItemID");
+    txtCustomerItemName = box("txtCustomerItemName");
     for (QLineEdit* b : {txtCustCreditLimit, txtCustCreditDays, box("txtNoOfOutStandingBillsAllowed")}) {
         b->setAlignment(Qt::AlignRight);
         b->setText("0");
+    }
+    auto* selectOnEntry = new SelectOnEntry(this);
+    for (const char* name : kSelectOnEntry)
+        box(name)->installEventFilter(selectOnEntry);
+
+    // The panels, left and right, then the buttons row and the status bar.
+    auto* outer = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    outer->addLayout(columns);
+    auto control = [this](const QString& name) -> QWidget* {
+        if (QWidget* w = box(name))
+            return w;
+        if (QWidget* w = list(name))
+            return w;
+        if (QWidget* w = check(name))
+            return w;
+        if (QWidget* w = button(name))
+            return w;
+        return name == QLatin1String("lvwCustomerProducts") ? lvwCustomerProducts : nullptr;
+    };
+    for (const Panel& p : kPanels) {
+        auto* frame = new QGroupBox(p.heading ? QLatin1String(p.heading) : QString(), this);
+        auto* lines = new QVBoxLayout(frame);
+        for (const Line& line : p.lines) {
+            auto* row = new QHBoxLayout;
+            auto* label = new QLabel(QString(QLatin1String(line.label)).replace("&&", "&"), frame);
+            label->setFixedWidth(90);
+            row->addWidget(label);
+            for (const char* name : line.controls) {
+                if (name[0] == '~') {
+                    row->addWidget(new QLabel(QLatin1String(name + 1), frame));
+                    continue;
+                }
+                row->addWidget(control(QLatin1String(name)));
+                if (QWidget* buttons = referenceButtons(QLatin1String(name)))
+                    row->addWidget(buttons);
+            }
+            lines->addLayout(row);
+        }
+        (p.right ? right : left)->addWidget(frame);
     }
 
     btnNew = makeButton("btnNew", "&New", "Click here to Add New Customer");
@@ -239,11 +454,18 @@ void frmCustomer::buildControls() {
     btnExit = makeButton("btnExit", "&Close", "Click here to Close this window");
     cmdMoreAddress = makeButton("cmdMoreAddress", "More Address Details", "Click here to Add More Address Details");
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {btnNew, btnRemove, btnSave, btnExit, cmdMoreAddress})
+    buttons->addStretch();
+    for (QPushButton* b : {btnNew, btnRemove, btnSave, btnExit, cmdMoreAddress}) {
+        m_buttons.insert(b->objectName(), b);
         buttons->addWidget(b);
-    grid->addLayout(buttons, ++row, 0, 1, 4);
+    }
+    outer->addLayout(buttons);
+    outer->addWidget(new QStatusBar(this));
 
-    for (QLineEdit* b : {txtRefName, txtName, txtCustGrID, box("txtCustomerPrintName")})
+    for (size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(control(QLatin1String(kTabOrder[i - 1])), control(QLatin1String(kTabOrder[i])));
+
+    for (QLineEdit* b : {txtRefName, txtName, box("txtCustomerPrintName")})
         setTyping(b, Typing::NoQuotes | Typing::UpperCase);
     setTyping(txtCustCreditDays, Typing::Numeric);
     setTyping(txtCustCreditLimit, Typing::Numeric);
@@ -255,20 +477,21 @@ void frmCustomer::Form_Load() {
         mbooApprovalRequired = Check_ApprovalRequired(formName());
         gbooSubFormOpen = false;
         mstrMode = "A";
+        setMode(Mode::New);
+        Company_State();
         mlngCustCode = Customer_Add(gADOConnection);
         for (QComboBox* l : m_lists)
             l->setCurrentIndex(0);
-        setMode(Mode::New);
-        Company_State();
+        txtCustGrID->setFocus();
     });
 }
 
 void frmCustomer::Company_State() {
     run("Company_State", [this] {
         glngStateCode = Get_CoStateCode(gADOConnection);
-        if (const auto state = FindByCode(gADOConnection, kStates, glngStateCode)) {
-            txtStateID->setText(state->id);
-            txtStateName->setText(state->name);
+        if (GetData("STATEMASTER", "StateCode", glngStateCode)) {
+            txtStateID->setText(gstrSearchID);
+            txtStateName->setText(gstrSearchName);
         }
     });
 }
@@ -290,17 +513,25 @@ void frmCustomer::Clear_Fields() {
             c->setChecked(false);
         for (QComboBox* l : m_lists)
             l->setCurrentIndex(0);
+        lvwCustomerProducts->Clear();
+        // A row taken into the entry boxes is gone with the list.
+        mbooProductEdit = false;
+        cmdItemAdd->setText(QString());
     });
 }
 
 void frmCustomer::btnNew_Click() {
     run("btnNew_Click", [this] {
         mstrMode = "A";
+        txtName->clear();
         Clear_Fields();
         Company_State();
         if (isActiveWindow())
             txtRefName->setFocus();
         setMode(Mode::New);
+        mPendingAddresses.clear();
+        m_customerStored = false;
+        mlngCustCode = 0;
         mlngCustCode = Customer_Add(gADOConnection);
     });
 }
@@ -310,12 +541,10 @@ void frmCustomer::btnExit_Click() {
 }
 
 void frmCustomer::creditCheck(QLineEdit* box, const QString& message, const QString& title) {
-    run(box->objectName() + "_LostFocus", [&] {
-        if (leadingNumber(box->text()) >= 0)
-            return;
-        Tell(message, ui::Icon::Critical, title);
-        box->setText("0");
-    });
+    if (leadingNumber(box->text()) >= 0)
+        return;
+    Tell(message, ui::Icon::Critical, title);
+    box->setText("0");
 }
 
 CustomerRecord frmCustomer::record() const {
@@ -338,83 +567,130 @@ CustomerRecord frmCustomer::record() const {
     return c;
 }
 
-void frmCustomer::showCustomer(const db::Recordset& row) {
-    mlngCustCode = row.getInt("CustCode");
-    txtName->setText(row.getString("CustName"));
-    txtRefName->setText(row.getString("CustRefName"));
-    for (const auto& [column, name] : kTextColumns)
-        box(name)->setText(row.getString(column));
-    for (const auto& [column, name] : kNumberColumns)
-        box(name)->setText(QString::number(row.getDouble(column), 'g', 15));
-    for (const auto& [column, member] : kCodeColumns)
-        if (QLatin1String(column) != QLatin1String("CustArea") && QLatin1String(column) != QLatin1String("CustOffArea"))
-            this->*member = row.getInt(column);
-    glngStateCode = row.getInt("CustState");
-    for (const List& l : kLists)
-        list(l.name)->setCurrentIndex(std::max(0, list(l.name)->findData(row.getInt(l.column))));
-    for (const Check& k : kChecks)
-        check(k.name)->setChecked(row.getInt(k.column) == 1);
-    mlngCustomerAccountCode = row.getInt("CustomerAccountCode");
-    if (const auto account = FindByCode(gADOConnection, kAccounts, mlngCustomerAccountCode)) {
-        txtCustomerAccountID->setText(account->id);
-        txtCustomerAccountName->setText(account->name);
-    }
+// ---- load ----
+
+void frmCustomer::txtRefName_KeyDown() {
+    run("txtRefName_KeyDown", [this] {
+        const Found found = search({"CUSTOMER", "CustCode", "CustRefName", "CustName", ""}, txtRefName->text().trimmed(),
+                                   txtName->text().trimmed());
+        if (found.code == 0)
+            return;
+        mlngCustCode = found.code;
+        txtName->setFocus();
+        if (GetData("CUSTOMER", "CustCode", mlngCustCode)) {
+            txtRefName->setText(gstrSearchID.trimmed());
+            txtName->setText(gstrSearchName.trimmed());
+            mlngCustCode = glngSearchCode;
+            enterLoadedState();
+        } else {
+            txtRefName->clear();
+            txtName->clear();
+            mlngCustCode = 0;
+        }
+        gbooSubFormOpen = false;
+    });
 }
 
 void frmCustomer::txtRefName_LostFocus() {
     run("txtRefName_LostFocus", [this] {
         const QString id = txtRefName->text().trimmed();
-        if (id.isEmpty() || gbooSearchOpen)
+        if (id.isEmpty() || gbooSubFormOpen || gbooSearchOpen)
             return;
-        const db::Recordset row = gADOConnection.query("SELECT * FROM CUSTOMER WHERE CustRefName = ?", {id});
-        if (row.RecordCount() == 0)
+        if (!GetData("CUSTOMER", "CustRefName", 0, id))
             return;
-        showCustomer(row);
-        mstrMode = "C";
-        const bool newEnabled = btnNew->isEnabled();
-        setMode(Mode::Edit);
-        btnNew->setEnabled(newEnabled);
+        txtRefName->setText(gstrSearchID.trimmed());
+        txtName->setText(gstrSearchName.trimmed());
+        mlngCustCode = glngSearchCode;
+        enterLoadedState();
     });
 }
+
+void frmCustomer::enterLoadedState() {
+    Restore_Item();
+    Load_ValuesInList();
+    mstrMode = "C";
+    const bool newEnabled = btnNew->isEnabled();
+    setMode(Mode::Edit);
+    btnNew->setEnabled(newEnabled); // an opener that waits for a new customer keeps New off
+    mPendingAddresses.clear();
+    m_customerStored = true;
+}
+
+void frmCustomer::Restore_Item() {
+    run("Restore_Item", [this] {
+        const db::Recordset row = masters::Restore_Item(gADOConnection, mlngCustCode);
+        if (row.RecordCount() > 0)
+            showCustomer(row);
+    });
+}
+
+void frmCustomer::showCustomer(const db::Recordset& row) {
+    mlngCustCode = row.getInt("CustCode");
+    txtName->setText(row.getString("CustName"));
+    txtRefName->setText(row.getString("CustRefName"));
+    for (const Loaded& r : kLoaded) {
+        (r.code ? this->*r.code : glngStateCode) = row.getInt(r.column);
+        box(r.idBox)->setText(row.getString(r.idAs));
+        box(r.nameBox)->setText(row.getString(r.nameAs));
+    }
+    for (const auto& [column, name] : kTextColumns)
+        box(name)->setText(row.getString(column));
+    for (const auto& [column, name] : kNumberColumns)
+        box(name)->setText(QString::number(row.getDouble(column), 'g', 15));
+    for (const Check& k : kChecks)
+        check(k.name)->setChecked(row.getInt(k.column) == 1);
+    // A stored value that is in no list leaves the list as it is.
+    for (const List& l : kLists)
+        if (!row.isNull(l.column))
+            if (const int index = list(l.name)->findData(row.getInt(l.column)); index >= 0)
+                list(l.name)->setCurrentIndex(index);
+}
+
+// ---- save ----
 
 void frmCustomer::btnSave_Click() {
     run("btnSave_Click", [this] {
         const QString title = windowTitle();
-        // A group or state shown without a code behind it is no choice either.
+        // A state or group ID that named no row leaves its code 0: that is no choice either.
+        auto chosen = [&](int code, QLineEdit* idBox, const QString& message) {
+            if (code != 0)
+                return true;
+            Tell(message, ui::Icon::Information, title);
+            idBox->setFocus();
+            return false;
+        };
         if (!checkFilled(txtRefName, "Enter the Customer ID to Save", title) ||
             !checkFilled(txtName, "Enter the Customer Name to Save", title) ||
             !checkFilled(txtStateID, "Enter the State ID to Save", title) ||
-            !checkFilled(txtStateName, "Enter the State Name to Save", title))
+            !checkFilled(txtStateName, "Enter the State Name to Save", title) ||
+            !chosen(glngStateCode, txtStateID, "Enter the State ID to Save") ||
+            !checkFilled(txtCustGrID, " Enter the Customer Group Id/Name to Save", title) ||
+            !chosen(mlngCustGrCode, txtCustGrID, " Enter the Customer Group Id/Name to Save"))
             return;
-        if (glngStateCode == 0) {
-            Tell("Enter the State ID to Save", ui::Icon::Information, title);
-            return txtStateID->setFocus();
-        }
-        if (!checkFilled(txtCustGrID, " Enter the Customer Group Id/Name to Save", title))
-            return;
-        if (mlngCustGrCode == 0) {
-            Tell(" Enter the Customer Group Id/Name to Save", ui::Icon::Information, title);
-            return txtCustGrID->setFocus();
-        }
         txtName->setText(txtName->text().trimmed().toUpper());
         txtRefName->setText(txtRefName->text().trimmed().toUpper());
-        const QString idTaken =
-            QStringLiteral(" Given Customer Id Already Exists in Account Master .") + " Please Choose Another Customer ID!!";
+        // A save that failed says so, unless the ID turned out to be another party's, which the
+        // save has told already. The window keeps what was typed.
+        auto notSaved = [&](int custCode) {
+            if (!PartyIdExists(gADOConnection, txtRefName->text(), custCode))
+                Tell("Customer information not saved", ui::Icon::Critical, title);
+        };
 
         if (mstrMode == "A") {
             if (!checkRight(2))
                 return;
             if (PartyIdExists(gADOConnection, txtRefName->text())) {
-                Tell(idTaken, ui::Icon::Critical, title);
+                Tell(" Given Customer Id Already Exists in Account Master . Please Choose Another Customer ID!!",
+                     ui::Icon::Critical, title);
                 txtRefName->setFocus();
                 txtRefName->selectAll();
                 return;
             }
             if (!Value_Assign(true))
-                return;
+                return notSaved(0);
             Tell("Customer information Added", ui::Icon::Information, title);
             if (!btnNew->isEnabled())
-                hide();
+                hide(); // the opener that waits reads the new customer from here
         } else if (mstrMode == "C") {
             if (!checkRight(3) || !checkAdminType("Accesss Denied", title))
                 return;
@@ -423,37 +699,116 @@ void frmCustomer::btnSave_Click() {
                 return;
             }
             if (!Value_Assign(false))
-                return;
+                return notSaved(mlngCustCode);
             Tell("Customer Details are Updated!!", ui::Icon::Information, title);
             btnNew_Click();
         }
     });
 }
 
+// The customer row, its ledger account, its products list and, for a new customer, the extra
+// addresses kept for it are written in one transaction: all or nothing. A duplicate ID (a
+// customer saved at the same moment at another counter) has been told by then; false also then.
 bool frmCustomer::Value_Assign(bool insert) {
-    CustomerRecord customer = record();
-    const QString idTaken =
-        QStringLiteral(" Given Customer Id Already Exists in Account Master .") + " Please Choose Another Customer ID!!";
+    const CustomerRecord entered = record();
+    CustomerRecord stored = entered;
+    const QList<CustomerProduct> list = products();
     const bool saved = saveInTransaction(
         "Value_Assign",
         [&]() -> std::optional<Saved> {
+            stored = entered; // a second attempt starts again from what the window holds
             if (insert)
-                Customer_Save(gADOConnection, customer, gUserCode, mbooApprovalRequired);
-            else if (!Customer_Update(gADOConnection, customer, gUserCode, mbooApprovalRequired))
+                Customer_Save(gADOConnection, stored, gUserCode, mbooApprovalRequired);
+            else if (!Customer_Update(gADOConnection, stored, gUserCode, mbooApprovalRequired))
                 return std::nullopt;
-            return Saved{customer.CustCode, customer.CustName, insert};
+            Save_CustomerProducts(gADOConnection, stored.CustCode, list, gBranchCode);
+            if (insert)
+                SaveCustomerAddresses(gADOConnection, stored.CustCode, mPendingAddresses);
+            return Saved{stored.CustCode, stored.CustName, insert && !btnNew->isEnabled()};
         },
-        idTaken, txtRefName, windowTitle());
-    if (saved) {
-        mlngCustCode = customer.CustCode;
-        mlngCustomerAccountCode = customer.CustomerAccountCode;
-        return true;
+        " Given Customer Id Already Exists in Account Master . Please Choose Another Customer ID!!", txtRefName,
+        windowTitle());
+    if (!saved)
+        return false;
+    mlngCustCode = stored.CustCode;
+    mlngCustomerAccountCode = stored.CustomerAccountCode;
+    if (insert) {
+        mPendingAddresses.clear();
+        m_customerStored = true;
     }
-    // A duplicate ID has been reported already; anything else is told here.
-    const db::Recordset holder =
-        gADOConnection.query("SELECT CustCode FROM CUSTOMER WHERE CustRefName = ? AND CustCode <> ?",
-                             {customer.CustRefName, insert ? 0 : customer.CustCode});
-    if (holder.RecordCount() == 0 && (!insert || !PartyIdExists(gADOConnection, customer.CustRefName)))
-        Tell("Customer information not saved", ui::Icon::Critical, windowTitle());
-    return false;
+    return true;
+}
+
+// ---- delete ----
+
+bool frmCustomer::Delete_Check() {
+    return guarded(formName(), "Delete_Check", [this] {
+        const char* table = DocumentNamingCustomer(gADOConnection, mlngCustCode);
+        if (!table)
+            return true;
+        const QString text = QLatin1String(table) == QLatin1String("DC")           ? "The Customer Already Exist in Delivery Chellan "
+                             : QLatin1String(table) == QLatin1String("ORDERENTRY") ? "The Customer Already Exist in Sales Order "
+                                                                                   : "The Customer Already Exist in Sales Entry ";
+        Tell(text + "\r\n" + " Cannot be Delete ", ui::Icon::Information, windowTitle());
+        return false;
+    }, false);
+}
+
+bool frmCustomer::Check_Exist(int custCode) {
+    return guarded(formName(), "Check_Exist", [&] {
+        if (!CustomerInUse(gADOConnection, custCode))
+            return false;
+        Tell(QStringLiteral("Cannot Remove This Customer. Because it contains") + " one or more of your Entries!",
+             ui::Icon::Information, windowTitle());
+        return true;
+    }, true); // a check that failed refuses the delete
+}
+
+void frmCustomer::btnRemove_Click() {
+    run("btnRemove_Click", [this] {
+        const QString title = windowTitle();
+        if (!checkRight(4) || !checkAdminType("Access denied", "Warning") || !Delete_Check() ||
+            !checkFilled(txtRefName, "Please Select the Customer Id ", title) ||
+            !checkFilled(txtName, "Please Select the Customer Name ", title))
+            return;
+        if (mlngCustCode == kDefaultCustomer) {
+            Tell("This Is Default Customer And Cannot be Remove", ui::Icon::Information, title);
+            return txtName->setFocus();
+        }
+        if (Check_Exist(mlngCustCode))
+            return;
+        if (mlngCustCode == kCashCustomer) {
+            Tell("Customer Name Cannot be Deleted!!!\rThis Name is Default to the Setting!!!!", ui::Icon::Critical,
+                 "Warning....");
+            return;
+        }
+        if (ui::MsgBox("Are you sure to Remove the Customer? ", ui::Buttons::YesNo, ui::Icon::Question, title) !=
+            ui::Answer::Yes) {
+            Tell("Deletion of Customer Ignored!", ui::Icon::Information, title);
+            return;
+        }
+        const int code = mlngCustCode;
+        if (!deleteInTransaction("btnRemove_Click", code, [code] { Customer_Delete(gADOConnection, code); }))
+            return;
+        Tell("Existing Customer Removed!", ui::Icon::Information, title);
+        btnNew_Click();
+    });
+}
+
+// ---- extra addresses ----
+
+void frmCustomer::cmdMoreAddress_Click() {
+    run("cmdMoreAddress_Click", [this] {
+        auto& dialog = ui::WindowRegistry::single<frmCustomerMoreAddress>();
+        if (m_customerStored)
+            dialog.CustomerAddress(mlngCustCode);
+        else
+            dialog.CustomerAddress(mlngCustCode, mPendingAddresses);
+        dialog.lblCustomerName->setText(txtName->text().trimmed());
+        dialog.Form_Load();
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        dialog.raise();
+        dialog.activateWindow();
+    });
 }

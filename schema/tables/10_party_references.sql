@@ -1,0 +1,75 @@
+-- The reference masters a customer or supplier record points to: states, areas, countries,
+-- logistic providers and tax forms. The shared look-up reads the first three columns by
+-- position: code, name, ID, except COUNTRYMASTER and LOGISTICMASTER, which are code, ID, name.
+
+CREATE TABLE STATEMASTER (
+    StateCode INTEGER NOT NULL PRIMARY KEY,
+    StateName CITEXT NOT NULL DEFAULT '',
+    StateID CITEXT NOT NULL DEFAULT '',
+    RegionalFontName CITEXT,
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus SMALLINT NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE AREAMASTER (
+    AreaCode INTEGER NOT NULL PRIMARY KEY,
+    AreaName CITEXT NOT NULL DEFAULT '',
+    AreaID CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus SMALLINT NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE COUNTRYMASTER (
+    CountryCode INTEGER NOT NULL PRIMARY KEY,
+    CountryID CITEXT NOT NULL DEFAULT '',
+    CountryName CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus SMALLINT NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE LOGISTICMASTER (
+    LogisticCode INTEGER NOT NULL PRIMARY KEY,
+    LogisticID CITEXT NOT NULL DEFAULT '',
+    LogisticName CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus SMALLINT NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE TAXFORMMASTER (
+    TaxFormCode INTEGER NOT NULL PRIMARY KEY,
+    TaxFormName CITEXT NOT NULL DEFAULT '',
+    TaxFormID CITEXT NOT NULL DEFAULT '',
+    CustomerPrintName CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus SMALLINT NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);

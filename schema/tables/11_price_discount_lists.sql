@@ -1,0 +1,30 @@
+-- Party price lists and discount lists (the heads; their item rows belong to the list editors).
+-- The first three columns are code, name and ID: the shared look-up reads them by position.
+
+CREATE TABLE PRICELISTMASTER (
+    PriceListCode INTEGER NOT NULL PRIMARY KEY,
+    PriceListName CITEXT NOT NULL DEFAULT '',
+    PriceListID CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus SMALLINT NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE DISCOUNTMASTER (
+    DiscountCode INTEGER NOT NULL PRIMARY KEY,
+    DiscountName CITEXT NOT NULL DEFAULT '',
+    DiscountID CITEXT NOT NULL DEFAULT '',
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus SMALLINT NOT NULL DEFAULT 1,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0
+);

@@ -1,0 +1,41 @@
+-- Sales orders. An order is identified by OrderNo with FinYearCode and BranchCode.
+-- DespatchAddressCode 0 is the customer's own address, else a CUSTOMERADDRESSES number.
+-- OrderType: 1 trade order, 2 production order, 3 job order.
+CREATE TABLE ORDERENTRY (
+    OrderNo CITEXT NOT NULL,
+    OrderDate DATE NOT NULL,
+    DueDateTimes TIMESTAMP,
+    CustomerOrderNo CITEXT NOT NULL DEFAULT '',
+    CustomerOrderDate TIMESTAMP,
+    OurDCNumber CITEXT NOT NULL DEFAULT '',
+    OurDCDate DATE,
+    DeliveryMode CITEXT NOT NULL DEFAULT '',
+    NoOfPackages CITEXT NOT NULL DEFAULT '',
+    PaymentTerms CITEXT NOT NULL DEFAULT '',
+    DocumentThrough CITEXT NOT NULL DEFAULT '',
+    FrieghtPaid CITEXT NOT NULL DEFAULT '',
+    ItemHeading CITEXT NOT NULL DEFAULT '',
+    OtherRemarks CITEXT NOT NULL DEFAULT '',
+    Customer INTEGER NOT NULL DEFAULT 0,
+    CustomerDisplayName CITEXT NOT NULL DEFAULT '',
+    SalesMan INTEGER NOT NULL DEFAULT 0,
+    TotalPrice NUMERIC(18,4) NOT NULL DEFAULT 0,
+    NetAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    UserCode INTEGER NOT NULL DEFAULT 0,
+    OrderStatus INTEGER NOT NULL DEFAULT 0,
+    EntryType INTEGER NOT NULL DEFAULT 0,
+    SortOrderNo BIGINT NOT NULL DEFAULT 0,
+    BranchCode INTEGER NOT NULL,
+    FinYearCode INTEGER NOT NULL,
+    DeductionAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    TotalAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ChargesAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    TaxAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    TotalNetAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RoundedOfDifferrenceAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DespatchAddressCode INTEGER NOT NULL DEFAULT 0,
+    OrderType INTEGER NOT NULL DEFAULT 1,
+    ReceivedAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (OrderNo, FinYearCode, BranchCode)
+);
+CREATE INDEX IX_ORDERENTRY_Customer ON ORDERENTRY (Customer, OrderDate);

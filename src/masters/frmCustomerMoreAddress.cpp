@@ -1,0 +1,232 @@
+#include "masters/frmCustomerMoreAddress.h"
+#include "core/Public_Dec.h"
+#include "platform/ui/EnterAsTab.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Public_Dec;
+using namespace quillora;
+
+namespace {
+
+// The number a text begins with, 0 when it begins with none.
+int leadingNumber(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype n = 0;
+    while (n < t.size() && t[n].isDigit())
+        ++n;
+    return t.left(n).toInt();
+}
+
+// Leaving the number box, and entering a box (its text is selected).
+class Focus : public QObject {
+public:
+    Focus(frmCustomerMoreAddress* window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                QMetaObject::invokeMethod(edit, [edit] { edit->selectAll(); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::FocusOut && watched == m_window->cmbCustAddCode) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_window->cmbCustAddCode_LostFocus();
+        }
+        return false;
+    }
+
+private:
+    frmCustomerMoreAddress* m_window;
+};
+
+} // namespace
+
+frmCustomerMoreAddress::frmCustomerMoreAddress(QWidget* parent)
+    : MasterWindow(QStringLiteral("frmCustomerMoreAddress"), QStringLiteral("Customer More Address"), Options{},
+                   parent) {
+    auto* grid = new QGridLayout(this);
+    lblCustomerName = new QLabel(QStringLiteral("CUSTOMER NAME"), this);
+    lblCustomerName->setObjectName("lblCustomerName");
+    grid->addWidget(lblCustomerName, 0, 0, 1, 2);
+    cmbCustAddCode = new QComboBox(this);
+    cmbCustAddCode->setObjectName("cmbCustAddCode");
+    cmbCustAddCode->setEditable(true);
+    grid->addWidget(new QLabel(QStringLiteral("Address Code"), this), 1, 0);
+    grid->addWidget(cmbCustAddCode, 1, 1);
+    auto* focus = new Focus(this);
+    cmbCustAddCode->installEventFilter(focus);
+    for (int i = 0; i < 5; ++i) {
+        txtAddress[i] = new QLineEdit(this);
+        txtAddress[i]->setObjectName(QStringLiteral("txtAddress%1").arg(i + 1));
+        txtAddress[i]->installEventFilter(focus);
+        grid->addWidget(new QLabel(i == 0 ? QStringLiteral("Address") : QString(), this), i + 2, 0);
+        grid->addWidget(txtAddress[i], i + 2, 1);
+    }
+    btnNew = makeButton("btnNew", "&New", "Click here to New");
+    btnSave = makeButton("btnSave", "&Save", "Click here to Save/Update  Inforamation");
+    btnDelete = makeButton("btnDelete", "&Delete", "Click here to Delete");
+    btnClose = makeButton("btnClose", "&Close", "Click here to Close the Form");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnNew, btnSave, btnDelete, btnClose})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 7, 0, 1, 2);
+    setModeButtons(btnNew, btnSave, btnDelete);
+    setMode(Mode::New);
+
+    connect(btnNew, &QPushButton::clicked, this, &frmCustomerMoreAddress::btnNew_Click);
+    connect(btnSave, &QPushButton::clicked, this, &frmCustomerMoreAddress::btnSave_Click);
+    connect(btnDelete, &QPushButton::clicked, this, &frmCustomerMoreAddress::btnDelete_Click);
+    connect(btnClose, &QPushButton::clicked, this, &frmCustomerMoreAddress::btnClose_Click);
+    // The window's keys, bound on every control: an address line keeps its apostrophe, which
+    // the master windows' common key rule would drop.
+    ui::EnterAsTab::install(this);
+    const std::pair<Qt::Key, std::function<void()>> keys[] = {
+        {Qt::Key_F3, [this] { btnNew_Click(); }},
+        {Qt::Key_F10, [this] { btnSave_Click(); }},
+        {Qt::Key_F4, [this] { Terminate(false, this); }},
+        {Qt::Key_Escape, [this] { Terminate(true, this); }}};
+    for (QWidget* control : findChildren<QWidget*>())
+        for (const auto& [key, action] : keys)
+            bindKey(control, key, action);
+}
+
+void frmCustomerMoreAddress::CustomerAddress(int lngCustCode) {
+    mlngCustCode = lngCustCode;
+    m_book.emplace(gADOConnection, lngCustCode);
+}
+
+void frmCustomerMoreAddress::CustomerAddress(int lngCustCode, QList<masters::CustomerAddressRow>& pending) {
+    mlngCustCode = lngCustCode;
+    m_book.emplace(pending);
+}
+
+void frmCustomerMoreAddress::Form_Load() {
+    run("Form_Load", [this] {
+        cmbCustAddCode->clear();
+        Load_cmbCustAddCode();
+        btnNew_Click();
+    });
+}
+
+void frmCustomerMoreAddress::Load_cmbCustAddCode() {
+    run("Load_cmbCustAddCode", [this] {
+        cmbCustAddCode->clear();
+        for (int number : m_book->codes())
+            cmbCustAddCode->addItem(QString::number(number));
+        cmbCustAddCode->setCurrentIndex(-1);
+    });
+}
+
+void frmCustomerMoreAddress::Clear_Fields() {
+    for (QLineEdit* line : txtAddress)
+        line->clear();
+    setMode(Mode::New);
+}
+
+void frmCustomerMoreAddress::btnNew_Click() {
+    run("btnNew_Click", [this] {
+        cmbCustAddCode->clear();
+        cmbCustAddCode->clearEditText();
+        Clear_Fields();
+        Load_cmbCustAddCode();
+    });
+}
+
+void frmCustomerMoreAddress::cmbCustAddCode_LostFocus() {
+    run("cmbCustAddCode_LostFocus", [this] {
+        const int number = leadingNumber(cmbCustAddCode->currentText());
+        const std::optional<masters::AddressLines> found = m_book->find(number);
+        if (!found)
+            return;
+        mlngAddressCode = number;
+        for (int i = 0; i < 5; ++i)
+            txtAddress[i]->setText((*found)[size_t(i)]);
+        setMode(Mode::Edit);
+    });
+}
+
+masters::AddressLines frmCustomerMoreAddress::lines() const {
+    masters::AddressLines l;
+    for (int i = 0; i < 5; ++i)
+        l[size_t(i)] = txtAddress[i]->text();
+    return l;
+}
+
+bool frmCustomerMoreAddress::linesEmpty() const {
+    for (const QLineEdit* line : txtAddress)
+        if (!line->text().trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+bool frmCustomerMoreAddress::Save_Check() {
+    const QString title = windowTitle();
+    if (linesEmpty())
+        Tell("Please Enter the Address !!", ui::Icon::Information, title);
+    else if (mlngCustCode < 1)
+        Tell("No Customer is Available", ui::Icon::Information, title);
+    else if (lblCustomerName->text().trimmed().isEmpty())
+        Tell("Invalid Customer Name", ui::Icon::Information, title);
+    else
+        return true;
+    return false;
+}
+
+int frmCustomerMoreAddress::CustomerAddress_Add() {
+    return m_book->add(lines());
+}
+
+void frmCustomerMoreAddress::btnSave_Click() {
+    run("btnSave_Click", [this] {
+        if (!Save_Check())
+            return;
+        if (mode() == Mode::New) {
+            mlngAddressCode = CustomerAddress_Add();
+            Tell("Save Successfully", ui::Icon::Information, windowTitle());
+        } else if (!m_book->update(leadingNumber(cmbCustAddCode->currentText()), lines())) {
+            Tell("Update Process Ignored", ui::Icon::Information);
+            return;
+        } else {
+            Tell("Updated Successfully", ui::Icon::Information, windowTitle());
+        }
+        btnNew_Click();
+        txtAddress[0]->setFocus();
+    });
+}
+
+bool frmCustomerMoreAddress::Delete_Check() {
+    const QString title = windowTitle();
+    if (linesEmpty())
+        Tell("No Address To Remove!!", ui::Icon::Information, title);
+    else if (cmbCustAddCode->currentText().trimmed().isEmpty())
+        Tell("Invalid Customer Address Code", ui::Icon::Information, title);
+    else
+        return true;
+    return false;
+}
+
+void frmCustomerMoreAddress::btnDelete_Click() {
+    run("btnDelete_Click", [this] {
+        if (!Delete_Check())
+            return;
+        if (ui::MsgBox("Are You Sure To Remove ", ui::Buttons::YesNo, ui::Icon::Question, windowTitle()) !=
+                ui::Answer::Yes ||
+            !m_book->remove(mlngAddressCode)) {
+            Tell("Remove Process Ignored", ui::Icon::Information);
+            return;
+        }
+        Tell("Remove Successfully", ui::Icon::Information, windowTitle());
+        btnNew_Click();
+    });
+}
+
+void frmCustomerMoreAddress::btnClose_Click() {
+    run("btnClose_Click", [this] { closeAsking(); });
+}
