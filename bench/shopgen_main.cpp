@@ -1,4 +1,4 @@
-// quillora-shopgen: a shop's two years of documents in a new database, for the stock benchmarks.
+// quillora-shopgen: a shop's two years of documents and vouchers in a new database, for the stock benchmarks.
 //   quillora-shopgen --engine sqlite|postgres --database NAME [--scale 1.0] [--seed N]
 // The database is dropped and made again first.
 #include "BenchDb.h"
@@ -32,9 +32,11 @@ int main(int argc, char** argv) {
         if (!c.dialect().isSQLite())
             c.executeScript(QStringLiteral("VACUUM ANALYZE;"));
         std::printf("%s: %lld purchase lines (%lld godown rows), %lld sales lines, %lld sales return lines, "
-                    "%lld purchase return lines, %lld serial rows in %.1f s\n",
+                    "%lld purchase return lines, %lld serial rows, %lld vouchers (%lld rows) settling %lld bills "
+                    "in %.1f s\n",
                     qPrintable(target.describe()), n.purchaseLines, n.purchaseGodownRows, n.salesLines,
-                    n.salesReturnLines, n.purchaseReturnLines, n.serialNumbers, timer.elapsed() / 1000.0);
+                    n.salesReturnLines, n.purchaseReturnLines, n.serialNumbers, n.vouchers, n.voucherRows,
+                    n.settledBills, timer.elapsed() / 1000.0);
         return 0;
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "quillora-shopgen: %s\n", qPrintable(e.description()));

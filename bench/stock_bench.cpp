@@ -1,7 +1,11 @@
 // How fast the stock views answer, on the generated shop and on an empty year next to it:
-//   stock_bench --engine sqlite|postgres --database NAME [Google Benchmark flags]
+//   stock_bench --engine sqlite|postgres --database NAME [--plans] [Google Benchmark flags]
 // NAME is a database filled by quillora-shopgen; the empty year (the same masters, no documents)
-// is made beside it as NAME_empty on every run.
+// is made beside it as NAME_empty on every run. Each single-item query is measured on items with
+// lots and on items never bought, in both years: an item never bought must cost no more on the full
+// year than on the empty one, since a query for one item reads that item's rows only. Times are
+// wall-clock (on PostgreSQL the work is the server's). --plans prints instead the plan of each
+// single-item query for an item without lots on the full year.
 #include "BenchDb.h"
 #include "ShopGenerator.h"
 
@@ -9,6 +13,9 @@
 #include "platform/db/DbError.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <vector>
@@ -17,56 +24,88 @@ using namespace quillora;
 
 namespace {
 
-// The items the single-item queries cycle through, with what their readers filter on.
+// An item a single-item query asks for, with the sale rate its reader filters on.
 struct Sample {
     int item;
     double saleRate;
 };
 
-// Items bought in both branches, so every query finds lots; batch items for the batch query.
-std::vector<Sample> samples(db::Connection& c, bool batches) {
-    auto rs = c.query(QStringLiteral("SELECT I.ItemCode, MAX(L.SaleRate) AS SaleRate FROM ITEM I "
-                                     "JOIN PURCHASEITEMS L ON L.ItemCode = I.ItemCode "
-                                     "WHERE I.ItemBatchSerial = ? GROUP BY I.ItemCode ORDER BY I.ItemCode LIMIT 200"),
-                      {batches ? 1 : 0});
+// The items the single-item queries cycle through: plain items, and items kept by batch.
+struct Samples {
+    std::vector<Sample> items, batchItems;
+};
+
+// Items with lots, at the sale rate of one of their lots; or items never bought, at their master
+// sale rate (the rate the master-price reader asks for).
+std::vector<Sample> samples(db::Connection& c, bool batches, bool withLots) {
+    const QString sql =
+        withLots ? QStringLiteral("SELECT I.ItemCode, MAX(L.SaleRate) AS SaleRate FROM ITEM I "
+                                  "JOIN PURCHASEITEMS L ON L.ItemCode = I.ItemCode "
+                                  "WHERE I.ItemBatchSerial = ? GROUP BY I.ItemCode ORDER BY I.ItemCode LIMIT 200")
+                 : QStringLiteral("SELECT I.ItemCode, I.SaleRate FROM ITEM I WHERE I.ItemBatchSerial = ? AND NOT "
+                                  "EXISTS (SELECT 1 FROM PURCHASEITEMSGODOWN G WHERE G.ItemCode = I.ItemCode) "
+                                  "ORDER BY I.ItemCode LIMIT 200");
+    auto rs = c.query(sql, {batches ? 1 : 0});
     std::vector<Sample> out;
     for (; !rs.eof(); rs.moveNext())
         out.push_back({rs.getInt("ItemCode"), rs.getDouble("SaleRate")});
     return out;
 }
 
-void run(benchmark::State& state, db::Connection& c, const QString& sql, const std::vector<Sample>& items,
-         bool withRate) {
+Samples samples(db::Connection& c, bool withLots) {
+    return {samples(c, false, withLots), samples(c, true, withLots)};
+}
+
+// The single-item queries as their readers run them.
+struct Query {
+    const char* name;
+    QString sql;
+    bool batchItems; // asked for items kept by batch
+    bool withRate;   // takes the sale rate after the item
+};
+
+std::vector<Query> singleItemQueries() {
+    return {
+        {"ItemLotsAtRate",
+         QStringLiteral("SELECT Stock, SaleRate, PurchaseNo, ItemRate FROM VW_PurchaseStock WHERE ItemCode = ? "
+                        "AND SaleRate = ? ORDER BY PurchaseDate, PurchaseNo"),
+         false, true},
+        {"ItemBatches",
+         QStringLiteral("SELECT BatchNo, ExpiryDate, Stock, SaleRate FROM VW_ItemStockBatch WHERE ItemCode = ? "
+                        "ORDER BY ExpiryDate"),
+         true, false},
+        {"ItemStockPerGodown", QStringLiteral("SELECT GodownCode, Stock FROM Vw_GodownWiseStock WHERE ItemCode = ?"),
+         false, false},
+        {"ItemStockInHand", QStringLiteral("SELECT Stock FROM Vw_ItemStockAbstract WHERE ItemCode = ?"), false, false},
+    };
+}
+
+db::Params params(const Query& q, const Sample& s) {
+    db::Params p{s.item};
+    if (q.withRate)
+        p << s.saleRate;
+    return p;
+}
+
+void run(benchmark::State& state, db::Connection& c, const Query& q, const std::vector<Sample>& items) {
     size_t i = 0;
     qint64 rows = 0;
-    for (auto _ : state) {
-        const Sample& s = items[i++ % items.size()];
-        db::Params params{s.item};
-        if (withRate)
-            params << s.saleRate;
-        rows += c.query(sql, params).RecordCount();
-    }
+    for (auto _ : state)
+        rows += c.query(q.sql, params(q, items[i++ % items.size()])).RecordCount();
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
 
-void registerAll(const char* year, db::Connection& c, const std::vector<Sample>& lots,
-                 const std::vector<Sample>& batches) {
-    const auto add = [&](const char* name, QString sql, const std::vector<Sample>& items, bool withRate) {
-        benchmark::RegisterBenchmark((std::string(name) + "/" + year).c_str(),
-                                     [&c, sql, &items, withRate](benchmark::State& st) { run(st, c, sql, items, withRate); })
-            ->Unit(benchmark::kMillisecond);
-    };
-    add("ItemLotsAtRate",
-        QStringLiteral("SELECT Stock, SaleRate, PurchaseNo, ItemRate FROM VW_PurchaseStock WHERE ItemCode = ? "
-                       "AND SaleRate = ? ORDER BY PurchaseDate, PurchaseNo"),
-        lots, true);
-    add("ItemBatches",
-        QStringLiteral("SELECT BatchNo, ExpiryDate, Stock, SaleRate FROM VW_ItemStockBatch WHERE ItemCode = ? "
-                       "ORDER BY ExpiryDate"),
-        batches, false);
-    add("ItemStockPerGodown", QStringLiteral("SELECT GodownCode, Stock FROM Vw_GodownWiseStock WHERE ItemCode = ?"),
-        lots, false);
-    add("ItemStockInHand", QStringLiteral("SELECT Stock FROM Vw_ItemStockAbstract WHERE ItemCode = ?"), lots, false);
+// Names read Query/year/lots (items with lots) or Query/year/nolots (items never bought).
+void registerAll(const char* year, db::Connection& c, const Samples& withLots, const Samples& withoutLots) {
+    static const std::vector<Query> queries = singleItemQueries();
+    for (const Query& q : queries)
+        for (const auto& [kind, samples] : {std::pair{"lots", &withLots}, std::pair{"nolots", &withoutLots}}) {
+            const std::vector<Sample>& items = q.batchItems ? samples->batchItems : samples->items;
+            benchmark::RegisterBenchmark((std::string(q.name) + "/" + year + "/" + kind).c_str(),
+                                         [&c, &q, &items](benchmark::State& st) { run(st, c, q, items); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
     benchmark::RegisterBenchmark((std::string("AllItemsStock/") + year).c_str(),
                                  [&c](benchmark::State& st) {
                                      for (auto _ : st)
@@ -74,7 +113,25 @@ void registerAll(const char* year, db::Connection& c, const std::vector<Sample>&
                                              c.query(QStringLiteral("SELECT ItemCode, Stock FROM Vw_ItemStockAbstract"))
                                                  .RecordCount());
                                  })
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+// EXPLAIN cannot be prepared on PostgreSQL: it runs as plain text, the sample's numbers written into it.
+void printPlans(db::Connection& c, const Samples& withoutLots) {
+    const QString explain = c.dialect().isSQLite() ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ");
+    for (const Query& q : singleItemQueries()) {
+        const Sample& s = (q.batchItems ? withoutLots.batchItems : withoutLots.items).front();
+        QString sql = q.sql;
+        for (const QVariant& value : params(q, s))
+            sql.replace(sql.indexOf(QLatin1Char('?')), 1, value.toString());
+        std::printf("%s, item %d:\n", q.name, s.item);
+        QSqlQuery plan(c.database());
+        if (!plan.exec(explain + sql))
+            throw db::DbError(5, plan.lastError().text());
+        while (plan.next())
+            std::printf("  %s\n", qPrintable(plan.value(plan.record().count() - 1).toString()));
+    }
 }
 
 } // namespace
@@ -87,6 +144,18 @@ int main(int argc, char** argv) {
         const auto emptySettings = bench::sibling(fullSettings, QStringLiteral("_empty"));
         db::Connection full, empty;
         full.open(fullSettings);
+        // The empty year asks for the same items and rates as the full one.
+        const Samples withLots = samples(full, true), withoutLots = samples(full, false);
+        for (const auto* list : {&withLots.items, &withLots.batchItems, &withoutLots.items, &withoutLots.batchItems})
+            if (list->empty())
+                throw db::DbError(5, QStringLiteral("%1 lacks items with and without lots: fill it with "
+                                                    "quillora-shopgen first")
+                                         .arg(fullSettings.describe()));
+        if (app.arguments().contains(QStringLiteral("--plans"))) {
+            printPlans(full, withoutLots);
+            return 0;
+        }
+
         const int items = full.scalar(QStringLiteral("SELECT COUNT(*) FROM ITEM")).toInt();
         bench::recreate(emptySettings);
         empty.open(emptySettings);
@@ -94,13 +163,8 @@ int main(int argc, char** argv) {
         size.items = items;
         bench::generateShop(empty, size, 20240401, true);
 
-        // The empty year asks for the same items and rates as the full one.
-        const auto lots = samples(full, false), batches = samples(full, true);
-        if (lots.empty() || batches.empty())
-            throw db::DbError(5, QStringLiteral("%1 holds no purchases: fill it with quillora-shopgen first")
-                                     .arg(fullSettings.describe()));
-        registerAll("full", full, lots, batches);
-        registerAll("empty", empty, lots, batches);
+        registerAll("full", full, withLots, withoutLots);
+        registerAll("empty", empty, withLots, withoutLots);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         return 0;

@@ -109,6 +109,13 @@ CREATE VIEW Vw_SupplierStock_Godown AS
 SELECT Supplier, ItemCode, GodownCode, Stock
 FROM VW_StockLotGodown;
 
+-- Remaining stock by supplier of the lot without godowns: one row per supplier, item and branch, all
+-- godowns and years of the branch together.
+CREATE VIEW Vw_SupplierStock AS
+SELECT Supplier, ItemCode, BranchCode, SUM(Stock) AS Stock
+FROM VW_StockLotGodown
+GROUP BY Supplier, ItemCode, BranchCode;
+
 -- One row per lot of an item and godown, with the godown's ID and name.
 CREATE VIEW Vw_MultipleGodownStock AS
 SELECT V.ItemCode, V.ItemRefNo, V.ItemName, V.GodownCode, D.GodownID AS GodownId, D.GodownName,

@@ -8,6 +8,10 @@ namespace {
 
 using quillora::db::Params;
 
+constexpr int kSupplier = 5000001;
+constexpr int kOtherSupplier = 5000002;
+constexpr int kCustomer = 4000001;
+
 struct Col {
     const char* name;
     QVariant value;
@@ -22,6 +26,7 @@ struct Lot {
     double rate;
     int itemType = 1;
     QString batch = QStringLiteral("");
+    int supplier = kSupplier;
 };
 
 class StockViews : public quillora::test::DbTest {
@@ -50,8 +55,8 @@ protected:
                         {"ItemOpStockNo", opening}});
     }
 
-    void purchase(const char* no, int fy, int branch, QDate date, int purchaseType = 1) {
-        insert("PURCHASE", {{"PurchaseNo", no}, {"PurchaseDate", date}, {"Supplier", kSupplier},
+    void purchase(const char* no, int fy, int branch, QDate date, int purchaseType = 1, int supplier = kSupplier) {
+        insert("PURCHASE", {{"PurchaseNo", no}, {"PurchaseDate", date}, {"Supplier", supplier},
                             {"SupplierInvoiceNo", QStringLiteral("INV-%1").arg(no)}, {"PurchaseType", purchaseType},
                             {"BranchCode", branch}, {"FinYearCode", fy}});
     }
@@ -69,7 +74,7 @@ protected:
         insert("PURCHASEITEMSGODOWN", {{"PurchaseNo", l.purchaseNo}, {"ItemCode", l.item}, {"GodownCode", godown},
                                        {"ItemQuantity", qty}, {"BatchNo", l.batch}, {"ItemRate", l.rate},
                                        {"FinYearCode", l.finYear}, {"BranchCode", l.branch},
-                                       {"Supplier", kSupplier}, {"ItemType", l.itemType}});
+                                       {"Supplier", l.supplier}, {"ItemType", l.itemType}});
     }
 
     void sale(const char* no, int fy, int branch, QDate date, int entryType = 1) {
@@ -80,7 +85,7 @@ protected:
         insert("SALESITEMSGODOWN", {{"SalesNo", no}, {"ItemCode", l.item}, {"GodownCode", godown},
                                     {"ItemQuantity", qty}, {"BatchNo", l.batch}, {"ItemRate", 10.0},
                                     {"FinYearCode", fy}, {"BranchCode", l.branch}, {"PurchaseNo", l.purchaseNo},
-                                    {"PurchasePrice", l.rate}, {"Supplier", kSupplier},
+                                    {"PurchasePrice", l.rate}, {"Supplier", l.supplier},
                                     {"PurchaseFinYearCode", l.finYear}, {"ItemType", l.itemType},
                                     {"PurchaseItemType", l.itemType}, {"ItemStockEffect", stockEffect},
                                     {"DraftModeSave", draft}});
@@ -110,7 +115,7 @@ protected:
 
     void purchaseReturn(const char* no, int fy, const Lot& l, int godown, double qty) {
         insert("PURCHASERETURN", {{"PurchaseReturnNo", no}, {"PurchaseReturnDate", QDate(2026, 5, 1)},
-                                  {"PurchaseNo", l.purchaseNo}, {"Supplier", kSupplier}, {"BranchCode", l.branch},
+                                  {"PurchaseNo", l.purchaseNo}, {"Supplier", l.supplier}, {"BranchCode", l.branch},
                                   {"FinYearCode", fy}, {"PurchaseReturnBasedOnFinYear", l.finYear}});
         insert("PURCHASERETURNITEMSGODOWN", {{"PurchaseReturnNo", no}, {"ItemCode", l.item}, {"GodownCode", godown},
                                              {"ItemQuantity", qty}, {"BatchNo", l.batch}, {"ItemRate", l.rate},
@@ -234,8 +239,6 @@ protected:
         return quillora::db::Recordset::toDouble(db().scalar(sql, params));
     }
 
-    static constexpr int kSupplier = 5000001;
-    static constexpr int kCustomer = 4000001;
     const Lot pen1{"P1", 1, 1, 1, 5.0};
     const Lot penFree{"P1", 1, 1, 1, 5.0, 2};
     const Lot pen2{"P1", 2, 1, 1, 6.0};
@@ -366,6 +369,44 @@ TEST_F(StockViews, GodownViewsSplitTheSameStock) {
     EXPECT_DOUBLE_EQ(lot.getDouble("SalesRetQty"), 2);
     EXPECT_DOUBLE_EQ(lot.getDouble("PurchaseRetQtty"), 0);
     EXPECT_DOUBLE_EQ(lot.getDouble("SaleRate"), 10);
+}
+
+TEST_F(StockViews, StockOfEachSupplier) {
+    // A second supplier's pens in the back godown of branch 1: 4 bought, 1 sold, at ACME's rates.
+    insert("SUPPLIER", {{"SuppCode", kOtherSupplier}, {"SuppName", "BETA STORES"}, {"SuppRefName", "BETA"}});
+    const Lot betaPens{"P9", 1, 1, 1, 5.0, 1, QStringLiteral(""), kOtherSupplier};
+    purchase("P9", 1, 1, QDate(2025, 7, 1), 1, kOtherSupplier);
+    lot(betaPens, 1, 10);
+    lotInGodown(betaPens, 2, 4);
+    sale("S9", 1, 1, QDate(2025, 7, 2));
+    sold("S9", 1, betaPens, 2, 1);
+
+    // Without godowns: ACME's pens in branch 1 over both godowns, both years and the free lot
+    // (5+1+5+14), in branch 2 (6); BETA's 3 apart from them.
+    const std::tuple<int, int, double> expected[] = {{kSupplier, 1, 25}, {kSupplier, 2, 6}, {kOtherSupplier, 1, 3}};
+    auto rs = db().query(QStringLiteral("SELECT Supplier, BranchCode, Stock FROM Vw_SupplierStock WHERE ItemCode = ? "
+                                        "ORDER BY Supplier, BranchCode"),
+                         {1});
+    ASSERT_EQ(rs.RecordCount(), int(std::size(expected)));
+    for (const auto& [supplier, branch, stock] : expected) {
+        EXPECT_EQ(rs.getLong("Supplier"), supplier);
+        EXPECT_EQ(rs.getLong("BranchCode"), branch);
+        EXPECT_DOUBLE_EQ(rs.getDouble("Stock"), stock);
+        rs.moveNext();
+    }
+    // Every lot has its supplier, so the suppliers' stock adds up to the item's stock in hand.
+    EXPECT_DOUBLE_EQ(sum(QStringLiteral("SELECT SUM(Stock) FROM Vw_SupplierStock WHERE ItemCode = ?"), {1}),
+                     sum(QStringLiteral("SELECT Stock FROM Vw_ItemStockAbstract WHERE ItemCode = ?"), {1}));
+
+    // With godowns: the back godown holds ACME's 5 and BETA's 3; the excise look-up sums one supplier's
+    // stock there, or every supplier's.
+    const std::tuple<int, double> backGodown[] = {{kSupplier, 5}, {kOtherSupplier, 3}, {0, 8}};
+    for (const auto& [supplier, stock] : backGodown)
+        EXPECT_DOUBLE_EQ(sum(QStringLiteral("SELECT SUM(Stock) FROM Vw_SupplierStock_Godown WHERE ItemCode = ? AND "
+                                            "GodownCode = ? AND (Supplier = ? OR ? = 0) GROUP BY GodownCode"),
+                             {1, 2, supplier, supplier}),
+                         stock)
+            << supplier;
 }
 
 TEST_F(StockViews, BatchesAndSubUnits) {
