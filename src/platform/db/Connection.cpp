@@ -77,6 +77,9 @@ void Connection::open(const ConnectionSettings& settings) {
     if (settings.engine == Engine::SQLite) {
         execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
         execRaw(QStringLiteral("PRAGMA foreign_keys=ON"));
+        // A year of document lines makes indexes far larger than the default 2 MB page cache;
+        // with 64 MB the stock look-ups of one item stay in memory.
+        execRaw(QStringLiteral("PRAGMA cache_size=-65536"));
     } else {
         execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
     }
