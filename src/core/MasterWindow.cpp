@@ -33,8 +33,8 @@ public:
     }
 
     // The window's own keys reach it from every control, and so does the apostrophe rule.
-    void watchWindow() {
-        m_refuseApostrophe = true;
+    void watchWindow(bool refuseApostrophe) {
+        m_refuseApostrophe = refuseApostrophe;
         m_window->installEventFilter(this);
         for (QWidget* control : m_window->findChildren<QWidget*>())
             control->installEventFilter(this);
@@ -147,7 +147,7 @@ void MasterWindow::installKeys(std::function<void()> onNew, std::function<void()
     bindKey(nullptr, Qt::Key_F10, std::move(onSave));
     bindKey(nullptr, Qt::Key_F4, [this] { Terminate(false, this); });
     bindKey(nullptr, Qt::Key_Escape, [this] { Terminate(m_options.escapeAsks, this); });
-    m_keys->watchWindow();
+    m_keys->watchWindow(m_options.refuseApostrophe);
 }
 
 void MasterWindow::bindKey(QWidget* field, QKeyCombination key, std::function<void()> action) {

@@ -49,6 +49,7 @@ protected:
     struct Options {
         bool escapeAsks = true;        // Escape asks "Are you sure to Exit ?" first; F4 never asks
         bool captionShowsMode = false; // the caption ends in "-New Mode" or "-Edit Mode"
+        bool refuseApostrophe = true;  // false where free text (an address) may hold one
     };
     MasterWindow(const QString& formName, const QString& caption, Options options, QWidget* parent = nullptr);
 

@@ -1,6 +1,5 @@
 #include "masters/frmCustomerMoreAddress.h"
 #include "core/Public_Dec.h"
-#include "platform/ui/EnterAsTab.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -49,8 +48,8 @@ private:
 } // namespace
 
 frmCustomerMoreAddress::frmCustomerMoreAddress(QWidget* parent)
-    : MasterWindow(QStringLiteral("frmCustomerMoreAddress"), QStringLiteral("Customer More Address"), Options{},
-                   parent) {
+    : MasterWindow(QStringLiteral("frmCustomerMoreAddress"), QStringLiteral("Customer More Address"),
+                   Options{.refuseApostrophe = false}, parent) {
     auto* grid = new QGridLayout(this);
     lblCustomerName = new QLabel(QStringLiteral("CUSTOMER NAME"), this);
     lblCustomerName->setObjectName("lblCustomerName");
@@ -84,17 +83,8 @@ frmCustomerMoreAddress::frmCustomerMoreAddress(QWidget* parent)
     connect(btnSave, &QPushButton::clicked, this, &frmCustomerMoreAddress::btnSave_Click);
     connect(btnDelete, &QPushButton::clicked, this, &frmCustomerMoreAddress::btnDelete_Click);
     connect(btnClose, &QPushButton::clicked, this, &frmCustomerMoreAddress::btnClose_Click);
-    // The window's keys, bound on every control: an address line keeps its apostrophe, which
-    // the master windows' common key rule would drop.
-    ui::EnterAsTab::install(this);
-    const std::pair<Qt::Key, std::function<void()>> keys[] = {
-        {Qt::Key_F3, [this] { btnNew_Click(); }},
-        {Qt::Key_F10, [this] { btnSave_Click(); }},
-        {Qt::Key_F4, [this] { Terminate(false, this); }},
-        {Qt::Key_Escape, [this] { Terminate(true, this); }}};
-    for (QWidget* control : findChildren<QWidget*>())
-        for (const auto& [key, action] : keys)
-            bindKey(control, key, action);
+    // An address line keeps its apostrophe.
+    installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
 }
 
 void frmCustomerMoreAddress::CustomerAddress(int lngCustCode) {

@@ -53,9 +53,11 @@ TEST_F(CustomerAddressTest, ASavedCustomersAddressesAreStoredAtOnce) {
     enter(a, {"", "", " 2 BEACH ROAD "});
     a->btnSave_Click();
     EXPECT_EQ(lastMessage(), "Save Successfully");
-    enter(a, {"GODOWN"});
+    // An address may hold an apostrophe, which the other master windows refuse.
+    a->txtAddress[0]->clear();
+    type(a->txtAddress[0], "RAVI'S GODOWN");
     a->btnSave_Click();
-    EXPECT_EQ(stored(4000001), (QStringList{"1:", "2:GODOWN"}));
+    EXPECT_EQ(stored(4000001), (QStringList{"1:", "2:RAVI'S GODOWN"}));
     EXPECT_EQ(db().scalar("SELECT Address3 FROM CUSTOMERADDRESSES WHERE CustomerAddressCode = 1").toString(),
               "2 BEACH ROAD");
     EXPECT_EQ(a->cmbCustAddCode->count(), 2);
@@ -66,7 +68,7 @@ TEST_F(CustomerAddressTest, ASavedCustomersAddressesAreStoredAtOnce) {
     EXPECT_EQ(a->btnSave->text(), "&Update");
     EXPECT_TRUE(a->btnDelete->isEnabled());
     choose(a, "7");
-    EXPECT_EQ(a->txtAddress[0]->text(), "GODOWN");
+    EXPECT_EQ(a->txtAddress[0]->text(), "RAVI'S GODOWN");
     a->btnSave_Click();
     EXPECT_EQ(lastMessage(), "Update Process Ignored");
     EXPECT_EQ(prompts.messages.last().title, "Quillora_ZR");
