@@ -63,7 +63,7 @@ inline QPointer<QWidget> gItemMasterForm;
 inline QString gstrSearchTable, gstrSearchCodeField, gstrSearchIDField, gstrSearchNameField, gstrSearchWhere,
     gstrSearchSortField;
 inline bool gbooSearchDocMode = false;
-inline bool gbooSearchCodeText = false;
+inline bool gbooSearchCodeText = true; // false only while a look-up wants the code as a number
 inline bool gbooSearchOpen = false;
 inline int glngSearchCode = 0;
 inline QString gstrSearchCodeText, gstrSearchID, gstrSearchName;

@@ -29,7 +29,6 @@ protected:
         db().execute("INSERT INTO COUNTRYMASTER (CountryCode, CountryID, CountryName) VALUES (1, 'IN', 'INDIA')");
         db().execute("INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo) VALUES (101, 'SOAP 100G', 'SP100')");
         db().execute("INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo) VALUES (102, 'OIL 1L', 'OIL1')");
-        Public_Dec::gbooSearchCodeText = true; // as any search earlier in the day leaves it
         w = &ui::WindowRegistry::single<frmCustomer>();
     }
     void TearDown() override {

@@ -134,6 +134,7 @@ void signInAdministrator() {
     gNextNumber = 0;
     glngNewCode = 0;
     gbooSubFormOpen = gbooMasterAdded = gbooSearchOpen = false;
+    gbooSearchCodeText = true;
     glngNewMasterCode = 0;
     gintCallingScreen = 0;
     Initial_Settings();
