@@ -69,6 +69,10 @@ inline int glngSearchCode = 0;
 inline QString gstrSearchCodeText, gstrSearchID, gstrSearchName;
 inline QString gstrSearchVarQuery, gstrSearchVarResult;
 
+// ---- The item being handled: its quantity decimals and their display pattern ----
+inline short gintFormatDigits = 0;
+inline QString gstrQtyFormat; // Make_Digits of gintFormatDigits; empty until an item sets it
+
 // ---- Cooperation between windows ----
 inline bool gbooSubFormOpen = false;
 inline bool gbooMasterAdded = false;

@@ -1,7 +1,9 @@
 #include "masters/frmProductNormal.h"
+#include "core/Formatting.h"
 #include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "sales/common/modSales.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <functional>
+#include <stdexcept>
 
 using namespace Public_Dec;
 using namespace quillora;
@@ -43,15 +47,7 @@ namespace {
 
 // The leading number of a box's text; 0 when it starts with none.
 double number(const QLineEdit* box) {
-    const QString t = box->text().trimmed();
-    qsizetype n = 0;
-    bool point = false;
-    while (n < t.size() && (t[n].isDigit() || (t[n] == QLatin1Char('.') && !point) ||
-                            (n == 0 && (t[n] == QLatin1Char('-') || t[n] == QLatin1Char('+'))))) {
-        point = point || t[n] == QLatin1Char('.');
-        ++n;
-    }
-    return t.left(n).toDouble();
+    return leadingNumber(box->text());
 }
 
 int chosen(const QComboBox* list) {
@@ -70,6 +66,31 @@ QString amount(double v) {
 
 QString plain(double v) {
     return QString::number(v, 'g', 15);
+}
+
+// A stock limit once left. For an item with sub units it is a main.sub quantity: the sub units
+// typed beyond a main unit are carried (0.15 with 12 to the box shows 1.03), in the quantity
+// pattern of the decimal digits box, which becomes the current one. Otherwise the number takes
+// the current pattern; a text that is no number stays.
+void showStock(QLineEdit* box, const QLineEdit* subQuantity, const QLineEdit* formatDigits) {
+    // The digits and the factor are small whole numbers; a box beyond them is a failure.
+    const auto small = [](double v) {
+        if (v > 32767 || v < -32768)
+            throw std::overflow_error("number too large");
+        return short(v);
+    };
+    const double units = number(subQuantity);
+    if (units > 0) {
+        gstrQtyFormat = Make_Digits(small(std::floor(number(formatDigits))));
+        QString text = plain(number(box));
+        modSales::CONVERT_TO_UOM(text, small(std::nearbyint(units))); // halves to the even number
+        box->setText(formatNumber(leadingNumber(text), gstrQtyFormat));
+        return;
+    }
+    bool numeric = false;
+    const double value = box->text().toDouble(&numeric);
+    if (numeric)
+        box->setText(formatNumber(value, gstrQtyFormat));
 }
 
 } // namespace
@@ -96,6 +117,10 @@ frmProductNormal::frmProductNormal(QWidget* parent)
                 const double v = b->text().trimmed().toDouble(&ok);
                 b->setText(amount(ok ? v : 0));
             });
+        });
+    for (QLineEdit* b : {txtMinimumStock, txtMaximumStock})
+        connect(b, &QLineEdit::editingFinished, this, [this, b] {
+            run(b->objectName() + "_LostFocus", [this, b] { showStock(b, txtSubQuantity, txtFormatDigits); });
         });
     connect(txtFormatDigits, &QLineEdit::editingFinished, this, [this] {
         run("txtFormatDigits_LostFocus", [this] {
@@ -574,6 +599,9 @@ void frmProductNormal::Load_Details() {
             this->*m_pairs[pair].code = code;
         };
         mlngItemCode = item->ItemCode;
+        // The loaded item is the current one for the quantity patterns of every window.
+        gintFormatDigits = short(item->FormatDigits);
+        gstrQtyFormat = Make_Digits(gintFormatDigits);
         show(0, item->ItemGrCode);
         txtItemRefName->setText(item->ItemRefNo);
         txtCommodityCode->setText(plain(item->CommodityCode));
@@ -589,7 +617,7 @@ void frmProductNormal::Load_Details() {
         choose(cmbBaseUOM, item->BaseUOMCode > 0 ? item->BaseUOMCode : item->UOMSubCode);
         txtSubQuantity->setText(plain(item->SubQuantity));
         txtBaseUOMQuantity->setText(plain(item->BaseUOMQuantity));
-        txtFormatDigits->setText(QString::number(item->FormatDigits));
+        txtFormatDigits->setText(QString::number(gintFormatDigits));
         chkMasterPrice->setChecked(item->MasterPriceYN == 1);
         chkDiscountAvailable->setChecked(item->ItemDiscountAvailable == 1);
         txtItemDiscountPercentage->setText(amount(item->ItemDiscountPercentage));

@@ -474,4 +474,57 @@ TEST_F(ItemWindowTest, RateAndQuantityBoxesCorrectThemselvesWhenLeft) {
     EXPECT_EQ(w->txtItemPrintName->text(), "SOAP BAR");
 }
 
+TEST_F(ItemWindowTest, LoadingAnItemMakesItsQuantityFormatTheCurrentOne) {
+    fill("SOAP1");
+    w->txtFormatDigits->setText("3");
+    w->btnSave_Click();
+    gintFormatDigits = 0;
+    gstrQtyFormat.clear();
+    type(w->txtItemRefName, "SOAP1");
+    ASSERT_EQ(w->mstrMode, "C");
+    EXPECT_EQ(gintFormatDigits, 3);
+    EXPECT_EQ(gstrQtyFormat, "0.000");
+    EXPECT_EQ(w->txtFormatDigits->text(), "3");
+    // Without sub units the stock limits take that format.
+    type(w->txtMaximumStock, "5");
+    EXPECT_EQ(w->txtMaximumStock->text(), "5.000");
+}
+
+TEST_F(ItemWindowTest, StockLimitsOfAnItemWithSubUnitsCarryWholeMainUnits) {
+    const struct {
+        const char* subQuantity;
+        const char* digits;
+        const char* format; // the current one before
+        const char* typed;
+        const char* shown;
+        const char* formatAfter;
+    } cases[] = {
+        {"12", "2", "", "0.15", "1.03", "0.00"},     {"12", "2", "", "1.5", "1.05", "0.00"},
+        {"12", "2", "", "1.50", "1.05", "0.00"},     {"12", "2", "", "", "0.00", "0.00"},
+        {"12", "2", "", "0.24", "2.00", "0.00"},     {"12.5", "2.7", "", "0.13", "1.01", "0.00"},
+        {"1", "0", "0.00", "2.5", "3", "0"},         {"100", "2", "", "3.5", "3.05", "0.00"},
+        // no sub units: the current format, none yet, or a text that is no number
+        {"0", "3", "0.00", "5", "5.00", "0.00"},     {"0", "3", "", "5", "5", ""},
+        {"", "3", "0.0", "1.2.3", "1.2.3", "0.0"},
+        // a factor beyond the conversions is a failure, logged: the box keeps its text
+        {"40000", "2", "", "1.5", "1.5", "0.00"},
+    };
+    for (const auto& c : cases) {
+        for (QLineEdit* box : {w->txtMinimumStock, w->txtMaximumStock}) {
+            gstrQtyFormat = c.format;
+            w->txtSubQuantity->setText(c.subQuantity);
+            w->txtFormatDigits->setText(c.digits);
+            type(box, c.typed);
+            const std::string what = box->objectName().toStdString() + " " + c.subQuantity + " " + c.typed;
+            EXPECT_EQ(box->text(), QString(c.shown)) << what;
+            EXPECT_EQ(gstrQtyFormat, QString(c.formatAfter)) << what;
+        }
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmProductNormal' AND "
+                          "ModuleName = 'txtMinimumStock_LostFocus'")
+                  .toInt(),
+              1);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 } // namespace

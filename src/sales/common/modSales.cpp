@@ -1,9 +1,30 @@
 #include "sales/common/modSales.h"
 
+#include "core/Formatting.h"
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace modSales {
+
+namespace {
+
+const QString module = QStringLiteral("modSales");
+
+// A text of decimal digits only, read as a whole number of at most `limit`.
+qint64 wholeNumber(const QString& digits, qint64 limit) {
+    bool ok = !digits.isEmpty();
+    for (QChar c : digits)
+        ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const qint64 n = ok ? digits.toLongLong(&ok) : 0;
+    if (!ok || n > limit)
+        throw std::invalid_argument("not a count of sub units: " + digits.toStdString());
+    return n;
+}
+
+} // namespace
 
 bool Is_Allowed(int kind, int userCode) {
     static const char* const columns[] = {"RateChange",   "SalesDiscount",    "CreditSales",
@@ -16,6 +37,54 @@ bool Is_Allowed(int kind, int userCode) {
             {userCode});
         return !held.isNull() && held.toLongLong() != 0;
     }, false);
+}
+
+double CONVERT_TO_UOM(QString& quantity, short factor) {
+    return quillora::guarded(module, QStringLiteral("CONVERT_TO_UOM"), [&] {
+        const double value = quillora::leadingNumber(quantity);
+        if (value <= 0 || factor <= 1)
+            return value;
+        double whole = std::floor(value);
+        qint64 sub = 0;
+        const qsizetype point = quantity.indexOf(QLatin1Char('.'));
+        if (point >= 0 && point < quantity.size() - 1)
+            sub = wholeNumber(quantity.mid(point + 1).trimmed(), 2147483647);
+        whole += double(sub / factor);
+        sub %= factor;
+        QString text = QString::number(whole, 'f', 0);
+        if (sub != 0) {
+            const QString digits = QString::number(sub);
+            const auto width = QString::number(factor - 1).size();
+            text += QLatin1Char('.') + Put_Zero(short(width - digits.size())) + digits;
+        }
+        quantity = text;
+        return quillora::leadingNumber(text);
+    });
+}
+
+double CONVERT_TO_SUBUOM(double quantity, short factor) {
+    if (factor <= 0)
+        return quantity;
+    return quillora::guarded(module, QStringLiteral("CONVERT_TO_SUBUOM"), [&] {
+        // The whole part and the sub digits come from the one formatted text, so that a value
+        // the format rounds up (2.9999999 shown 3.00) counts as what it shows.
+        const QString shown = quillora::formatNumber(std::abs(quantity), Public_Dec::gstrQtyFormat);
+        const qsizetype point = shown.indexOf(QLatin1Char('.'));
+        const double whole = (point < 0 ? shown : shown.left(point)).toDouble();
+        const qint64 sub = point < 0 ? 0 : wholeNumber(shown.mid(point + 1), 32767);
+        const double count = whole * factor + double(sub);
+        if (!std::isfinite(count))
+            throw std::overflow_error("quantity out of range");
+        return quantity < 0 ? -count : count;
+    });
+}
+
+QString Put_Zero(short count) {
+    return quillora::guarded(module, QStringLiteral("Put_Zero"), [&] {
+        if (count < 0)
+            throw std::invalid_argument("negative count of zeros");
+        return QString(count, QLatin1Char('0'));
+    });
 }
 
 } // namespace modSales

@@ -1,0 +1,26 @@
+#pragma once
+// How numbers are shown and read back: the display pattern of a count of decimals, a number
+// shown with such a pattern, and the number a text begins with.
+#include <QString>
+
+namespace Public_Dec {
+
+// The display pattern of a number with `digits` decimals: "0" for 0 or less, otherwise "0."
+// followed by that many zeros ("0.00" for two).
+QString Make_Digits(short digits);
+
+} // namespace Public_Dec
+
+namespace quillora {
+
+// `value` shown with a pattern of Make_Digits: at least one digit before the point and exactly
+// the pattern's count of decimals after it, halves rounded away from zero (2.675 with "0.00"
+// gives 2.68). An empty pattern gives the number in its plain form.
+QString formatNumber(double value, const QString& pattern);
+
+// The number a text begins with (leading blanks skipped, an optional sign, digits with one
+// point, an exponent), reading stopped at the first character that cannot continue it; 0 when the text
+// begins with no number.
+double leadingNumber(const QString& text);
+
+} // namespace quillora
