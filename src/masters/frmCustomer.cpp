@@ -1,3 +1,4 @@
+// The customer window's frame: new, load, save and delete of a customer and its extra addresses.
 #include "masters/frmCustomer.h"
 #include "core/Handler.h"
 #include "core/Lookups.h"
@@ -10,466 +11,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QStyle>
-#include <QVBoxLayout>
 
 using namespace Public_Dec;
 using namespace quillora;
 using namespace quillora::masters;
 
 namespace {
-
-struct Box {
-    const char* name;
-    int length; // 0: no limit
-    const char* tip = "";
-};
-// The text boxes of the window; the last six lie in the hidden container.
-const Box kBoxes[] = {
-    {"txtCustGrID", 10, "Enter or Select  Customer Group ID"}, {"txtCustGrName", 50},
-    {"txtRefName", 15, "Enter or Select  the Customer ID"}, {"txtName", 50, "Enter the Customer Name"},
-    {"txtCustomerPrintName", 50, "Enter the Print Name"},
-    {"txtAdd1", 50, "Enter the Aaddress1 of the Customer"}, {"txtAdd2", 50, "Enter the Aaddress2 of the Customer"},
-    {"txtAdd3", 50, "Enter the Aaddress3 of the Customer"}, {"txtAdd4", 50, "Enter the Aaddress4 of the Customer"},
-    {"txtAreaID", 10}, {"txtAreaName", 25}, {"txtStateID", 10}, {"txtStateName", 25},
-    {"txtCountryId", 10}, {"txtCountryName", 25},
-    {"txtPhone", 15, "Enter the Phone number"}, {"txtMobile", 15, "Enter the Mobile number "},
-    {"txtFax", 15, "Enter the Fax number"}, {"txtEMail", 50, "Enter the E-mail ID "},
-    {"txtWebPage", 50, "Enter the Web Site Address"}, {"txtKindAttn", 50, "Enter Kind Attn"},
-    {"txtDesgn", 50, "Enter the Designation of the person in correspondence"},
-    {"txtRange", 15, "Enter the Vendor Code"}, {"txtGST", 50, "Enter the Tin number of the customer"},
-    {"txtCST", 50, "Enter the CST number of the Customer"}, {"txtPermanentIncomeTaxNumber", 15, "Enter the Pan No"},
-    {"txtExiseRegisterNumber", 15, "Enter the Exise Reg No"}, {"txtExiseRange", 15, "Enter the Exise Range"},
-    {"txtExiseDivisionNumber", 15, "Enter the Exise Division No"},
-    {"txtExiseCollectRate", 15, "Enter the Exise Collect Rate"}, {"txtEccNumber", 15, "Enter the Ecc No"},
-    {"txtExiseRangeAddress", 75, "Enter the  Exise Range Address"},
-    {"txtTaxFormID", 10}, {"txtTaxFormName", 25}, {"txtPriceListID", 15}, {"txtPriceListName", 50},
-    {"txtDiscountID", 15}, {"txtDiscountName", 50}, {"txtSalesTypeID", 15}, {"txtSalesTypeName", 50},
-    {"txtCustCreditLimit", 10, "Enter Credit Limit"}, {"txtCustCreditDays", 3, " Enter Credit Days"},
-    {"txtNoOfOutStandingBillsAllowed", 0, "Enter Allowed Out Standing"},
-    {"txtLogisticId", 10}, {"txtLogisticName", 25}, {"txtSalesPersonID", 15}, {"txtSalesPersonName", 50},
-    {"txtSalesAccountCodeID", 15}, {"txtSalesAccountName", 50},
-    {"txtCustomerAccountID", 15, "By default the customer name will take as customer a/c."},
-    {"txtCustomerAccountName", 50},
-    {"txtItemID", 15, "Enter or Select  the  Item ID"}, {"txtItemName", 50, "Enter the Item Name"},
-    {"txtCustomerItemID", 15, "Enter  the Display ID"}, {"txtCustomerItemName", 50, "Enter the Display Name"},
-    {"txtDlNo", 0}, {"txtCommRate", 0}, {"txtPAN", 0}, {"txtCEX", 0}, {"txtECC", 0}, {"txtCEDivision", 0},
-};
-constexpr int kHiddenBoxes = 6;
-
-struct List {
-    const char* name;
-    const char* column;
-    const char* tip;
-    std::initializer_list<std::pair<int, const char*>> entries;
-};
-const List kLists[] = {
-    {"cmbTaxType", "TaxType", "Select Tax Type", {{0, "No Tax"}, {1, "VAT"}, {2, "CST"}, {3, "100 % Eou"}}},
-    {"cmbPriceOption", "PriceOption", "Select Price Option",
-     {{1, "Standard Price"}, {2, "Special Price"}, {3, "PriceLoookup"}, {4, "Last Bill Price"}}},
-    {"cmbPriceBasedOn", "PriceBasedOn", "Select Price Based On",
-     {{0, "[None]"}, {1, "Price List"}, {2, "Discount  List"}, {3, "Both"}}},
-    {"cmbBillingStatus", "BillingStatus", "Select Billing Status", {{1, "Active"}, {2, "On Approval"}, {3, "Suspend"}}},
-    {"cmbActiveStatus", "ActiveStatus", " Select Status", {{1, "Acive"}, {2, "Cancel"}}},
-    {"cmbCreditLimitChecking", "CreditLimitChecking", "Select Your Credit Limit Msg",
-     {{1, "Check"}, {2, "Warn"}, {3, "No Check"}}},
-    {"cmbExciseType", "ExciseType", "Select Excise Type", {{0, "No Excise"}, {1, "Excise"}}},
-};
-
-struct Check {
-    const char* name;
-    const char* column;
-    const char* caption;
-    const char* tip;
-};
-const Check kChecks[] = {
-    {"chkRateIncludedTax", "RateTaxIncluded", "Inclusive Tax", "Select Your Option Yes/No"},
-    {"chkBillOverDueRequired", "BillOverDueRequired", "Bill Over Due Required", "Select Your Option"},
-    {"chkAboveCreditLimitCashBillRequired", "AboveCreditLimitCashBillAllowed", "Above Credit Limit Cash Bill Allowed",
-     "Select Your Option"},
-    {"chkPORequired", "PORequired", "PO Required to Make Sales Entry", "Select Your Option"},
-};
-
-// The lines of each panel: a label, then its controls; "~text" is a further label on the line.
-struct Line {
-    const char* label;
-    std::initializer_list<const char*> controls;
-};
-struct Panel {
-    const char* heading; // nullptr: none
-    bool right;
-    std::initializer_list<Line> lines;
-};
-const Panel kPanels[] = {
-    {nullptr, false,
-     {{"Group ", {"txtCustGrID", "txtCustGrName"}},
-      {"ID && Name", {"txtRefName", "txtName", "btnSearchCustomer", "btnCustomerID"}},
-      {"Print Name", {"txtCustomerPrintName"}},
-      {"Address", {"txtAdd1"}}, {"", {"txtAdd2"}}, {"", {"txtAdd3"}}, {"", {"txtAdd4"}},
-      {"Area ID", {"txtAreaID", "txtAreaName"}},
-      {"State ID", {"txtStateID", "txtStateName"}},
-      {"Country ID", {"txtCountryId", "txtCountryName"}},
-      {"Phone", {"txtPhone", "~Mobile No", "txtMobile"}},
-      {"Fax No", {"txtFax"}}, {"E-Mail ID", {"txtEMail"}}, {"Web Site", {"txtWebPage"}}}},
-    {"Statutory Information", false,
-     {{"Kind Attn", {"txtKindAttn"}}, {"Designation", {"txtDesgn"}},
-      {"Vendor Code", {"txtRange", "~Exise Reg No", "txtExiseRegisterNumber"}},
-      {"TIN No", {"txtGST", "~Exise Range", "txtExiseRange"}},
-      {"CST No", {"txtCST", "~Exise Div.No", "txtExiseDivisionNumber"}},
-      {"PAN No", {"txtPermanentIncomeTaxNumber", "~Ex.Collect Rate", "txtExiseCollectRate"}},
-      {"", {"~ECC No", "txtEccNumber"}},
-      {"", {"chkRateIncludedTax", "~Exise Range Address", "txtExiseRangeAddress"}},
-      {"Tax Type", {"cmbTaxType", "~Excise Type", "cmbExciseType"}},
-      {"Tax Form ID", {"txtTaxFormID", "txtTaxFormName"}}}},
-    {"Price List Information", true,
-     {{"Price Option", {"cmbPriceOption", "~Price Based On", "cmbPriceBasedOn"}},
-      {"Price List", {"txtPriceListID", "txtPriceListName"}},
-      {"Discount List", {"txtDiscountID", "txtDiscountName"}}}},
-    {"Other Information", true,
-     {{"", {"chkPORequired"}},
-      {"Sales Type", {"txtSalesTypeID", "txtSalesTypeName"}},
-      {"Credit Limit", {"txtCustCreditLimit", "~Credit Days", "txtCustCreditDays"}},
-      {"Cr Limit Msg", {"cmbCreditLimitChecking", "chkAboveCreditLimitCashBillRequired"}},
-      {"Billing Status", {"cmbBillingStatus", "chkBillOverDueRequired"}},
-      {"Status", {"cmbActiveStatus", "~Allowed Out Standing", "txtNoOfOutStandingBillsAllowed"}},
-      {"Logistic ", {"txtLogisticId", "txtLogisticName"}},
-      {"Sales Person", {"txtSalesPersonID", "txtSalesPersonName"}}}},
-    {"Finance", true,
-     {{"Sales A/c.", {"txtSalesAccountCodeID", "txtSalesAccountName"}},
-      {"Customer a/c", {"txtCustomerAccountID", "txtCustomerAccountName"}}}},
-    {"Product Information", true,
-     {{"Product ID", {"txtItemID", "txtItemName"}},
-      {"Display ID", {"txtCustomerItemID", "txtCustomerItemName", "cmdItemAdd", "cmdItemRemove"}},
-      {"", {"lvwCustomerProducts"}}}},
-};
-
-// The order in which Tab and Enter move on.
-const char* const kTabOrder[] = {
-    "txtCustGrID", "txtCustGrName", "txtRefName", "txtName", "txtCustomerPrintName", "txtAdd1", "txtAdd2", "txtAdd3",
-    "txtAdd4", "txtAreaID", "txtAreaName", "txtStateID", "txtStateName", "txtCountryId", "txtCountryName", "txtPhone",
-    "txtMobile", "txtFax", "txtEMail", "txtWebPage", "txtKindAttn", "txtDesgn", "txtRange", "txtGST", "txtCST",
-    "txtPermanentIncomeTaxNumber", "chkRateIncludedTax", "txtExiseRegisterNumber", "txtExiseRange",
-    "txtExiseDivisionNumber", "txtExiseCollectRate", "txtEccNumber", "txtExiseRangeAddress", "cmbTaxType",
-    "cmbExciseType", "txtTaxFormID", "txtTaxFormName", "cmbPriceOption", "cmbPriceBasedOn", "txtPriceListID",
-    "txtPriceListName", "txtDiscountID", "txtDiscountName", "chkPORequired", "txtSalesTypeID", "txtSalesTypeName",
-    "txtCustCreditLimit", "txtCustCreditDays", "cmbCreditLimitChecking", "chkAboveCreditLimitCashBillRequired",
-    "cmbBillingStatus", "chkBillOverDueRequired", "cmbActiveStatus", "txtNoOfOutStandingBillsAllowed",
-    "txtLogisticId", "txtLogisticName", "txtSalesPersonID", "txtSalesPersonName", "txtSalesAccountCodeID",
-    "txtSalesAccountName", "txtCustomerAccountID", "txtCustomerAccountName", "txtItemID", "txtItemName",
-    "txtCustomerItemID", "txtCustomerItemName", "cmdItemAdd", "lvwCustomerProducts", "btnSave", "btnNew",
-    "btnRemove", "btnExit", "cmdMoreAddress"};
-
-// The boxes that select their whole text when entered.
-const char* const kSelectOnEntry[] = {
-    "txtName", "txtCustomerPrintName", "txtAdd1", "txtAdd2", "txtAdd3", "txtAdd4", "txtPhone", "txtMobile",
-    "txtFax", "txtEMail", "txtWebPage", "txtKindAttn", "txtDesgn", "txtRange", "txtGST", "txtCST",
-    "txtCustCreditLimit", "txtCustCreditDays", "txtRefName"};
-
-// Text columns and the box each is written from.
-const std::pair<const char*, const char*> kTextColumns[] = {
-    {"CustOffAdd1", "txtAdd1"}, {"CustOffAdd2", "txtAdd2"}, {"CustOffAdd3", "txtAdd3"}, {"CustOffAdd4", "txtAdd4"},
-    {"CustOffPhone", "txtPhone"}, {"CustFaxNo", "txtFax"}, {"CustEmailId", "txtEMail"},
-    {"CustWebPage", "txtWebPage"}, {"CustMobileNo", "txtMobile"}, {"CustPAN", "txtPAN"}, {"CustGST", "txtGST"},
-    {"CustCST", "txtCST"}, {"CustCEX", "txtCEX"}, {"ECCNumber", "txtEccNumber"}, {"CustRange", "txtRange"},
-    {"ExiseRegisterNumber", "txtExiseRegisterNumber"}, {"ExiseCollectRate", "txtExiseCollectRate"},
-    {"ExiseRange", "txtExiseRange"}, {"ExiseRangeAddress", "txtExiseRangeAddress"},
-    {"PermanentIncomeTaxNumber", "txtPermanentIncomeTaxNumber"}, {"ExiseDivision", "txtExiseDivisionNumber"},
-    {"CustCommRate", "txtCommRate"}, {"CustLisence", "txtDlNo"}, {"CustKindAttn", "txtKindAttn"},
-    {"CustDesign", "txtDesgn"}, {"CustomerPrintName", "txtCustomerPrintName"}, {"CustECC", "txtECC"},
-    {"CustCEDivision", "txtCEDivision"}};
-// Number columns, read from the leading number of their box.
-const std::pair<const char*, const char*> kNumberColumns[] = {
-    {"CustCreditLimit", "txtCustCreditLimit"}, {"CustCreditDays", "txtCustCreditDays"},
-    {"NoOfOutStandingBillsAllowed", "txtNoOfOutStandingBillsAllowed"}};
-// Code columns the save writes and the window variable each is written from.
-const std::pair<const char*, int frmCustomer::*> kCodeColumns[] = {
-    {"TaxFormCode", &frmCustomer::mlngTaxFormCode},    {"CustGrCode", &frmCustomer::mlngCustGrCode},
-    {"LogisticCode", &frmCustomer::mlngLogisticCode},  {"CustArea", &frmCustomer::mlngAreaCode},
-    {"CustCountry", &frmCustomer::mlngCountryCode},    {"CustOffArea", &frmCustomer::mlngAreaCode},
-    {"AreaCode", &frmCustomer::mlngAreaCode},          {"Salesmancode", &frmCustomer::mlngSalesManCode},
-    {"PriceListCode", &frmCustomer::mlngPriceListCode}, {"DiscountCode", &frmCustomer::mlngDiscountCode},
-    {"SalesTypeCode", &frmCustomer::mlngSalesTypeCode}, {"SalesAccountCode", &frmCustomer::mlngSalesAccountCode}};
-// The references the load shows: the code column, its window variable, and the result columns
-// of the master's ID and name with the boxes they go to. The state is held in glngStateCode.
-struct Loaded {
-    const char* column;
-    int frmCustomer::*code;
-    const char *idAs, *idBox, *nameAs, *nameBox;
-};
-const Loaded kLoaded[] = {
-    {"CustGrCode", &frmCustomer::mlngCustGrCode, "CustomerGroupID", "txtCustGrID", "CustomerGroupName", "txtCustGrName"},
-    {"CustState", nullptr, "StateId", "txtStateID", "StateName", "txtStateName"},
-    {"AreaCode", &frmCustomer::mlngAreaCode, "AreaId", "txtAreaID", "AreaName", "txtAreaName"},
-    {"PriceListCode", &frmCustomer::mlngPriceListCode, "PriceListId", "txtPriceListID", "PriceListName",
-     "txtPriceListName"},
-    {"CustCountry", &frmCustomer::mlngCountryCode, "CountryId", "txtCountryId", "CountryName", "txtCountryName"},
-    {"TaxFormCode", &frmCustomer::mlngTaxFormCode, "TaxFormID", "txtTaxFormID", "TaxFormName", "txtTaxFormName"},
-    {"SalesTypeCode", &frmCustomer::mlngSalesTypeCode, "SalesTypeID", "txtSalesTypeID", "SalesTypeName",
-     "txtSalesTypeName"},
-    {"Salesmancode", &frmCustomer::mlngSalesManCode, "SalesManRefName", "txtSalesPersonID", "SalesManName",
-     "txtSalesPersonName"},
-    {"LogisticCode", &frmCustomer::mlngLogisticCode, "LogisticID", "txtLogisticId", "LogisticName",
-     "txtLogisticName"},
-    {"SalesAccountCode", &frmCustomer::mlngSalesAccountCode, "SalesAccountID", "txtSalesAccountCodeID",
-     "SalesAccountName", "txtSalesAccountName"},
-    {"CustomerAccountCode", &frmCustomer::mlngCustomerAccountCode, "CustomerAccountID", "txtCustomerAccountID",
-     "CustomerAccountName", "txtCustomerAccountName"},
-    {"DiscountCode", &frmCustomer::mlngDiscountCode, "DiscountId", "txtDiscountID", "DiscountName",
-     "txtDiscountName"},
-};
-
 constexpr int kDefaultCustomer = 20001;
 constexpr int kCashCustomer = 4000000;
-
-// The number a text begins with (blanks skipped), 0 when it begins with none.
-double leadingNumber(const QString& text) {
-    const QString t = text.trimmed();
-    qsizetype n = 0;
-    bool point = false, digits = false;
-    if (n < t.size() && (t[n] == QLatin1Char('-') || t[n] == QLatin1Char('+')))
-        ++n;
-    for (; n < t.size(); ++n) {
-        if (t[n].isDigit())
-            digits = true;
-        else if (t[n] == QLatin1Char('.') && !point)
-            point = true;
-        else
-            break;
-    }
-    return digits ? t.left(n).toDouble() : 0.0;
-}
-
-// Selects the whole text of a box when it is entered.
-class SelectOnEntry : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* edit = qobject_cast<QLineEdit*>(watched))
-                QMetaObject::invokeMethod(edit, [edit] { edit->selectAll(); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-
-// Runs a handler when its box loses the focus to another control; a window coming up over
-// this one (a message, the search dialog) is no leaving.
-class LostFocus : public QObject {
-public:
-    LostFocus(QObject* parent, std::function<void()> handler) : QObject(parent), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_handler();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
 } // namespace
-
-frmCustomer::frmCustomer(QWidget* parent)
-    : MasterWindow(QStringLiteral("frmCustomer"), QStringLiteral("Customer"), Options{}, parent) {
-    buildControls();
-    setModeButtons(btnNew, btnSave, btnRemove);
-    connect(btnSave, &QPushButton::clicked, this, &frmCustomer::btnSave_Click);
-    connect(btnNew, &QPushButton::clicked, this, &frmCustomer::btnNew_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmCustomer::btnExit_Click);
-    connect(btnRemove, &QPushButton::clicked, this, &frmCustomer::btnRemove_Click);
-    connect(cmdMoreAddress, &QPushButton::clicked, this, &frmCustomer::cmdMoreAddress_Click);
-    connect(button("btnSearchCustomer"), &QPushButton::clicked, this, [this] {
-        run("btnSearchCustomer_Click", [this] {
-            txtRefName_KeyDown();
-            txtRefName->setFocus();
-        });
-    });
-    connect(button("btnCustomerID"), &QPushButton::clicked, this, [this] {
-        run("btnCustomerID_Click", [this] {
-            txtRefName->clear();
-            txtName->clear();
-            mlngCustCode = 0;
-            btnNew_Click();
-            txtRefName->setFocus();
-        });
-    });
-    onLostFocus(txtRefName, "txtRefName_LostFocus", [this] { txtRefName_LostFocus(); });
-    onLostFocus(txtCustCreditDays, "txtCustCreditDays_LostFocus",
-                [this] { creditCheck(txtCustCreditDays, "Invalid Entry - Credit Days", formName()); });
-    onLostFocus(txtCustCreditLimit, "txtCustCreditLimit_LostFocus",
-                [this] { creditCheck(txtCustCreditLimit, "Invalid value", caption()); });
-    for (int i = 1; i <= 4; ++i) {
-        QLineEdit* line = box(QStringLiteral("txtAdd%1").arg(i));
-        onLostFocus(line, QStringLiteral("txtAdd%1_LostFocus").arg(i), [line] {
-            if (!line->text().isEmpty())
-                line->setText(line->text().toUpper());
-        });
-    }
-    connect(cmdItemAdd, &QPushButton::clicked, this, &frmCustomer::cmdItemAdd_Click);
-    connect(cmdItemRemove, &QPushButton::clicked, this, &frmCustomer::cmdItemRemove_Click);
-    connect(lvwCustomerProducts, &QTreeWidget::itemClicked, this, &frmCustomer::lvwCustomerProducts_Click);
-    installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
-    bindKey(txtRefName, Qt::Key_F2, [this] { txtRefName_KeyDown(); });
-    wireReferences();
-    Form_Load();
-}
-
-void frmCustomer::onLostFocus(QWidget* box, const QString& procedure, std::function<void()> handler) {
-    box->installEventFilter(new LostFocus(box, [this, procedure, handler = std::move(handler)] { run(procedure, handler); }));
-}
-
-void frmCustomer::buildControls() {
-    resize(1016, 593);
-    auto* hidden = new QWidget(this); // the container below the visible area
-    hidden->setObjectName("Picture1");
-    hidden->hide();
-    auto* hiddenLayout = new QHBoxLayout(hidden);
-    const int hiddenFrom = int(std::size(kBoxes)) - kHiddenBoxes;
-    for (int i = 0; i < int(std::size(kBoxes)); ++i) {
-        const Box& b = kBoxes[i];
-        auto* edit = new QLineEdit(i >= hiddenFrom ? hidden : this);
-        edit->setObjectName(QLatin1String(b.name));
-        if (b.length > 0)
-            edit->setMaxLength(b.length);
-        edit->setToolTip(QLatin1String(b.tip));
-        m_boxes.insert(QLatin1String(b.name), edit);
-        if (i >= hiddenFrom)
-            hiddenLayout->addWidget(edit);
-    }
-    for (const List& l : kLists) {
-        auto* combo = new QComboBox(this);
-        combo->setObjectName(QLatin1String(l.name));
-        combo->setToolTip(QLatin1String(l.tip));
-        for (const auto& [number, text] : l.entries)
-            combo->addItem(QLatin1String(text), number);
-        m_lists.insert(QLatin1String(l.name), combo);
-    }
-    for (const Check& c : kChecks) {
-        auto* box = new QCheckBox(QLatin1String(c.caption), this);
-        box->setObjectName(QLatin1String(c.name));
-        box->setToolTip(QLatin1String(c.tip));
-        m_checks.insert(QLatin1String(c.name), box);
-    }
-    check("chkPORequired")->setStyleSheet(QStringLiteral("color: red"));
-    auto picture = [this](const char* name, QStyle::StandardPixmap icon, const QString& tip) {
-        QPushButton* b = makeButton(name, QString(), tip);
-        b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::NoFocus);
-        m_buttons.insert(QLatin1String(name), b);
-        return b;
-    };
-    picture("btnSearchCustomer", QStyle::SP_FileDialogContentsView, "Search for Customer ID and Name");
-    picture("btnCustomerID", QStyle::SP_LineEditClearButton, "Clear ID & Name");
-    cmdItemAdd = picture("cmdItemAdd", QStyle::SP_ArrowDown, "Click Here To Add Item On List");
-    cmdItemAdd->setFocusPolicy(Qt::StrongFocus);
-    cmdItemRemove = picture("cmdItemRemove", QStyle::SP_TrashIcon, "Clich Here To Remove Item On List");
-    lvwCustomerProducts = new ui::ListView(this);
-    lvwCustomerProducts->setObjectName("lvwCustomerProducts");
-    lvwCustomerProducts->addColumnHeader("Sl.", 500);
-    lvwCustomerProducts->addColumnHeader("ItemCode", 0);
-    lvwCustomerProducts->addColumnHeader("Customer Item ID", 1800);
-    lvwCustomerProducts->addColumnHeader("Customer Item Name", 3500);
-
-    txtCustGrID = box("txtCustGrID");
-    txtCustGrName = box("txtCustGrName");
-    txtRefName = box("txtRefName");
-    txtName = box("txtName");
-    txtStateID = box("txtStateID");
-    txtStateName = box("txtStateName");
-    txtCustCreditLimit = box("txtCustCreditLimit");
-    txtCustCreditDays = box("txtCustCreditDays");
-    txtCustomerAccountID = box("txtCustomerAccountID");
-    txtCustomerAccountName = box("txtCustomerAccountName");
-    txtSalesAccountCodeID = box("txtSalesAccountCodeID");
-    txtSalesAccountName = box("txtSalesAccountName");
-    txtItemID = box("txtItemID");
-    txtItemName = box("txtItemName");
-    txtCustomerItemID = box("txtCustomerItemID");
-    txtCustomerItemName = box("txtCustomerItemName");
-    for (QLineEdit* b : {txtCustCreditLimit, txtCustCreditDays, box("txtNoOfOutStandingBillsAllowed")}) {
-        b->setAlignment(Qt::AlignRight);
-        b->setText("0");
-    }
-    auto* selectOnEntry = new SelectOnEntry(this);
-    for (const char* name : kSelectOnEntry)
-        box(name)->installEventFilter(selectOnEntry);
-
-    // The panels, left and right, then the buttons row and the status bar.
-    auto* outer = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    outer->addLayout(columns);
-    auto control = [this](const QString& name) -> QWidget* {
-        if (QWidget* w = box(name))
-            return w;
-        if (QWidget* w = list(name))
-            return w;
-        if (QWidget* w = check(name))
-            return w;
-        if (QWidget* w = button(name))
-            return w;
-        return name == QLatin1String("lvwCustomerProducts") ? lvwCustomerProducts : nullptr;
-    };
-    for (const Panel& p : kPanels) {
-        auto* frame = new QGroupBox(p.heading ? QLatin1String(p.heading) : QString(), this);
-        auto* lines = new QVBoxLayout(frame);
-        for (const Line& line : p.lines) {
-            auto* row = new QHBoxLayout;
-            auto* label = new QLabel(QString(QLatin1String(line.label)).replace("&&", "&"), frame);
-            label->setFixedWidth(90);
-            row->addWidget(label);
-            for (const char* name : line.controls) {
-                if (name[0] == '~') {
-                    row->addWidget(new QLabel(QLatin1String(name + 1), frame));
-                    continue;
-                }
-                row->addWidget(control(QLatin1String(name)));
-                if (QWidget* buttons = referenceButtons(QLatin1String(name)))
-                    row->addWidget(buttons);
-            }
-            lines->addLayout(row);
-        }
-        (p.right ? right : left)->addWidget(frame);
-    }
-
-    btnNew = makeButton("btnNew", "&New", "Click here to Add New Customer");
-    btnRemove = makeButton("btnRemove", "&Delete", "Click here to Remove the selected/Listed customer permanently");
-    btnSave = makeButton("btnSave", "&Save", "Click here to Save/Update Information");
-    btnExit = makeButton("btnExit", "&Close", "Click here to Close this window");
-    cmdMoreAddress = makeButton("cmdMoreAddress", "More Address Details", "Click here to Add More Address Details");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {btnNew, btnRemove, btnSave, btnExit, cmdMoreAddress}) {
-        m_buttons.insert(b->objectName(), b);
-        buttons->addWidget(b);
-    }
-    outer->addLayout(buttons);
-    outer->addWidget(new QStatusBar(this));
-
-    for (size_t i = 1; i < std::size(kTabOrder); ++i)
-        setTabOrder(control(QLatin1String(kTabOrder[i - 1])), control(QLatin1String(kTabOrder[i])));
-
-    for (QLineEdit* b : {txtRefName, txtName, box("txtCustomerPrintName")})
-        setTyping(b, Typing::NoQuotes | Typing::UpperCase);
-    setTyping(txtCustCreditDays, Typing::Numeric);
-    setTyping(txtCustCreditLimit, Typing::Numeric);
-}
 
 void frmCustomer::Form_Load() {
     run("Form_Load", [this] {
@@ -540,33 +92,6 @@ void frmCustomer::btnExit_Click() {
     run("btnExit_Click", [this] { closeAsking(); });
 }
 
-void frmCustomer::creditCheck(QLineEdit* box, const QString& message, const QString& title) {
-    if (leadingNumber(box->text()) >= 0)
-        return;
-    Tell(message, ui::Icon::Critical, title);
-    box->setText("0");
-}
-
-CustomerRecord frmCustomer::record() const {
-    CustomerRecord c;
-    c.CustCode = mlngCustCode;
-    c.CustName = txtName->text().trimmed();
-    c.CustRefName = txtRefName->text().trimmed();
-    c.CustomerAccountCode = mlngCustomerAccountCode;
-    for (const auto& [column, name] : kTextColumns)
-        c.values.insert(column, box(name)->text().trimmed());
-    for (const auto& [column, name] : kNumberColumns)
-        c.values.insert(column, leadingNumber(box(name)->text()));
-    for (const auto& [column, member] : kCodeColumns)
-        c.values.insert(column, this->*member);
-    c.values.insert("CustState", glngStateCode);
-    for (const List& l : kLists)
-        c.values.insert(l.column, list(l.name)->currentData().toInt());
-    for (const Check& k : kChecks)
-        c.values.insert(k.column, check(k.name)->isChecked() ? 1 : 0);
-    return c;
-}
-
 // ---- load ----
 
 void frmCustomer::txtRefName_KeyDown() {
@@ -578,9 +103,6 @@ void frmCustomer::txtRefName_KeyDown() {
         mlngCustCode = found.code;
         txtName->setFocus();
         if (GetData("CUSTOMER", "CustCode", mlngCustCode)) {
-            txtRefName->setText(gstrSearchID.trimmed());
-            txtName->setText(gstrSearchName.trimmed());
-            mlngCustCode = glngSearchCode;
             enterLoadedState();
         } else {
             txtRefName->clear();
@@ -596,16 +118,15 @@ void frmCustomer::txtRefName_LostFocus() {
         const QString id = txtRefName->text().trimmed();
         if (id.isEmpty() || gbooSubFormOpen || gbooSearchOpen)
             return;
-        if (!GetData("CUSTOMER", "CustRefName", 0, id))
-            return;
-        txtRefName->setText(gstrSearchID.trimmed());
-        txtName->setText(gstrSearchName.trimmed());
-        mlngCustCode = glngSearchCode;
-        enterLoadedState();
+        if (GetData("CUSTOMER", "CustRefName", 0, id))
+            enterLoadedState();
     });
 }
 
 void frmCustomer::enterLoadedState() {
+    txtRefName->setText(gstrSearchID.trimmed());
+    txtName->setText(gstrSearchName.trimmed());
+    mlngCustCode = glngSearchCode;
     Restore_Item();
     Load_ValuesInList();
     mstrMode = "C";
@@ -622,28 +143,6 @@ void frmCustomer::Restore_Item() {
         if (row.RecordCount() > 0)
             showCustomer(row);
     });
-}
-
-void frmCustomer::showCustomer(const db::Recordset& row) {
-    mlngCustCode = row.getInt("CustCode");
-    txtName->setText(row.getString("CustName"));
-    txtRefName->setText(row.getString("CustRefName"));
-    for (const Loaded& r : kLoaded) {
-        (r.code ? this->*r.code : glngStateCode) = row.getInt(r.column);
-        box(r.idBox)->setText(row.getString(r.idAs));
-        box(r.nameBox)->setText(row.getString(r.nameAs));
-    }
-    for (const auto& [column, name] : kTextColumns)
-        box(name)->setText(row.getString(column));
-    for (const auto& [column, name] : kNumberColumns)
-        box(name)->setText(QString::number(row.getDouble(column), 'g', 15));
-    for (const Check& k : kChecks)
-        check(k.name)->setChecked(row.getInt(k.column) == 1);
-    // A stored value that is in no list leaves the list as it is.
-    for (const List& l : kLists)
-        if (!row.isNull(l.column))
-            if (const int index = list(l.name)->findData(row.getInt(l.column)); index >= 0)
-                list(l.name)->setCurrentIndex(index);
 }
 
 // ---- save ----

@@ -1,13 +1,15 @@
 #pragma once
 // The customer master: customers with their ledger account, references to the other masters,
 // credit terms, statutory numbers, the customer's own names for items and extra addresses.
-// The window is split by concern: frame, save, load and delete (frmCustomer.cpp), the
-// reference look-ups (frmCustomerLookups.cpp) and the products list (frmCustomerProducts.cpp).
+// The window is split by concern: new, load, save and delete (frmCustomer.cpp), the controls,
+// layout and wiring (frmCustomerLayout.cpp), the fields and their columns (frmCustomerFields.cpp),
+// the reference look-ups (frmCustomerLookups.cpp) and the products list (frmCustomerProducts.cpp).
 #include "core/MasterWindow.h"
 #include "masters/CustomerAddressStore.h"
 #include "masters/CustomerStore.h"
 
 #include <QHash>
+#include <QStyle>
 #include <functional>
 
 class QCheckBox;
@@ -83,8 +85,13 @@ private:
     bool Value_Assign(bool insert);
     bool Delete_Check();
     bool Check_Exist(int custCode);
+    // Shows the customer the last look-up found (glngSearchCode) and switches to edit mode.
     void enterLoadedState();
     void buildControls();
+    // Creates the text boxes, lists and check boxes the fields tables list.
+    void createFields();
+    // A button with a standard icon, out of the Tab order, kept under its name.
+    QPushButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const QString& tip);
     void wireReferences();
     // The Add, Search and Clear buttons of the reference whose name box this is; nullptr for
     // a box that is no reference's name box.

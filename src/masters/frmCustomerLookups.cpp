@@ -96,6 +96,14 @@ const Ref* referenceOf(const QString& box) {
     return nullptr;
 }
 
+// The ID and name of the row the last look-up found, in the reference's boxes.
+void showFound(const Ref& r, QLineEdit* idBox, QLineEdit* nameBox) {
+    const QString id = r.idSecond ? gstrSearchName : gstrSearchID;
+    const QString name = r.idSecond ? gstrSearchID : gstrSearchName;
+    idBox->setText(r.untrimmed ? id : id.trimmed());
+    nameBox->setText(r.untrimmed ? name : name.trimmed());
+}
+
 // A printable character typed into a box with this rule replaces the box's text, in capitals,
 // and opens the search instead of being typed; the quotes are dropped, blanks and control
 // keys pass.
@@ -135,11 +143,8 @@ QWidget* frmCustomer::referenceButtons(const QString& nameBox) {
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     auto picture = [&](const char* name, QStyle::StandardPixmap icon, const char* tip) {
-        QPushButton* b = makeButton(name, QString(), QLatin1String(tip));
+        QPushButton* b = pictureButton(name, icon, QLatin1String(tip));
         b->setParent(holder);
-        b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::NoFocus);
-        m_buttons.insert(QLatin1String(name), b);
         row->addWidget(b);
         return b;
     };
@@ -193,10 +198,7 @@ void frmCustomer::referenceSearchWith(const Reference& r, const QString& idText,
     QLineEdit* idBox = box(r.idBox);
     QLineEdit* nameBox = box(r.nameBox);
     if (GetData(r.table, r.codeField, code)) {
-        const QString id = r.idSecond ? gstrSearchName : gstrSearchID;
-        const QString name = r.idSecond ? gstrSearchID : gstrSearchName;
-        idBox->setText(r.untrimmed ? id : id.trimmed());
-        nameBox->setText(r.untrimmed ? name : name.trimmed());
+        showFound(r, idBox, nameBox);
         code = glngSearchCode;
     } else {
         idBox->clear();
@@ -228,10 +230,7 @@ void frmCustomer::referenceLeave(const Reference& r) {
     if (r.leave != Leave::Silent && (gbooSearchOpen || !gbooSearchCodeText))
         return;
     if (GetData(r.table, r.idField, 0, typed)) {
-        const QString id = r.idSecond ? gstrSearchName : gstrSearchID;
-        const QString name = r.idSecond ? gstrSearchID : gstrSearchName;
-        idBox->setText(r.untrimmed ? id : id.trimmed());
-        box(r.nameBox)->setText(r.untrimmed ? name : name.trimmed());
+        showFound(r, idBox, box(r.nameBox));
         codeOf(r) = glngSearchCode;
         return;
     }

@@ -1,4 +1,5 @@
 #include "masters/frmCustomerMoreAddress.h"
+#include "core/Formatting.h"
 #include "core/Public_Dec.h"
 
 #include <QComboBox>
@@ -13,15 +14,6 @@ using namespace Public_Dec;
 using namespace quillora;
 
 namespace {
-
-// The number a text begins with, 0 when it begins with none.
-int leadingNumber(const QString& text) {
-    const QString t = text.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && t[n].isDigit())
-        ++n;
-    return t.left(n).toInt();
-}
 
 // Leaving the number box, and entering a box (its text is selected).
 class Focus : public QObject {
@@ -131,7 +123,7 @@ void frmCustomerMoreAddress::btnNew_Click() {
 
 void frmCustomerMoreAddress::cmbCustAddCode_LostFocus() {
     run("cmbCustAddCode_LostFocus", [this] {
-        const int number = leadingNumber(cmbCustAddCode->currentText());
+        const int number = int(leadingNumber(cmbCustAddCode->currentText()));
         const std::optional<masters::AddressLines> found = m_book->find(number);
         if (!found)
             return;
@@ -180,7 +172,7 @@ void frmCustomerMoreAddress::btnSave_Click() {
         if (mode() == Mode::New) {
             mlngAddressCode = CustomerAddress_Add();
             Tell("Save Successfully", ui::Icon::Information, windowTitle());
-        } else if (!m_book->update(leadingNumber(cmbCustAddCode->currentText()), lines())) {
+        } else if (!m_book->update(int(leadingNumber(cmbCustAddCode->currentText())), lines())) {
             Tell("Update Process Ignored", ui::Icon::Information);
             return;
         } else {

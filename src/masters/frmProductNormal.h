@@ -1,5 +1,8 @@
 #pragma once
 // The item master: items with their units, rates, tax codes and flags.
+// The window is split by concern: controls, layout and box rules (frmProductNormal.cpp), the
+// look-up pairs (frmProductNormalLookups.cpp) and load, save and delete
+// (frmProductNormalRecord.cpp); frmProductNormalParts.h holds what they share.
 #include "core/MasterWindow.h"
 #include "masters/ItemStore.h"
 
