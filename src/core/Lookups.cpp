@@ -14,7 +14,8 @@ QString plainName(const QString& name) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
     const QString upper = name.trimmed().toUpper();
     if (!identifier.match(upper).hasMatch())
-        throw quillora::db::DbError(0, QStringLiteral("Not a table or column name: ") + name, QStringLiteral("GetData"));
+        throw quillora::db::DbError(0, QStringLiteral("Not a table or column name: ") + name,
+                                    QStringLiteral("GetData"));
     return upper;
 }
 
@@ -27,7 +28,7 @@ bool GetData(const QString& table, const QString& field, int code, const QString
         if (!condition.trimmed().isEmpty())
             sql += condition;
         const quillora::db::Recordset rs =
-            gADOConnection.query(sql, {code != 0 ? QVariant(code) : QVariant(codeText.isNull() ? QString("") : codeText)});
+            gADOConnection.query(sql, {code != 0 ? QVariant(code) : quillora::db::TextValue(codeText)});
         if (rs.RecordCount() == 0)
             return false;
         glngSearchCode = rs.getInt(0);

@@ -1,9 +1,10 @@
 #include "masters/CustomerAddressStore.h"
-#include "masters/References.h"
 
 #include <algorithm>
 
 namespace quillora::masters {
+
+using db::TextValue;
 
 namespace {
 

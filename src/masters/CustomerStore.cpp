@@ -1,12 +1,13 @@
 #include "masters/CustomerStore.h"
 #include "core/MasterStore.h"
-#include "masters/References.h"
 #include "platform/db/DbError.h"
 
 #include <QDateTime>
 #include <QStringList>
 
 namespace quillora::masters {
+
+using db::TextValue;
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include "masters/ItemStore.h"
 #include "core/MasterStore.h"
-#include "masters/References.h"
 #include "numbering/modGenCoding.h"
 #include "platform/db/DbError.h"
 
 #include <QDateTime>
 
 namespace quillora::masters {
+
+using db::TextValue;
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
-#include "masters/References.h"
 #include "masters/frmCustomerMoreAddress.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ListView.h"

@@ -3,6 +3,8 @@
 
 namespace quillora::purchase {
 
+using db::TextValue;
+
 namespace {
 
 const QString kColumns = QStringLiteral("CounterCode,CounterID,CounterName,ComputerName,CashLimit,CounterWiseNoYN");
@@ -10,11 +12,6 @@ const QString kColumns = QStringLiteral("CounterCode,CounterID,CounterName,Compu
 CounterRow rowOf(const db::Recordset& rs) {
     return {rs.getInt("CounterCode"),  rs.getString("CounterID"),   rs.getString("CounterName"),
             rs.getString("ComputerName"), rs.getDouble("CashLimit"), rs.getInt("CounterWiseNoYN")};
-}
-
-// Text columns keep empty text, never NULL.
-QVariant text(const QString& value) {
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
 } // namespace
@@ -38,7 +35,7 @@ std::optional<CounterRow> Read_Counter(db::Connection& c, int counterCode) {
 }
 
 bool CounterName_Exists(db::Connection& c, const QString& counterName) {
-    return c.query(QStringLiteral("SELECT 1 FROM COUNTERMASTER WHERE CounterName=?"), {text(counterName)})
+    return c.query(QStringLiteral("SELECT 1 FROM COUNTERMASTER WHERE CounterName=?"), {TextValue(counterName)})
                .RecordCount() > 0;
 }
 
@@ -47,14 +44,14 @@ int Insert_Counter(db::Connection& c, const CounterRow& counter) {
         c, QStringLiteral("COUNTERMASTER"), QStringLiteral("CounterCode"),
         {QStringLiteral("CounterName"), QStringLiteral("CounterID"), QStringLiteral("ComputerName"),
          QStringLiteral("CashLimit"), QStringLiteral("CounterWiseNoYN")},
-        {text(counter.CounterName), text(counter.CounterID), text(counter.ComputerName), counter.CashLimit,
-         counter.CounterWiseNoYN});
+        {TextValue(counter.CounterName), TextValue(counter.CounterID), TextValue(counter.ComputerName),
+         counter.CashLimit, counter.CounterWiseNoYN});
 }
 
 bool Update_Counter(db::Connection& c, const CounterRow& counter) {
     return c.execute(QStringLiteral("UPDATE COUNTERMASTER SET CounterName=?,ComputerName=?,CounterID=?,CashLimit=?,"
                                     "CounterWiseNoYN=? WHERE CounterCode=?"),
-                     {text(counter.CounterName), text(counter.ComputerName), text(counter.CounterID),
+                     {TextValue(counter.CounterName), TextValue(counter.ComputerName), TextValue(counter.CounterID),
                       counter.CashLimit, counter.CounterWiseNoYN, counter.CounterCode}) > 0;
 }
 

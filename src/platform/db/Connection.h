@@ -15,6 +15,12 @@ namespace quillora::db {
 
 using Params = QVariantList;
 
+// A text parameter for a text column that holds empty text, never NULL: a null QString
+// would bind as NULL.
+inline QVariant TextValue(const QString& text) {
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 // One logical database connection. Statements take typed `?` parameters; a failure
 // throws DbError carrying the engine's error number and text. Transactions nest: only
 // the outermost begin/commit reaches the engine, and an inner rollback dooms the whole.
