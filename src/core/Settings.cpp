@@ -1,9 +1,9 @@
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 #include "masters/frmProductNormal.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QGuiApplication>
 #include <QToolBar>
 #include <QAction>
 #include <limits>
@@ -198,21 +198,10 @@ void disableForRestrictedUser() {
     }
 }
 
-struct BusyCursor {
-    BusyCursor() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyCursor() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-};
-
 } // namespace
 
 void Initial_Settings() {
-    BusyCursor busy;
+    quillora::ui::BusyCursor busy;
     quillora::guarded(QStringLiteral("Public_Dec"), QStringLiteral("Initial_Settings"), [] {
         auto rs = gADOConnection.query(QStringLiteral("SELECT * FROM CONTROLS"));
         if (rs.RecordCount() > 0) {

@@ -1,5 +1,6 @@
 #include "shell/frmCounterSelect.h"
 #include "core/Handler.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/EnterAsTab.h"
 #include "purchase/frmCounterMaster.h"
 #include "shell/Startup.h"
@@ -24,11 +25,6 @@ using quillora::guarded;
 
 namespace {
 const QString kForm = QStringLiteral("frmCounterSelect");
-
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // Ends the modal showing of a master window: when the window hides itself (its work is done)
 // or when it is closed.
@@ -129,7 +125,7 @@ void frmCounterSelect::Form_Load() {
 }
 
 void frmCounterSelect::Load_cmbCounter() {
-    BusyCursor busy;
+    ui::BusyCursor busy;
     guarded(kForm, QStringLiteral("Load_cmbCounter"), [this] {
         for (const ListEntry& entry : Counters())
             cmbCounter->addItem(entry.text, entry.code);
