@@ -4,6 +4,7 @@
 #include "platform/ui/EnterAsTab.h"
 #include "shell/frmSearch.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,6 +21,34 @@ void Tell(const QString& text, ui::Icon icon, const QString& title) {
     else
         ui::MsgBox(text, ui::Buttons::OK, icon, title);
 }
+
+namespace {
+
+// What a box does as the focus enters or leaves it.
+class FocusRule : public QObject {
+public:
+    FocusRule(QWidget* box, std::function<void()> onLeave) : QObject(box), m_onLeave(std::move(onLeave)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && !m_onLeave)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                QMetaObject::invokeMethod(edit, [edit] { edit->selectAll(); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::FocusOut && m_onLeave) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_onLeave();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onLeave; // empty: the rule selects the text on entry
+};
+
+} // namespace
 
 // The keys of the window and of single fields, seen before the focused control gets them.
 class MasterWindow::Keys : public QObject {
@@ -152,6 +181,14 @@ void MasterWindow::installKeys(std::function<void()> onNew, std::function<void()
 
 void MasterWindow::bindKey(QWidget* field, QKeyCombination key, std::function<void()> action) {
     m_keys->bind(field, key, std::move(action));
+}
+
+void MasterWindow::whenLeft(QWidget* box, std::function<void()> handler) {
+    new FocusRule(box, std::move(handler));
+}
+
+void MasterWindow::selectOnEntry(QLineEdit* box) {
+    new FocusRule(box, nullptr);
 }
 
 void MasterWindow::closeAsking() {

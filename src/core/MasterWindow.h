@@ -70,6 +70,13 @@ protected:
     // A further key: of the whole window (field nullptr) or of one field (F2, Insert ...).
     void bindKey(QWidget* field, QKeyCombination key, std::function<void()> action);
 
+    // ---- focus ----
+    // Runs `handler` when the box loses the focus to another control of the window; a window
+    // coming up over this one (a message, the search dialog) is no leaving.
+    void whenLeft(QWidget* box, std::function<void()> handler);
+    // The box selects its whole text when it is entered.
+    void selectOnEntry(QLineEdit* box);
+
     // ---- closing ----
     // The Close button: asks "Are you sure to Exit ?", closes on Yes.
     void closeAsking();

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,40 +92,6 @@ const char* const kSelectOnEntry[] = {
     "txtFax", "txtEMail", "txtWebPage", "txtKindAttn", "txtDesgn", "txtRange", "txtGST", "txtCST",
     "txtCustCreditLimit", "txtCustCreditDays", "txtRefName"};
 
-// Selects the whole text of a box when it is entered.
-class SelectOnEntry : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* edit = qobject_cast<QLineEdit*>(watched))
-                QMetaObject::invokeMethod(edit, [edit] { edit->selectAll(); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-
-// Runs a handler when its box loses the focus to another control; a window coming up over
-// this one (a message, the search dialog) is no leaving.
-class LostFocus : public QObject {
-public:
-    LostFocus(QObject* parent, std::function<void()> handler) : QObject(parent), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_handler();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
 } // namespace
 
 frmCustomer::frmCustomer(QWidget* parent)
@@ -175,7 +140,7 @@ frmCustomer::frmCustomer(QWidget* parent)
 }
 
 void frmCustomer::onLostFocus(QWidget* box, const QString& procedure, std::function<void()> handler) {
-    box->installEventFilter(new LostFocus(box, [this, procedure, handler = std::move(handler)] { run(procedure, handler); }));
+    whenLeft(box, [this, procedure, handler = std::move(handler)] { run(procedure, handler); });
 }
 
 QPushButton* frmCustomer::pictureButton(const char* name, QStyle::StandardPixmap icon, const QString& tip) {
@@ -221,9 +186,8 @@ void frmCustomer::buildControls() {
         b->setAlignment(Qt::AlignRight);
         b->setText("0");
     }
-    auto* selectOnEntry = new SelectOnEntry(this);
     for (const char* name : kSelectOnEntry)
-        box(name)->installEventFilter(selectOnEntry);
+        selectOnEntry(box(name));
 
     // The panels, left and right, then the buttons row and the status bar.
     auto* outer = new QVBoxLayout(this);

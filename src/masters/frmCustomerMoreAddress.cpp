@@ -3,7 +3,6 @@
 #include "core/Public_Dec.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,32 +11,6 @@
 
 using namespace Public_Dec;
 using namespace quillora;
-
-namespace {
-
-// Leaving the number box, and entering a box (its text is selected).
-class Focus : public QObject {
-public:
-    Focus(frmCustomerMoreAddress* window) : QObject(window), m_window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* edit = qobject_cast<QLineEdit*>(watched))
-                QMetaObject::invokeMethod(edit, [edit] { edit->selectAll(); }, Qt::QueuedConnection);
-        if (event->type() == QEvent::FocusOut && watched == m_window->cmbCustAddCode) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_window->cmbCustAddCode_LostFocus();
-        }
-        return false;
-    }
-
-private:
-    frmCustomerMoreAddress* m_window;
-};
-
-} // namespace
 
 frmCustomerMoreAddress::frmCustomerMoreAddress(QWidget* parent)
     : MasterWindow(QStringLiteral("frmCustomerMoreAddress"), QStringLiteral("Customer More Address"),
@@ -51,12 +24,11 @@ frmCustomerMoreAddress::frmCustomerMoreAddress(QWidget* parent)
     cmbCustAddCode->setEditable(true);
     grid->addWidget(new QLabel(QStringLiteral("Address Code"), this), 1, 0);
     grid->addWidget(cmbCustAddCode, 1, 1);
-    auto* focus = new Focus(this);
-    cmbCustAddCode->installEventFilter(focus);
+    whenLeft(cmbCustAddCode, [this] { cmbCustAddCode_LostFocus(); });
     for (int i = 0; i < 5; ++i) {
         txtAddress[i] = new QLineEdit(this);
         txtAddress[i]->setObjectName(QStringLiteral("txtAddress%1").arg(i + 1));
-        txtAddress[i]->installEventFilter(focus);
+        selectOnEntry(txtAddress[i]);
         grid->addWidget(new QLabel(i == 0 ? QStringLiteral("Address") : QString(), this), i + 2, 0);
         grid->addWidget(txtAddress[i], i + 2, 1);
     }

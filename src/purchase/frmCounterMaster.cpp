@@ -4,7 +4,6 @@
 #include "platform/ui/ListView.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,8 +46,8 @@ frmCounterMaster::frmCounterMaster(QWidget* parent)
     connect(lvwCounter, &QTreeWidget::itemClicked, this, &frmCounterMaster::lvwCounter_Click);
     connect(lvwCounter->header(), &QHeaderView::sectionClicked, this, &frmCounterMaster::lvwCounter_ColumnClick);
     bindKey(txtCounterID, Qt::Key_F2, [this] { txtCounterID_KeyDown(); });
-    txtCounterID->installEventFilter(this);
-    txtComputerName->installEventFilter(this);
+    whenLeft(txtCounterID, [this] { txtCounterID_LostFocus(); });
+    whenLeft(txtComputerName, [this] { txtComputerName_LostFocus(); });
     quillora::setTyping(txtCounterID, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     quillora::setTyping(txtCounterName, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     quillora::setTyping(txtCashLimit, quillora::Typing::Numeric);
@@ -380,17 +379,4 @@ void frmCounterMaster::lvwCounter_ColumnClick(int column) {
         lvwCounter->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
         m_sortAscending = !m_sortAscending;
     });
-}
-
-bool frmCounterMaster::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving a box for another window (a message, the search) is not leaving it.
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == txtCounterID)
-            txtCounterID_LostFocus();
-        else if (watched == txtComputerName)
-            txtComputerName_LostFocus();
-    }
-    return MasterWindow::eventFilter(watched, event);
 }

@@ -47,9 +47,6 @@ public:
     // The counter in the boxes; 0 for none.
     int counterCode() const { return m_counterCode; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Form_Load();
     void buildControls();
