@@ -71,17 +71,4 @@ Removal Remove_Counter(db::Connection& c, int counterCode) {
     return removed > 0 ? Removal::Allowed : Check_Removal(c, counterCode);
 }
 
-double LeadingNumber(const QString& text) {
-    const QString t = text.trimmed();
-    qsizetype n = 0;
-    bool point = false;
-    for (; n < t.size(); ++n) {
-        if (t[n] == QLatin1Char('.') && !point)
-            point = true;
-        else if (t[n] < QLatin1Char('0') || t[n] > QLatin1Char('9'))
-            break;
-    }
-    return t.left(n).toDouble();
-}
-
 } // namespace quillora::purchase

@@ -39,8 +39,4 @@ Removal Check_Removal(db::Connection& c, int counterCode);
 // a sale stored meanwhile by another computer is seen. Allowed: the row is gone.
 Removal Remove_Counter(db::Connection& c, int counterCode);
 
-// The numeric value of a typed amount: its leading number (digits with at most one point),
-// 0 when it has none. "12.5.3" is 12.5.
-double LeadingNumber(const QString& text);
-
 } // namespace quillora::purchase

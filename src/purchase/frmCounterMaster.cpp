@@ -1,4 +1,5 @@
 #include "purchase/frmCounterMaster.h"
+#include "core/Formatting.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/ListView.h"
@@ -159,7 +160,7 @@ CounterRow frmCounterMaster::typedCounter() const {
             txtCounterID->text().trimmed(),
             txtCounterName->text().trimmed(),
             txtComputerName->text().trimmed(),
-            LeadingNumber(txtCashLimit->text()),
+            quillora::leadingNumber(txtCashLimit->text()),
             chkCounterWiseSalesNo->isChecked() ? 1 : 0};
 }
 
