@@ -4,6 +4,8 @@ CREATE TABLE UOM (
     UOMCode INTEGER NOT NULL PRIMARY KEY,
     UOMName CITEXT NOT NULL DEFAULT ''
 );
+-- A unit's name names one unit: two counters adding the same unit at once cannot both store it.
+CREATE UNIQUE INDEX UX_UOM_Name ON UOM (UOMName) WHERE UOMName <> '';
 
 -- The first three columns are code, name and ID: the shared look-up reads them by position.
 -- Quantities of an item with SubQuantity above 1 are stored in sub units everywhere.
@@ -84,7 +86,8 @@ CREATE TABLE ITEMGROUP (
     ActiveStatus INTEGER NOT NULL DEFAULT 1,
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX IX_ITEMGROUP_RefName ON ITEMGROUP (ItemGrRefName);
+-- A group ID names one group, on a change as on an add.
+CREATE UNIQUE INDEX UX_ITEMGROUP_RefName ON ITEMGROUP (ItemGrRefName) WHERE ItemGrRefName <> '';
 
 -- Makes (brands) of items. The first three columns are code, name and ID.
 CREATE TABLE ITEMMAKEMASTER (
@@ -100,7 +103,7 @@ CREATE TABLE ITEMMAKEMASTER (
     ActiveStatus INTEGER NOT NULL DEFAULT 1,
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX IX_ITEMMAKEMASTER_ID ON ITEMMAKEMASTER (ItemMakeID);
+CREATE UNIQUE INDEX UX_ITEMMAKEMASTER_ID ON ITEMMAKEMASTER (ItemMakeID) WHERE ItemMakeID <> '';
 
 -- Where items are kept in the shop. The first three columns are code, name and ID.
 CREATE TABLE LOCATION (
@@ -116,4 +119,4 @@ CREATE TABLE LOCATION (
     ActiveStatus INTEGER NOT NULL DEFAULT 1,
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX IX_LOCATION_Ref ON LOCATION (LocationRef);
+CREATE UNIQUE INDEX UX_LOCATION_Ref ON LOCATION (LocationRef) WHERE LocationRef <> '';

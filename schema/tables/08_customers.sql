@@ -89,6 +89,8 @@ CREATE TABLE CUSTOMERGROUPMASTER (
     ActiveStatus SMALLINT NOT NULL DEFAULT 1,
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
+-- A group ID names one group, on a change as on an add.
+CREATE UNIQUE INDEX UX_CUSTOMERGROUPMASTER_ID ON CUSTOMERGROUPMASTER (CustomerGroupID) WHERE CustomerGroupID <> '';
 
 -- A customer's own display IDs and names of items, replaced as a whole by each customer save.
 CREATE TABLE CUSTOMERPRODUCTS (

@@ -7,3 +7,5 @@ CREATE TABLE GODOWNMASTER (
     UserCode INTEGER NOT NULL DEFAULT 0,
     Branchcode INTEGER NOT NULL DEFAULT 0
 );
+-- A godown ID names one godown, on a change as on an add.
+CREATE UNIQUE INDEX UX_GODOWNMASTER_ID ON GODOWNMASTER (GodownID) WHERE GodownID <> '';

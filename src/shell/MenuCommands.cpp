@@ -5,8 +5,15 @@
 //     {1, "mnuCompany", "&Company Details", Shown, "frmCompany", Right1, Modal, single<frmCompany>},
 // Until then the item is shown greyed.
 #include "shell/MenuCommands.h"
+#include "masters/ItemClassMasters.h"
+#include "masters/SalesStaffMasters.h"
+#include "masters/StaffAssignWindow.h"
 #include "masters/frmCustomer.h"
+#include "masters/frmCustomerGroupMaster.h"
+#include "masters/frmCustomerPriceList.h"
 #include "masters/frmProductNormal.h"
+#include "masters/frmSalesPersonTarget.h"
+#include "sales/common/frmGodown.h"
 #include "shell/frmFormRights.h"
 #include "shell/frmUserMaster.h"
 
@@ -28,7 +35,7 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuVat", "&VAT Category Master", Shown, "frmVatCategory", Right1, OwnWindow, nullptr},
     {1, "mnuSalesTypeMaster", "Sales &Type Master", Shown, "frmSalesTypeMaster", Right1, OwnWindow, nullptr},
     {1, "mnuMasterLine01b2", "-"},
-    {1, "mnuCustomerGroupMaster", "Customer Group Master", Shown, "frmCustomerGroupMaster", Right1, Modal, nullptr},
+    {1, "mnuCustomerGroupMaster", "Customer Group Master", Shown, "frmCustomerGroupMaster", Right1, Modal, single<frmCustomerGroupMaster>},
     {1, "mnuFormMaster", "Form Master", Hidden, "frmFormMaster", Right1, OwnWindow, nullptr},
     {1, "mnuCustomerMaster", "&Customer Master", Shown, "frmCustomer", Right1, Modal, single<frmCustomer>},
     {1, "mnuSupplierMaster", "&Supplier Master", Shown, "frmSupplier", Right1, Modal, nullptr},
@@ -39,12 +46,12 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuMasterLine01", "-"},
     {1, "mnustateMaster", "S&tate Master", Shown, "frmStateMaster", Right1, Modal, nullptr},
     {1, "mnuAreaMaster", "&Area Master", Shown, "frmAreaMaster", Right1, Modal, nullptr},
-    {1, "mnuCustomerPriceList", "Customer Price List", Hidden, "frmCustomerPriceList", Right1, OwnWindow, nullptr},
+    {1, "mnuCustomerPriceList", "Customer Price List", Hidden, "frmCustomerPriceList", Right1, OwnWindow, single<frmCustomerPriceList>},
     {1, "mnuMasterLine01c", "-"},
     {1, "mnuProduct", "&Product Master"},
-    {2, "mnuItemGroupMaster", "Item &Group Master", Shown, "frmProductGroup", Right1, Modal, nullptr},
-    {2, "mnuLocationMaster", "Item &Location Master", Hidden, "frmLocation", Right1, Modal, nullptr},
-    {2, "mnuItemMakeMaster", "Item &Make Master", Shown, "frmItemMakeMaster", Right1, OwnWindow, nullptr},
+    {2, "mnuItemGroupMaster", "Item &Group Master", Shown, "frmProductGroup", Right1, Modal, single<frmProductGroup>},
+    {2, "mnuLocationMaster", "Item &Location Master", Hidden, "frmLocation", Right1, Modal, single<frmLocation>},
+    {2, "mnuItemMakeMaster", "Item &Make Master", Shown, "frmItemMakeMaster", Right1, OwnWindow, single<frmItemMakeMaster>},
     {2, "mnuMasterLine02bd", "-"},
     {2, "mnuItemMaster", "&Item - Product Master", Shown, "frmProductNormal", Right1, Modal, single<frmProductNormal>},
     {2, "mnuMasterLine02b", "-"},
@@ -59,14 +66,14 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuTaxMaster", "Tax Master", Shown, "frmTaxMaster", Right1, OwnWindow, nullptr},
     {2, "mnuGeneralAccounts", "&General Accounts", Shown, "frmGeneral", Right1, OwnWindow, nullptr},
     {1, "mnuMasterLine03", "-"},
-    {1, "mnuSalesManMaster", "&Sales-Man Master", Shown, "frmSalesMan", Right1, OwnWindow, nullptr},
-    {1, "mnuSalesExecutiveMaster", "Sales Executive Master", Shown, "frmSalesExecutiveMaster", None, OwnWindow, nullptr},
-    {1, "mnuSalesExecutiveAssignMaster", "SalesExecutive Assign", Shown, "frmSalesExecutiveAssign", None, OwnWindow, nullptr},
+    {1, "mnuSalesManMaster", "&Sales-Man Master", Shown, "frmSalesMan", Right1, OwnWindow, single<frmSalesMan>},
+    {1, "mnuSalesExecutiveMaster", "Sales Executive Master", Shown, "frmSalesExecutiveMaster", None, OwnWindow, single<frmSalesExecutiveMaster>},
+    {1, "mnuSalesExecutiveAssignMaster", "SalesExecutive Assign", Shown, "frmSalesExecutiveAssign", None, OwnWindow, single<frmSalesExecutiveAssign>},
     {1, "mnuMasterLine02c", "-"},
     {1, "mnuOpeningBalanceEntry", "Accounts Opening &Balance Entry", Shown, "frmOpeningBalanceEntry", Type1, Child, nullptr},
     {1, "mnuAccountOpeningDetail", "Account Opening Bill Detail", Shown, "frmAccountOpeningBillDetail", Right1, OwnWindow, nullptr},
-    {1, "mnuGodownMaster", "Warehouse Master", Shown, "frmGodown", Right1, Modal, nullptr},
-    {1, "mnuSalesPersonTarget", "SalesPerson Target", Shown, "frmSalesPersonTarget", None, OwnWindow, nullptr},
+    {1, "mnuGodownMaster", "Warehouse Master", Shown, "frmGodown", Right1, Modal, single<frmGodown>},
+    {1, "mnuSalesPersonTarget", "SalesPerson Target", Shown, "frmSalesPersonTarget", None, OwnWindow, single<frmSalesPersonTarget>},
     {0, "mnuTransactions", "&Transactions"},
     {1, "mnuQuotationEntry", "Quotation Entry", Shown, "frmQuotation", None, Child, nullptr},
     {1, "mnuSalesOrderEntry", "Sales Order", Shown, "frmSalesOrderEntry", None, Child, nullptr},
@@ -210,7 +217,7 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuToolsSeperator3", "-"},
     {2, "mnuUserRights", "User &Rights", Shown, "frmFormRights", None, OwnWindow, single<frmFormRights>},
     {1, "mnuToolsLine02", "-"},
-    {1, "mnuSalesmanAssign", "Sales Person &Assign", Shown, "frmSalesmanAssign", None, Modal, nullptr},
+    {1, "mnuSalesmanAssign", "Sales Person &Assign", Shown, "frmSalesmanAssign", None, Modal, single<frmSalesmanAssign>},
     {1, "mnuSalesExecutiveAssign", "Sales Executive Assign"}, // no command
     {1, "mnuSalesManCommisionEntry", "SalesPerson Commision Entry", Shown, "frmSalesManComissionAsignEntry", None, Child, nullptr},
     {0, "mnuExit", "E&xit"},

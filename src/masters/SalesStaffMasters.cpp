@@ -1,0 +1,194 @@
+#include "masters/SalesStaffMasters.h"
+#include "core/Formatting.h"
+#include "core/Public_Dec.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace quillora;
+using namespace quillora::masters;
+
+namespace {
+
+QPlainTextEdit* addressBox(QWidget* parent, const QString& tip) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QStringLiteral("txtAddress"));
+    box->setToolTip(tip);
+    box->setTabChangesFocus(true);
+    box->setMaximumHeight(80);
+    return box;
+}
+
+// The address as stored: trimmed, at most 100 characters.
+QString address(const QPlainTextEdit* box) {
+    return box->toPlainText().trimmed().left(100);
+}
+
+QString plain(double v) {
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+frmSalesMan::frmSalesMan(QWidget* parent)
+    : CodeMasterWindow({.table = &kSalesManTable,
+                        .formName = "frmSalesMan",
+                        .caption = "Sales-Man Master",
+                        .idBox = "txtSalesManRef",
+                        .nameBox = "txtSalesManName",
+                        .searchButton = "btnSearchSalesMan",
+                        .clearButton = "btnSalesManID",
+                        .list = "lstSalesman",
+                        .label = "Sales-Man Id && Name",
+                        .idTip = "Enter or Select  the SalesManID",
+                        .nameTip = "Enter the SalesManName",
+                        .headers = {"SI.No", "SalesManCode", "SalesManID", "SalesMan Name", "Commision (%)", "Address"},
+                        .newTip = "Click here to Add new SalesManEntry",
+                        .saveTip = "Click here to Save/Update Infrmation",
+                        .deleteTip = "Click here to Delete the Selected/Listed SalesManName",
+                        .closeTip = "Click here to Close this window",
+                        .idEmpty = "Sales Man ID Should not be Empty !!",
+                        .nameEmpty = "Sales Man Name Should not be Empty !!",
+                        .idTaken = "Sales-Man Name Already Exist",
+                        .added = "New Sales-Man Name Added!",
+                        .modified = "Sales-Man Details Modified!!",
+                        .idEmptyOnDelete = "Nothing To Remove!!",
+                        .nameEmptyOnDelete = "Nothing To Remove!!",
+                        .inUse = "Cann't Be Removed Since Its Exists In Some Other Entries..!",
+                        .ask = "Are you Sure want To Remove this SalesMan?",
+                        .removed = "SalesMan Name Removed!!",
+                        .ignored = "Deletion of SalesMan is Ignored"},
+                       parent) {
+    txtCommisionPercentage = new QLineEdit(QStringLiteral("0"), this);
+    txtCommisionPercentage->setObjectName(QStringLiteral("txtCommisionPercentage"));
+    txtCommisionPercentage->setToolTip(QStringLiteral("Enter the Commision for the SalesMan"));
+    txtCommisionPercentage->setMaxLength(5);
+    txtCommisionPercentage->setAlignment(Qt::AlignRight);
+    setTyping(txtCommisionPercentage, Typing::Numeric);
+    txtAddress = addressBox(this, QStringLiteral("Enter the Address for the SalesMan"));
+    selectOnEntry(txtCommisionPercentage);
+    finish();
+    whenLeft(txtCommisionPercentage, [this] { txtCommisionPercentage_LostFocus(); });
+}
+
+void frmSalesMan::layFields(QGridLayout* grid, int& row) {
+    grid->addWidget(new QLabel(QStringLiteral("Commision %"), this), row, 0);
+    grid->addWidget(txtCommisionPercentage, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Address"), this), row, 0);
+    grid->addWidget(txtAddress, row++, 1, 1, 2);
+}
+
+bool frmSalesMan::commissionInRange() {
+    if (leadingNumber(txtCommisionPercentage->text()) < 100)
+        return true;
+    Tell(QStringLiteral("Percentage Value must Fall within 100!!!!"), ui::Icon::Information);
+    txtCommisionPercentage->setFocus();
+    return false;
+}
+
+void frmSalesMan::txtCommisionPercentage_LostFocus() {
+    run(QStringLiteral("txtCommisionPercentage_LostFocus"), [this] { commissionInRange(); });
+}
+
+bool frmSalesMan::checkFields() {
+    return commissionInRange();
+}
+
+Columns frmSalesMan::typedColumns(bool) const {
+    Columns more;
+    more.add(QStringLiteral("CommisionPercentage"), leadingNumber(txtCommisionPercentage->text()));
+    more.add(QStringLiteral("SalesManAddress"), db::TextValue(address(txtAddress)));
+    return more;
+}
+
+void frmSalesMan::showStored(const db::Recordset& row) {
+    txtCommisionPercentage->setText(plain(row.getDouble("CommisionPercentage")));
+    txtAddress->setPlainText(row.getString("SalesManAddress"));
+}
+
+void frmSalesMan::clearFields() {
+    txtCommisionPercentage->setText(QStringLiteral("0"));
+    txtAddress->clear();
+}
+
+QStringList frmSalesMan::storedCells(const db::Recordset& row) const {
+    return {plain(row.getDouble("CommisionPercentage")), row.getString("SalesManAddress")};
+}
+
+QStringList frmSalesMan::typedCells() const {
+    return {plain(leadingNumber(txtCommisionPercentage->text())), address(txtAddress)};
+}
+
+frmSalesExecutiveMaster::frmSalesExecutiveMaster(QWidget* parent)
+    : CodeMasterWindow({.table = &kSalesExecutiveTable,
+                        .formName = "frmSalesExecutiveMaster",
+                        .caption = "Sales Executive Master",
+                        .idBox = "txtSalesExecutiveId",
+                        .nameBox = "txtSalesExecutiveName",
+                        .searchButton = "btnSearchSalesExecutive",
+                        .clearButton = "btnClearSalesExecutive",
+                        .list = "lvwSalesExecutiveMaster",
+                        .label = "Sales Executive",
+                        .idTip = "Enter or Select Sales Executive Id",
+                        .nameTip = "Enter  or Select Sales Executive Name",
+                        .idLength = 15,
+                        .headers = {"SI.", "SalesExecutiveCode", "Executive ID", "Executive Name", "Address",
+                                    "Contact Number"},
+                        .newTip = "Click here to Add New Sales Executive Master",
+                        .saveTip = "Click here to Save/Update Information",
+                        .deleteTip = "Click here to Delete the Selected Sales Executive",
+                        .closeTip = "Click here to Close this window",
+                        .idEmpty = "SalesExecutive ID is Empty",
+                        .nameEmpty = "SalesExecutive Name is Empty",
+                        .idTaken = "SalesExecutive ID Already Exist",
+                        .added = "New SalesExecutive Name Added!",
+                        .modified = "SalesExecutive Details Modified!!",
+                        .idEmptyOnDelete = "SalesExecutive ID is Empty!!",
+                        .nameEmptyOnDelete = "SalesExecutive Name is Empty!!",
+                        .inUse = "Cann't Be Removed Since Salesmen Are Assigned To This SalesExecutive..!",
+                        .ask = "Are you sure to Remove this SalesExecutive!!",
+                        .removed = "SalesExecutive Master Removed!!",
+                        .ignored = "Deletion Ignored!"},
+                       parent) {
+    txtAddress = addressBox(this, QStringLiteral("Enter the Address for the SalesMan"));
+    setTyping(txtAddress, Typing::NoQuotes | Typing::UpperCase);
+    txtContactNo = new QLineEdit(this);
+    txtContactNo->setObjectName(QStringLiteral("txtContactNo"));
+    txtContactNo->setToolTip(QStringLiteral("Enter Contact Number"));
+    txtContactNo->setMaxLength(30);
+    finish();
+}
+
+void frmSalesExecutiveMaster::layFields(QGridLayout* grid, int& row) {
+    grid->addWidget(new QLabel(QStringLiteral("Address"), this), row, 0);
+    grid->addWidget(txtAddress, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Contact No"), this), row, 0);
+    grid->addWidget(txtContactNo, row++, 1);
+}
+
+Columns frmSalesExecutiveMaster::typedColumns(bool) const {
+    Columns more;
+    more.add(QStringLiteral("SalesManAddress"), db::TextValue(address(txtAddress)));
+    more.add(QStringLiteral("SalesExecutiveContact"), db::TextValue(txtContactNo->text().trimmed()));
+    return more;
+}
+
+void frmSalesExecutiveMaster::showStored(const db::Recordset& row) {
+    txtAddress->setPlainText(row.getString("SalesManAddress"));
+    txtContactNo->setText(row.getString("SalesExecutiveContact"));
+}
+
+void frmSalesExecutiveMaster::clearFields() {
+    txtAddress->clear();
+    txtContactNo->clear();
+}
+
+QStringList frmSalesExecutiveMaster::storedCells(const db::Recordset& row) const {
+    return {row.getString("SalesManAddress"), row.getString("SalesExecutiveContact")};
+}
+
+QStringList frmSalesExecutiveMaster::typedCells() const {
+    return {address(txtAddress), txtContactNo->text().trimmed()};
+}
