@@ -9,8 +9,11 @@
 #include "BenchDb.h"
 #include "ShopGenerator.h"
 
+#include "core/Public_Dec.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "sales/common/modGodown.h"
+#include "sales/common/modSales.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -18,16 +21,19 @@
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace quillora;
 
 namespace {
 
-// An item a single-item query asks for, with the sale rate its reader filters on.
+// An item a single-item query asks for, with the sale rate its reader filters on and a godown of
+// the signed-in branch (one holding its lots, when it has any).
 struct Sample {
     int item;
     double saleRate;
+    int godown;
 };
 
 // The items the single-item queries cycle through: plain items, and items kept by batch.
@@ -38,17 +44,22 @@ struct Samples {
 // Items with lots, at the sale rate of one of their lots; or items never bought, at their master
 // sale rate (the rate the master-price reader asks for).
 std::vector<Sample> samples(db::Connection& c, bool batches, bool withLots) {
+    const QString godown = QStringLiteral(
+        "COALESCE((SELECT MIN(G.GodownCode) FROM PURCHASEITEMSGODOWN G WHERE G.ItemCode = I.ItemCode"
+        " AND G.BranchCode = 1), (SELECT MIN(GodownCode) FROM GODOWNMASTER)) AS GodownCode");
     const QString sql =
-        withLots ? QStringLiteral("SELECT I.ItemCode, MAX(L.SaleRate) AS SaleRate FROM ITEM I "
+        withLots ? QStringLiteral("SELECT I.ItemCode, MAX(L.SaleRate) AS SaleRate, %1 FROM ITEM I "
                                   "JOIN PURCHASEITEMS L ON L.ItemCode = I.ItemCode "
                                   "WHERE I.ItemBatchSerial = ? GROUP BY I.ItemCode ORDER BY I.ItemCode LIMIT 200")
-                 : QStringLiteral("SELECT I.ItemCode, I.SaleRate FROM ITEM I WHERE I.ItemBatchSerial = ? AND NOT "
+                       .arg(godown)
+                 : QStringLiteral("SELECT I.ItemCode, I.SaleRate, %1 FROM ITEM I WHERE I.ItemBatchSerial = ? AND NOT "
                                   "EXISTS (SELECT 1 FROM PURCHASEITEMSGODOWN G WHERE G.ItemCode = I.ItemCode) "
-                                  "ORDER BY I.ItemCode LIMIT 200");
+                                  "ORDER BY I.ItemCode LIMIT 200")
+                       .arg(godown);
     auto rs = c.query(sql, {batches ? 1 : 0});
     std::vector<Sample> out;
     for (; !rs.eof(); rs.moveNext())
-        out.push_back({rs.getInt("ItemCode"), rs.getDouble("SaleRate")});
+        out.push_back({rs.getInt("ItemCode"), rs.getDouble("SaleRate"), rs.getInt("GodownCode")});
     return out;
 }
 
@@ -56,42 +67,68 @@ Samples samples(db::Connection& c, bool withLots) {
     return {samples(c, false, withLots), samples(c, true, withLots)};
 }
 
-// The single-item queries as their readers run them.
+// The single-item queries as their readers run them: the stock views read directly, and the
+// statements a keyed sales line runs (signed in at branch 1).
 struct Query {
     const char* name;
-    QString sql;
+    std::function<modSales::StockQuery(const Sample&)> build;
     bool batchItems; // asked for items kept by batch
-    bool withRate;   // takes the sale rate after the item
 };
+
+modSales::StockQuery plain(const char* sql, const Sample& s, bool withRate) {
+    modSales::StockQuery q{QLatin1String(sql), {s.item}};
+    if (withRate)
+        q.params << s.saleRate;
+    return q;
+}
 
 std::vector<Query> singleItemQueries() {
     return {
         {"ItemLotsAtRate",
-         QStringLiteral("SELECT Stock, SaleRate, PurchaseNo, ItemRate FROM VW_PurchaseStock WHERE ItemCode = ? "
-                        "AND SaleRate = ? ORDER BY PurchaseDate, PurchaseNo"),
-         false, true},
+         [](const Sample& s) {
+             return plain("SELECT Stock, SaleRate, PurchaseNo, ItemRate FROM VW_PurchaseStock WHERE ItemCode = ? "
+                          "AND SaleRate = ? ORDER BY PurchaseDate, PurchaseNo",
+                          s, true);
+         },
+         false},
         {"ItemBatches",
-         QStringLiteral("SELECT BatchNo, ExpiryDate, Stock, SaleRate FROM VW_ItemStockBatch WHERE ItemCode = ? "
-                        "ORDER BY ExpiryDate"),
-         true, false},
-        {"ItemStockPerGodown", QStringLiteral("SELECT GodownCode, Stock FROM Vw_GodownWiseStock WHERE ItemCode = ?"),
-         false, false},
-        {"ItemStockInHand", QStringLiteral("SELECT Stock FROM Vw_ItemStockAbstract WHERE ItemCode = ?"), false, false},
+         [](const Sample& s) {
+             return plain("SELECT BatchNo, ExpiryDate, Stock, SaleRate FROM VW_ItemStockBatch WHERE ItemCode = ? "
+                          "ORDER BY ExpiryDate",
+                          s, false);
+         },
+         true},
+        {"ItemStockPerGodown",
+         [](const Sample& s) { return plain("SELECT GodownCode, Stock FROM Vw_GodownWiseStock WHERE ItemCode = ?", s, false); },
+         false},
+        {"ItemStockInHand",
+         [](const Sample& s) { return plain("SELECT Stock FROM Vw_ItemStockAbstract WHERE ItemCode = ?", s, false); },
+         false},
+        // What a keyed sales line runs.
+        {"LineLotsInGodown",
+         [](const Sample& s) {
+             return modSales::Make_PriceQry_Godown({}, s.item, s.saleRate, s.godown, QString(), true, false, 0,
+                                                   QString(), QString());
+         },
+         false},
+        {"LineLotsOfItem", [](const Sample& s) { return modSales::Make_PurchaseStockQry(s.item, s.saleRate); }, false},
+        {"GodownStock",
+         [](const Sample& s) {
+             return modGodown::GodownStockQuery(s.godown, s.item, QString(), false, QString(), 0, 0);
+         },
+         false},
+        {"RateList", [](const Sample& s) { return modSales::RateListQuery(s.item); }, false},
+        {"BatchGrid", [](const Sample& s) { return modSales::BatchListQuery(s.item, QString(), 1); }, true},
     };
-}
-
-db::Params params(const Query& q, const Sample& s) {
-    db::Params p{s.item};
-    if (q.withRate)
-        p << s.saleRate;
-    return p;
 }
 
 void run(benchmark::State& state, db::Connection& c, const Query& q, const std::vector<Sample>& items) {
     size_t i = 0;
     qint64 rows = 0;
-    for (auto _ : state)
-        rows += c.query(q.sql, params(q, items[i++ % items.size()])).RecordCount();
+    for (auto _ : state) {
+        const modSales::StockQuery built = q.build(items[i++ % items.size()]);
+        rows += c.query(built.sql, built.params).RecordCount();
+    }
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
 
@@ -122,9 +159,13 @@ void printPlans(db::Connection& c, const Samples& withoutLots) {
     const QString explain = c.dialect().isSQLite() ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ");
     for (const Query& q : singleItemQueries()) {
         const Sample& s = (q.batchItems ? withoutLots.batchItems : withoutLots.items).front();
-        QString sql = q.sql;
-        for (const QVariant& value : params(q, s))
-            sql.replace(sql.indexOf(QLatin1Char('?')), 1, value.toString());
+        const modSales::StockQuery built = q.build(s);
+        QString sql = built.sql;
+        for (const QVariant& value : built.params) {
+            const QString text = value.typeId() == QMetaType::QString ? QLatin1Char('\'') + value.toString() + QLatin1Char('\'')
+                                                                       : value.toString();
+            sql.replace(sql.indexOf(QLatin1Char('?')), 1, text);
+        }
         std::printf("%s, item %d:\n", q.name, s.item);
         QSqlQuery plan(c.database());
         if (!plan.exec(explain + sql))
@@ -139,6 +180,8 @@ void printPlans(db::Connection& c, const Samples& withoutLots) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    Public_Dec::gBranchCode = 1;
+    Public_Dec::gFinYearCode = 1;
     try {
         const auto fullSettings = bench::targetFromArgs(app.arguments());
         const auto emptySettings = bench::sibling(fullSettings, QStringLiteral("_empty"));

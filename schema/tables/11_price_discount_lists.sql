@@ -28,3 +28,19 @@ CREATE TABLE DISCOUNTMASTER (
     ActiveStatus SMALLINT NOT NULL DEFAULT 1,
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
+
+-- Bill-amount offers: a bill whose item total reaches SalesAmount earns FreeItemQuantity of
+-- FreeItemCode, from EffectiveDateFrom to EffectiveDateTo, unless Blocked. One offer is the rows of one
+-- FreeRefNo.
+CREATE TABLE ITEMFREESALES (
+    FreeRefNo INTEGER NOT NULL,
+    FreeRefDate DATE,
+    EffectiveDateFrom DATE,
+    EffectiveDateTo DATE,
+    SalesAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
+    FreeItemCode INTEGER NOT NULL,
+    FreeItemQuantity NUMERIC(18,4) NOT NULL DEFAULT 0,
+    Blocked SMALLINT NOT NULL DEFAULT 0,
+    UserCode INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_ITEMFREESALES_Amount ON ITEMFREESALES (SalesAmount);

@@ -42,6 +42,7 @@ inline QDate gFinYearStartDate, gFinYearEndDate;
 inline bool gFinYearClosed = false;
 inline int gCounterCode = 0;
 inline int gDefaultGodownCode = 0;
+inline int gLineGodownCode = 0; // godown of the sales line being keyed, when chosen outside the godown dialog
 struct SingleGodown {
     QString GodownId;
     QString GodownName;
@@ -72,6 +73,8 @@ inline QString gstrSearchVarQuery, gstrSearchVarResult;
 // ---- The item being handled: its quantity decimals and their display pattern ----
 inline short gintFormatDigits = 0;
 inline QString gstrQtyFormat; // Make_Digits of gintFormatDigits; empty until an item sets it
+inline short gintSubQuantity = 1; // sub units per main unit of the current item; 1 when it has none
+inline bool gbooSubQty = false;   // the current item has a sub unit
 
 // ---- Cooperation between windows ----
 inline bool gbooSubFormOpen = false;
@@ -143,6 +146,16 @@ void Form_ModeSettings(short mode, QWidget* form, const QString& caption);
 bool Terminate(bool askFirst, QWidget* form);
 
 void Initial_Settings();
+
+// Item flags read by the entry windows and the sales modules; a missing item answers false.
+bool IsBatchNoRequired(int itemCode);
+bool IsExpiryDateRequired(int itemCode);
+bool IsStockRequired(int itemCode);
+// Loads the current-item variables (gintSubQuantity, gintFormatDigits, gstrQtyFormat, gbooSubQty)
+// for the item; true when it has a sub unit.
+bool Is_SubQty(int itemCode);
+// The item's whole stock in hand: its serial numbers in stock for a serial-numbered item.
+double Get_Stock(int itemCode, short typeCode = 0);
 
 // The message a window shows when a right is refused.
 QString RightDeniedMessage(int rightNumber);

@@ -3,6 +3,7 @@
 #include "core/Formatting.h"
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
+#include "platform/db/Connection.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -85,6 +86,74 @@ QString Put_Zero(short count) {
             throw std::invalid_argument("negative count of zeros");
         return QString(count, QLatin1Char('0'));
     });
+}
+
+namespace {
+
+QString unitName(const char* procedure, const char* column, int itemCode) {
+    return quillora::guarded(module, QLatin1String(procedure), [&] {
+        return Public_Dec::gADOConnection
+            .scalar(QStringLiteral("SELECT U.UOMName FROM ITEM I JOIN UOM U ON U.UOMCode = I.%1 WHERE I.ItemCode = ?")
+                        .arg(QLatin1String(column)),
+                    {itemCode})
+            .toString();
+    }, QString());
+}
+
+} // namespace
+
+QString Find_SubUOM(int itemCode) { return unitName("Find_SubUOM", "UOMSubCode", itemCode); }
+QString Find_BaseUOM(int itemCode) { return unitName("Find_BaseUOM", "BaseUOMCode", itemCode); }
+
+bool Get_SalesReturn(const BillKey& bill) {
+    // A return names the bill by its number, its own branch (a bill is returned where it was made)
+    // and the bill's year.
+    return quillora::guarded(module, QStringLiteral("Get_SalesReturn"), [&] {
+        return Public_Dec::gADOConnection
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM SALESRETURN WHERE SalesNo = ? AND BranchCode = ?"
+                                          " AND SalesReturnBasedOnFinYear = ?"),
+                           {bill.number.trimmed(), bill.branch, bill.finYear})
+                   .toInt() > 0;
+    }, false);
+}
+
+bool Save_SalesItemsTempForPrint(const BillKey& bill) {
+    using Public_Dec::gADOConnection;
+    return quillora::guarded(module, QStringLiteral("Save_SalesItemsTempForPrint"), [&] {
+        quillora::db::Transaction tx(gADOConnection);
+        gADOConnection.execute(QStringLiteral("DELETE FROM SALESITEMSPRINT WHERE CounterCode = ?"),
+                               {Public_Dec::gCounterCode});
+        // Batch items keep batch, expiry and line; others keep the line unless equal lines merge.
+        const QString insert = QStringLiteral(
+            "INSERT INTO SALESITEMSPRINT (CounterCode, SalesNo, FinYearCode, BranchCode, OrderNo, DCNo, Salesman,"
+            " ItemCode, ItemNotes, BatchNo, ExpiryDate, SerialNo, ItemQuantity, ItemRate, DiscountPercent,"
+            " DiscountValue, TaxPercentage, ItemValue)"
+            " SELECT ?, S.SalesNo, S.FinYearCode, S.BranchCode, S.OrderNo, %1, S.Salesman, S.ItemCode, S.ItemNotes,"
+            " %2, %3, %4, COALESCE(SUM(S.ItemQuantity), 0), S.ItemRate, S.DiscountPercent, S.DiscountValue,"
+            " S.TaxPercentage, COALESCE(SUM(S.ItemValue), 0)"
+            " FROM SALESITEMS S JOIN ITEM I ON I.ItemCode = S.ItemCode"
+            " WHERE S.SalesNo = ? AND S.FinYearCode = ? AND S.BranchCode = ? AND %5"
+            " GROUP BY S.SalesNo, S.FinYearCode, S.BranchCode, S.OrderNo, S.Salesman, S.ItemCode, S.ItemNotes,"
+            " S.ItemRate, S.DiscountPercent, S.DiscountValue, S.TaxPercentage%6");
+        const db::Params params{Public_Dec::gCounterCode, bill.number.trimmed(), bill.finYear, bill.branch};
+        gADOConnection.execute(insert.arg(QStringLiteral("S.DCNo"), QStringLiteral("S.BatchNo"),
+                                          QStringLiteral("S.ExpiryDate"), QStringLiteral("S.SerialNo"),
+                                          QStringLiteral("I.ItemBatchSerial = 1"),
+                                          QStringLiteral(", S.DCNo, S.BatchNo, S.ExpiryDate, S.SerialNo")),
+                               params);
+        if (Public_Dec::gIncludeItemYN)
+            gADOConnection.execute(insert.arg(QStringLiteral("''"), QStringLiteral("''"), QStringLiteral("NULL"),
+                                              QStringLiteral("0"), QStringLiteral("I.ItemBatchSerial <> 1"),
+                                              QString()),
+                                   params);
+        else
+            gADOConnection.execute(insert.arg(QStringLiteral("S.DCNo"), QStringLiteral("''"), QStringLiteral("NULL"),
+                                              QStringLiteral("S.SerialNo"), QStringLiteral("I.ItemBatchSerial <> 1"),
+                                              QStringLiteral(", S.DCNo, S.SerialNo")),
+                                   params);
+        tx.commit();
+        return true;
+    }, false);
 }
 
 } // namespace modSales
