@@ -3,7 +3,10 @@
 // NAME is a database filled by quillora-shopgen; the empty year (the same masters, no documents)
 // is made beside it as NAME_empty on every run. Each single-item query is measured on items with
 // lots and on items never bought, in both years: an item never bought must cost no more on the full
-// year than on the empty one, since a query for one item reads that item's rows only. Times are
+// year than on the empty one, since a query for one item reads that item's rows only. Beside the
+// views read directly, the statements a keyed sales line runs are measured as the sales module builds
+// them (the lots of the line in a godown and of the item, the godown stock, the rate list and the
+// batch grid), signed in at branch 1. Times are
 // wall-clock (on PostgreSQL the work is the server's). --plans prints instead the plan of each
 // single-item query for an item without lots on the full year.
 #include "BenchDb.h"

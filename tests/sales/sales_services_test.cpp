@@ -50,6 +50,10 @@ TEST_F(SalesServices, EachCounterStagesItsOwnPrintJob) {
     EXPECT_EQ(staged(2), 1) << "equal lines merge";
     EXPECT_EQ(db().scalar("SELECT ItemQuantity FROM SALESITEMSPRINT WHERE CounterCode = 2").toDouble(), 9);
     EXPECT_EQ(staged(1), 2) << "the other counter's job stays";
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM VW_SALESITEMSPRINT WHERE CounterCode = 2 AND SalesNo = 'S7'"
+                          " AND FinYearCode = 1 AND BranchCode = 1")
+                  .toInt(),
+              1);
 
     // A batch item keeps its batch; the bill of another branch is not staged.
     gCounterCode = 1;

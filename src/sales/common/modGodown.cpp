@@ -76,6 +76,19 @@ void andIf(modSales::StockQuery& q, bool given, const char* condition, const QVa
     q.params << value;
 }
 
+// Empties the rows a save replaces: the document's own (its number in the signed-in branch and year),
+// or, for a draft, the counter's earlier draft and nothing else.
+void clearRows(const QString& table, const char* numberColumn, const QString& number, bool counterDraft) {
+    if (counterDraft)
+        gADOConnection.execute(
+            QStringLiteral("DELETE FROM %1 WHERE CounterCode = ? AND BranchCode = ? AND FinYearCode = ?").arg(table),
+            {gCounterCode, gBranchCode, gFinYearCode});
+    else
+        gADOConnection.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND BranchCode = ? AND FinYearCode = ?")
+                                   .arg(table, QLatin1String(numberColumn)),
+                               {number, gBranchCode, gFinYearCode});
+}
+
 void insertRow(const QString& table, const QStringList& columns, const Params& values) {
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
@@ -198,17 +211,9 @@ bool Save_GodownItems(const EntryWindow& w, short kind, int supplier, int purcha
             return true;
         const KindTable t = tableOf(kind);
         const bool salesDraft = kind == Sales && draft == 1;
-        // A draft is the counter's own: it replaces that counter's earlier draft and nothing else.
         const QString table = salesDraft ? QStringLiteral("SALESITEMSGODOWNDRAFT") : QLatin1String(t.table);
         const QString number = w.documentNo.trimmed();
-        if (salesDraft)
-            gADOConnection.execute(QStringLiteral("DELETE FROM SALESITEMSGODOWNDRAFT WHERE CounterCode = ?"
-                                                  " AND BranchCode = ? AND FinYearCode = ?"),
-                                   {gCounterCode, gBranchCode, gFinYearCode});
-        else
-            gADOConnection.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND BranchCode = ? AND FinYearCode = ?")
-                                       .arg(table, QLatin1String(t.numberColumn)),
-                                   {number, gBranchCode, gFinYearCode});
+        clearRows(table, t.numberColumn, number, salesDraft);
         const auto& list = *w.lvwGodownItems;
         for (int r = 1; r <= list.count(); ++r) {
             const auto& it = *list.ListItems(r);
@@ -352,14 +357,7 @@ bool Save_ItemDetails(const QString& documentNo, const ListView& lvwItemDetails,
         const SerialTable t = serialTable();
         const bool salesDraft = gintCallingScreen == 1 && draft == 1;
         const QString table = salesDraft ? QStringLiteral("SALESITEMSDETAILSDRAFT") : QLatin1String(t.table);
-        if (salesDraft)
-            gADOConnection.execute(QStringLiteral("DELETE FROM SALESITEMSDETAILSDRAFT WHERE CounterCode = ?"
-                                                  " AND BranchCode = ? AND FinYearCode = ?"),
-                                   {gCounterCode, gBranchCode, gFinYearCode});
-        else
-            gADOConnection.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND BranchCode = ? AND FinYearCode = ?")
-                                       .arg(table, QLatin1String(t.numberColumn)),
-                                   {documentNo.trimmed(), gBranchCode, gFinYearCode});
+        clearRows(table, t.numberColumn, documentNo.trimmed(), salesDraft);
         for (int r = 1; r <= lvwItemDetails.count(); ++r) {
             const auto& it = *lvwItemDetails.ListItems(r);
             QStringList columns{QLatin1String(t.numberColumn), QStringLiteral("ItemCode"), QStringLiteral("SerialNumber"),

@@ -81,7 +81,7 @@ void AndInList(StockQuery& q, const QString& column, const QString& list, bool w
 StockQuery Make_OpQry(int itemCode, double saleRate);
 // The item's stock per sale rate of its lots in the signed-in branch, rates with stock only.
 StockQuery Make_PriceQry(int itemCode, double saleRate);
-// The item's lots in the signed-in branch with their moved quantities, oldest purchase first;
+// The item's lots in the signed-in branch with their moved quantities, by year and purchase number;
 // those of one sale rate when it is above 0.
 StockQuery Make_PurchaseStockQry(int itemCode, double saleRate = 0);
 // The rate box of the window asking: its Tag (the purchase rates picked in rate-wise selection, a
