@@ -7,3 +7,8 @@ INSERT INTO ACCGROUP (GrCode, GrName, GrID, GrType, CreatedUserCode, ApprovedBy,
 INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSlYN, AcMlCo, GrCode, AcDrCr) VALUES (20001, 'CASH', 'CASH', 0, 0, 10001, 'D');
 INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSlYN, AcMlCo, GrCode, AcDrCr) VALUES (20009, 'SUNDRY DEBTORS', 'SUNDRY DEBTORS', 1, 0, 20009, 'D');
 INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSlYN, AcMlCo, GrCode, AcDrCr) VALUES (20010, 'SUNDRY CREDITORS', 'SUNDRY CREDITORS', 1, 0, 20010, 'C');
+-- The purchase account a new supplier posts to until another is chosen, in a trading group.
+INSERT INTO ACCGROUP (GrCode, GrName, GrID, GrType, CreatedUserCode, ApprovedBy, StatusDoneBy) VALUES (30001, 'PURCHASE ACCOUNTS', 'PURCHASE', 'T', 1, 1, 1);
+INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSlYN, AcMlCo, GrCode, AcDrCr) VALUES (3, 'PURCHASE ACCOUNT', 'PURCHASE', 0, 0, 30001, 'D');
+-- The last codes given out: new groups follow 30001, new general accounts follow the control accounts.
+UPDATE CODING SET AccGroup = 30001, AccGeneral = 20010;

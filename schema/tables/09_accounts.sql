@@ -15,6 +15,8 @@ CREATE TABLE ACCGROUP (
     ActiveStatus SMALLINT NOT NULL DEFAULT 1,
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
+-- A group is found by its ID: one group per ID.
+CREATE UNIQUE INDEX UX_ACCGROUP_ID ON ACCGROUP (GrID);
 
 -- Ledger accounts. A customer's or supplier's own account carries the party's code and is
 -- marked by AcMlCo (20009 customers, 20010 suppliers); other accounts have AcMlCo 0.

@@ -1,10 +1,31 @@
--- Suppliers. Codes from 5000000.
-
+-- Suppliers. Codes from 5000000. The first three columns stay code, name, ID: the master
+-- look-up reads them by position. A supplier posts to its own ledger account (AcCode equal to
+-- SuppCode) unless SupplierAccountCode names another account.
 CREATE TABLE SUPPLIER (
     SuppCode INTEGER NOT NULL PRIMARY KEY,
-    PurchaseAccountCode INTEGER NOT NULL DEFAULT 3,
     SuppName CITEXT NOT NULL DEFAULT '',
     SuppRefName CITEXT NOT NULL DEFAULT '',
+    PurchaseAccountCode INTEGER NOT NULL DEFAULT 3,
+    SupplierPrintName CITEXT NOT NULL DEFAULT '',
+    SuppArea INTEGER NOT NULL DEFAULT 0,
+    SuppState INTEGER NOT NULL DEFAULT 0,
+    CountryCode INTEGER NOT NULL DEFAULT 0,
+    SuppOffAdd1 CITEXT NOT NULL DEFAULT '',
+    SuppOffAdd2 CITEXT NOT NULL DEFAULT '',
+    SuppOffAdd3 CITEXT NOT NULL DEFAULT '',
+    SuppOffAdd4 CITEXT NOT NULL DEFAULT '',
+    SuppOffPhone CITEXT NOT NULL DEFAULT '',
+    SuppFaxNo CITEXT NOT NULL DEFAULT '',
+    SuppEmailId CITEXT NOT NULL DEFAULT '',
+    SuppWebPage CITEXT NOT NULL DEFAULT '',
+    SuppMobileNo CITEXT NOT NULL DEFAULT '',
+    SuppGST CITEXT NOT NULL DEFAULT '',
+    SuppCST CITEXT NOT NULL DEFAULT '',
+    SuppLisence CITEXT NOT NULL DEFAULT '',
+    SuppCreditDays NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SuppCreditLimit NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SuppKindAttn CITEXT NOT NULL DEFAULT '',
+    SuppDesign CITEXT NOT NULL DEFAULT '',
     CEDNumber CITEXT NOT NULL DEFAULT '',
     ExiseRange CITEXT NOT NULL DEFAULT '',
     ExiseRangeAddress CITEXT NOT NULL DEFAULT '',
@@ -13,8 +34,34 @@ CREATE TABLE SUPPLIER (
     ExiseRegisterNumber CITEXT NOT NULL DEFAULT '',
     ECCNumber CITEXT NOT NULL DEFAULT '',
     PermanentIncomeTaxNumber CITEXT NOT NULL DEFAULT '',
+    TaxType INTEGER NOT NULL DEFAULT 0,
+    PORequired SMALLINT NOT NULL DEFAULT 0,
+    RateTaxIncluded SMALLINT NOT NULL DEFAULT 0,
+    PriceOption INTEGER NOT NULL DEFAULT 1,
+    PriceBasedOn INTEGER NOT NULL DEFAULT 0,
+    ActiveStatus INTEGER NOT NULL DEFAULT 1,
+    SupplierType INTEGER NOT NULL DEFAULT 1,
+    ExciseType INTEGER NOT NULL DEFAULT 0,
+    VATCalculation INTEGER NOT NULL DEFAULT 1,
+    CreditDaysFrom INTEGER NOT NULL DEFAULT 1,
+    ExiseCalculation INTEGER NOT NULL DEFAULT 1,
+    CalculateOnFreeQuantity INTEGER NOT NULL DEFAULT 1,
+    OpeningSign CITEXT NOT NULL DEFAULT '',
+    StateCode INTEGER NOT NULL DEFAULT 0,
+    AreaCode INTEGER NOT NULL DEFAULT 0,
     PriceListCode INTEGER NOT NULL DEFAULT 0,
     DiscountCode INTEGER NOT NULL DEFAULT 0,
-    RateTaxIncluded SMALLINT NOT NULL DEFAULT 0
+    CreatedUserCode INTEGER NOT NULL DEFAULT 0,
+    CreatedDateTime TIMESTAMP,
+    ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
+    ModifiedDateTime TIMESTAMP,
+    Approved SMALLINT NOT NULL DEFAULT 1,
+    ApprovedBy INTEGER NOT NULL DEFAULT 0,
+    StatusDoneBy INTEGER NOT NULL DEFAULT 0,
+    SupplierAccountCode INTEGER NOT NULL DEFAULT 0,
+    TaxFormCode INTEGER NOT NULL DEFAULT 0,
+    OpeningBalance NUMERIC(18,4) NOT NULL DEFAULT 0
 );
-CREATE INDEX IX_SUPPLIER_RefName ON SUPPLIER (SuppRefName);
+-- The supplier ID picks one supplier: two counters saving the same ID at once cannot both get through.
+CREATE UNIQUE INDEX UX_SUPPLIER_RefName ON SUPPLIER (SuppRefName);
+CREATE INDEX IX_SUPPLIER_Account ON SUPPLIER (SupplierAccountCode);

@@ -8,11 +8,18 @@
 #include "masters/ItemClassMasters.h"
 #include "masters/SalesStaffMasters.h"
 #include "masters/StaffAssignWindow.h"
+#include "masters/frmAccGroup.h"
+#include "masters/frmAreaMaster.h"
 #include "masters/frmCustomer.h"
 #include "masters/frmCustomerGroupMaster.h"
 #include "masters/frmCustomerPriceList.h"
+#include "masters/frmGeneral.h"
 #include "masters/frmProductNormal.h"
 #include "masters/frmSalesPersonTarget.h"
+#include "masters/frmSalesTypeMaster.h"
+#include "masters/frmStateMaster.h"
+#include "masters/frmSupplier.h"
+#include "masters/frmVatCategory.h"
 #include "sales/common/frmGodown.h"
 #include "shell/frmFormRights.h"
 #include "shell/frmUserMaster.h"
@@ -32,20 +39,20 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuFinYearMaster", "FinancialYear Master", Hidden, "frmFinYear", Right1, OwnWindow, nullptr},
     {1, "mnuAuthoriseMaster", "Form Authorise Master", Hidden, "frmFormAuthoriseMaster", Right1, OwnWindow, nullptr},
     {1, "mnuStatutoryMaster", "Statutory &Master", Hidden},
-    {2, "mnuVat", "&VAT Category Master", Shown, "frmVatCategory", Right1, OwnWindow, nullptr},
-    {1, "mnuSalesTypeMaster", "Sales &Type Master", Shown, "frmSalesTypeMaster", Right1, OwnWindow, nullptr},
+    {2, "mnuVat", "&VAT Category Master", Shown, "frmVatCategory", Right1, OwnWindow, single<frmVatCategory>},
+    {1, "mnuSalesTypeMaster", "Sales &Type Master", Shown, "frmSalesTypeMaster", Right1, OwnWindow, single<frmSalesTypeMaster>},
     {1, "mnuMasterLine01b2", "-"},
     {1, "mnuCustomerGroupMaster", "Customer Group Master", Shown, "frmCustomerGroupMaster", Right1, Modal, single<frmCustomerGroupMaster>},
     {1, "mnuFormMaster", "Form Master", Hidden, "frmFormMaster", Right1, OwnWindow, nullptr},
     {1, "mnuCustomerMaster", "&Customer Master", Shown, "frmCustomer", Right1, Modal, single<frmCustomer>},
-    {1, "mnuSupplierMaster", "&Supplier Master", Shown, "frmSupplier", Right1, Modal, nullptr},
+    {1, "mnuSupplierMaster", "&Supplier Master", Shown, "frmSupplier", Right1, Modal, single<frmSupplier>},
     {1, "mnuDiscountMaster", "Discount Master", Disabled, "frmDiscountMaster", Right1, OwnWindow, nullptr},
     {1, "mnuPriceListMaster", "Price List Master", Disabled, "frmPriceListMaster", Right1, OwnWindow, nullptr},
     {1, "mnuDiscountMasterItems", "&Discount Settings", Shown, "frmDiscountMasterItems", Right1, Child, nullptr},
     {1, "mnuPriceListMasterSetting", "&Party Price List Settings", Shown, "frmPriceListSettings", None, Child, nullptr},
     {1, "mnuMasterLine01", "-"},
-    {1, "mnustateMaster", "S&tate Master", Shown, "frmStateMaster", Right1, Modal, nullptr},
-    {1, "mnuAreaMaster", "&Area Master", Shown, "frmAreaMaster", Right1, Modal, nullptr},
+    {1, "mnustateMaster", "S&tate Master", Shown, "frmStateMaster", Right1, Modal, single<frmStateMaster>},
+    {1, "mnuAreaMaster", "&Area Master", Shown, "frmAreaMaster", Right1, Modal, single<frmAreaMaster>},
     {1, "mnuCustomerPriceList", "Customer Price List", Hidden, "frmCustomerPriceList", Right1, OwnWindow, single<frmCustomerPriceList>},
     {1, "mnuMasterLine01c", "-"},
     {1, "mnuProduct", "&Product Master"},
@@ -60,11 +67,11 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuItemOpeningBalanceEntry", "Product &Opening Balance", Shown, "frmOpeningStockEntry", Right1, Child, nullptr},
     {1, "mnuMasterLine02", "-"},
     {1, "mnuAccountsMaster", "Account Master"},
-    {2, "mnuAccountMaster", "A&ccount Master", Shown, "frmGeneral", Right1, OwnWindow, nullptr},
-    {2, "mnuAccountGroup", "&Account Group", Shown, "frmAccGroup", Right1, Modal, nullptr},
+    {2, "mnuAccountMaster", "A&ccount Master", Shown, "frmGeneral", Right1, OwnWindow, single<frmGeneral>},
+    {2, "mnuAccountGroup", "&Account Group", Shown, "frmAccGroup", Right1, Modal, single<frmAccGroup>},
     {2, "mnuAccountMasterLine", "-"},
     {2, "mnuTaxMaster", "Tax Master", Shown, "frmTaxMaster", Right1, OwnWindow, nullptr},
-    {2, "mnuGeneralAccounts", "&General Accounts", Shown, "frmGeneral", Right1, OwnWindow, nullptr},
+    {2, "mnuGeneralAccounts", "&General Accounts", Shown, "frmGeneral", Right1, OwnWindow, single<frmGeneral>},
     {1, "mnuMasterLine03", "-"},
     {1, "mnuSalesManMaster", "&Sales-Man Master", Shown, "frmSalesMan", Right1, OwnWindow, single<frmSalesMan>},
     {1, "mnuSalesExecutiveMaster", "Sales Executive Master", Shown, "frmSalesExecutiveMaster", None, OwnWindow, single<frmSalesExecutiveMaster>},

@@ -1,0 +1,331 @@
+#include "masters/frmAccGroup.h"
+#include "core/Lookups.h"
+#include "core/Public_Dec.h"
+#include "masters/MasterList.h"
+#include "platform/ui/ListView.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+using namespace Public_Dec;
+using namespace quillora::masters;
+using quillora::Tell;
+using quillora::ui::Icon;
+
+namespace {
+const QString kFormName = QStringLiteral("frmAccGroup");
+constexpr int kCodeColumn = 1;
+const QString kNotFound = QStringLiteral("The Account Group is not Found; Nothing is Saved");
+
+QStringList cells(const AccGroupRow& group) {
+    return {QString::number(group.GrCode), group.GrID.trimmed(), group.GrName.trimmed(), group.GrType.trimmed()};
+}
+} // namespace
+
+frmAccGroup::frmAccGroup(QWidget* parent)
+    : MasterWindow(kFormName, QStringLiteral("Account Group"), Options{}, parent) {
+    buildControls();
+    connect(btnNew, &QPushButton::clicked, this, &frmAccGroup::btnNew_Click);
+    connect(btnSave, &QPushButton::clicked, this, &frmAccGroup::btnSave_Click);
+    connect(btnDelete, &QPushButton::clicked, this, &frmAccGroup::btnDelete_Click);
+    connect(btnClose, &QPushButton::clicked, this, &frmAccGroup::btnClose_Click);
+    connect(btnGroupName, &QPushButton::clicked, this, &frmAccGroup::btnGroupName_Click);
+    connect(btnAccountGroup, &QPushButton::clicked, this, &frmAccGroup::btnAccountGroup_Click);
+    connect(lvwAccGroup, &QTreeWidget::itemClicked, this, &frmAccGroup::lvwAccGroup_Click);
+    connect(lvwAccGroup->header(), &QHeaderView::sectionClicked, this, &frmAccGroup::lvwAccGroup_ColumnClick);
+    bindKey(txtItemGroupID, Qt::Key_F2, [this] { txtItemGroupID_KeyDown(); });
+    whenLeft(txtItemGroupID, [this] { txtItemGroupID_LostFocus(); });
+    quillora::setTyping(txtItemGroupID, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
+    installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
+    Form_Load();
+}
+
+void frmAccGroup::buildControls() {
+    txtItemGroupID = new QLineEdit(this);
+    txtItemGroupID->setObjectName(QStringLiteral("txtItemGroupID"));
+    txtItemGroupID->setMaxLength(9);
+    txtItemGroupID->setToolTip(QStringLiteral(" Enter The Account Group ID"));
+    txtItemGroup = new QLineEdit(this);
+    txtItemGroup->setObjectName(QStringLiteral("txtItemGroup"));
+    txtItemGroup->setToolTip(QStringLiteral("Enter The Account Group Name"));
+    auto option = [this](const char* name, const char* text, const char* tip) {
+        auto* b = new QRadioButton(QLatin1String(text), this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(QLatin1String(tip));
+        return b;
+    };
+    optAssets = option("optAssets", "&Assets", "Group Type Assets");
+    optLiability = option("optLiability", "&Liability", "Group Type Liability");
+    optTrading = option("optTrading", "&Trading", "Group Type Trading");
+    optIncome = option("optIncome", "&Income", "Group Type Income");
+    optExpenditure = option("optExpenditure", "&Expenditure", "Group Type Expenditure");
+    optAssets->setChecked(true);
+    btnGroupName = makeButton("btnGroupName", QStringLiteral("..."),
+                              QStringLiteral("Search for Account Group ID and Account Group Name"));
+    btnAccountGroup = makeButton("btnAccountGroup", QString(), QStringLiteral("ClearAccount Group  ID & Name"));
+    btnAccountGroup->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    for (QPushButton* b : {btnGroupName, btnAccountGroup})
+        b->setFocusPolicy(Qt::NoFocus);
+    btnNew = makeButton("btnNew", QStringLiteral("&New"), QStringLiteral("Click here to New"));
+    btnSave = makeButton("btnSave", QStringLiteral("&Save"), QStringLiteral("Click here to Save"));
+    btnDelete = makeButton("btnDelete", QStringLiteral("&Delete"), QStringLiteral("Click here to Delete"));
+    btnClose = makeButton("btnClose", QStringLiteral("&Close"), QStringLiteral("Click here to Close the Form"));
+    lvwAccGroup = new quillora::ui::ListView(this);
+    lvwAccGroup->setObjectName(QStringLiteral("lvwAccGroup"));
+    lvwAccGroup->addColumnHeader(QStringLiteral("Sl."), 700);
+    lvwAccGroup->addColumnHeader(QStringLiteral("AccGrCode"), 0);
+    lvwAccGroup->addColumnHeader(QStringLiteral("Acc Group ID "), 1800);
+    lvwAccGroup->addColumnHeader(QStringLiteral("Acc Group Name"), 4200);
+    lvwAccGroup->addColumnHeader(QStringLiteral("Acc Group Type"), 0);
+    lvwAccGroup->header()->setSectionsClickable(true);
+    setModeButtons(btnNew, btnSave, btnDelete);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Group ID"), this), 0, 0);
+    grid->addWidget(txtItemGroupID, 0, 1);
+    grid->addWidget(btnGroupName, 0, 2);
+    grid->addWidget(btnAccountGroup, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("&Group Name"), this), 1, 0);
+    grid->addWidget(txtItemGroup, 1, 1, 1, 3);
+    auto* types = new QGroupBox(QStringLiteral("Group Type"), this);
+    auto* typeRow = new QHBoxLayout(types);
+    for (QRadioButton* b : {optAssets, optLiability, optTrading, optIncome, optExpenditure})
+        typeRow->addWidget(b);
+    grid->addWidget(types, 2, 0, 1, 4);
+    grid->addWidget(lvwAccGroup, 3, 0, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnNew, btnSave, btnDelete, btnClose})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 4, 0, 1, 4);
+}
+
+void frmAccGroup::Form_Load() {
+    run(QStringLiteral("Form_Load"), [this] {
+        logAction(1, QString());
+        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        for (const AccGroupRow& group : Read_AccGroups(gADOConnection))
+            AppendListRow(lvwAccGroup, cells(group));
+        setMode(Mode::New);
+    });
+}
+
+QString frmAccGroup::chosenType() const {
+    const std::pair<QRadioButton*, const char*> types[] = {
+        {optAssets, "A"}, {optLiability, "L"}, {optIncome, "I"}, {optExpenditure, "E"}, {optTrading, "T"}};
+    for (const auto& [option, letter] : types)
+        if (option->isChecked())
+            return QLatin1String(letter);
+    return {};
+}
+
+void frmAccGroup::chooseType(const QString& type) {
+    const std::pair<QRadioButton*, const char*> types[] = {
+        {optAssets, "A"}, {optLiability, "L"}, {optIncome, "I"}, {optExpenditure, "E"}, {optTrading, "T"}};
+    for (const auto& [option, letter] : types)
+        if (type.trimmed().compare(QLatin1String(letter), Qt::CaseInsensitive) == 0)
+            option->setChecked(true);
+}
+
+void frmAccGroup::btnNew_Click() {
+    run(QStringLiteral("btnNew_Click"), [this] {
+        txtItemGroupID->clear();
+        txtItemGroup->clear();
+        optAssets->setChecked(true);
+        setMode(Mode::New);
+        txtItemGroupID->setFocus();
+    });
+}
+
+void frmAccGroup::btnSave_Click() {
+    run(QStringLiteral("btnSave_Click"), [this] {
+        const bool adding = mode() == Mode::New;
+        if (!checkRight(adding ? 2 : 3))
+            return;
+        if (!checkFilled(txtItemGroupID, QStringLiteral("Please Give Account Group ID"), windowTitle()) ||
+            !checkFilled(txtItemGroup, QStringLiteral("Please Give Account Group Name "), windowTitle()))
+            return;
+        AccGroupRow group{adding ? 0 : mlngGrCode, txtItemGroupID->text().trimmed(), txtItemGroup->text(),
+                          chosenType()};
+        if (group.GrType.isEmpty()) {
+            Tell(QStringLiteral(" Please Click the Account Type "), Icon::Exclamation, windowTitle());
+            return;
+        }
+        QString refusal;
+        const bool saved = saveInTransaction(
+            QStringLiteral("btnSave_Click"),
+            [&]() -> std::optional<Saved> {
+                const Audit audit{gUserCode, m_approvalRequired};
+                if (adding) {
+                    group.GrCode = AccGroup_Add(gADOConnection, group, audit);
+                    if (group.GrCode == 0) {
+                        refusal = QStringLiteral("No Account Group Code can be Given; Nothing is Saved");
+                        return std::nullopt;
+                    }
+                    return Saved{group.GrCode, group.GrName, true};
+                }
+                if (group.GrCode == 0 || !AccGroup_Update(gADOConnection, group, audit)) {
+                    refusal = kNotFound;
+                    return std::nullopt;
+                }
+                return Saved{group.GrCode, group.GrName, false};
+            },
+            QStringLiteral("Account Group ID Already Exist"), txtItemGroupID, windowTitle());
+        if (!refusal.isEmpty())
+            Tell(refusal, Icon::Information, windowTitle());
+        if (!saved)
+            return;
+        gNextNumber = group.GrCode;
+        mlngGrCode = group.GrCode;
+        if (adding) {
+            lvwAccGroup->setSelectedItem(AppendListRow(lvwAccGroup, cells(group)));
+            Tell(QStringLiteral("Account Group Added!!"), Icon::Information, windowTitle());
+        } else {
+            if (SelectListRow(lvwAccGroup, kCodeColumn, group.GrCode))
+                SetListRow(lvwAccGroup->SelectedItem(), cells(group));
+            Tell(QStringLiteral("Account Group Information Updated!!"), Icon::Information, windowTitle());
+        }
+        btnNew_Click();
+    });
+}
+
+void frmAccGroup::btnDelete_Click() {
+    run(QStringLiteral("btnDelete_Click"), [this] {
+        if (!checkRight(4))
+            return;
+        const int code = mlngGrCode;
+        // The groups the chart of accounts relies on are refused before any question.
+        if (AccGroup_Fixed(code)) {
+            Tell(QStringLiteral("This Account Group is used by the System; it Cannot be Deleted"), Icon::Critical,
+                 windowTitle());
+            return;
+        }
+        const auto inUse = [this] {
+            Tell(QStringLiteral("Accounts Exist under this Account Group; it Cannot be Deleted"), Icon::Information,
+                 windowTitle());
+        };
+        if (AccGroup_InUse(gADOConnection, code)) {
+            inUse();
+            return;
+        }
+        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to delete the Group?"), quillora::ui::Buttons::YesNo,
+                                 Icon::Question, windowTitle()) != quillora::ui::Answer::Yes) {
+            Tell(QStringLiteral("Deletion Ignored!"), Icon::Information);
+            if (isActiveWindow())
+                txtItemGroupID->setFocus();
+            return;
+        }
+        // Checked again where the delete happens: an account added meanwhile keeps the group.
+        bool used = false;
+        bool removed = false;
+        {
+            quillora::db::Transaction tx(gADOConnection);
+            used = AccGroup_InUse(gADOConnection, code);
+            if (!used && Delete_Master(gADOConnection, "ACCGROUP", "GrCode", code)) {
+                logAction(4, code);
+                tx.commit();
+                removed = true;
+            }
+        }
+        if (used) {
+            inUse();
+            return;
+        }
+        if (!removed) {
+            Tell(QStringLiteral("Nothing To Remove"), Icon::Information);
+            return;
+        }
+        RemoveListRows(lvwAccGroup, kCodeColumn, code);
+        Tell(QStringLiteral("Account Group Deleted"), Icon::Information, windowTitle());
+        btnNew_Click();
+    });
+}
+
+void frmAccGroup::btnClose_Click() {
+    closeAsking();
+}
+
+void frmAccGroup::btnGroupName_Click() {
+    txtItemGroupID_KeyDown();
+}
+
+void frmAccGroup::btnAccountGroup_Click() {
+    run(QStringLiteral("btnAccountGroup_Click"), [this] {
+        mlngGrCode = 0;
+        btnNew_Click();
+    });
+}
+
+// Shows the group found by a look-up, as loaded for a change.
+void frmAccGroup::showFound(int grCode) {
+    txtItemGroupID->setText(gstrSearchID.trimmed());
+    txtItemGroup->setText(gstrSearchName.trimmed());
+    mlngGrCode = grCode;
+    LoadAccountGroup();
+    setMode(Mode::Edit);
+    SelectListRow(lvwAccGroup, kCodeColumn, mlngGrCode);
+}
+
+void frmAccGroup::txtItemGroupID_KeyDown() {
+    run(QStringLiteral("txtItemGroupID_KeyDown"), [this] {
+        const Found found = search({QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"),
+                                    QStringLiteral("GrName"), QString()},
+                                   txtItemGroupID->text().trimmed(), txtItemGroup->text().trimmed());
+        if (found.code == 0)
+            return;
+        txtItemGroup->setFocus();
+        if (GetData(QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), found.code)) {
+            showFound(glngSearchCode);
+            return;
+        }
+        txtItemGroupID->clear();
+        txtItemGroup->clear();
+        mlngGrCode = 0;
+    });
+}
+
+// An ID that names a group loads it; an unknown ID is the ID of a new group (or the new ID of
+// the group shown).
+void frmAccGroup::txtItemGroupID_LostFocus() {
+    run(QStringLiteral("txtItemGroupID_LostFocus"), [this] {
+        const QString id = txtItemGroupID->text().trimmed();
+        if (id.isEmpty() || gbooSearchOpen)
+            return;
+        if (GetData(QStringLiteral("ACCGROUP"), QStringLiteral("GrID"), 0, id))
+            showFound(glngSearchCode);
+    });
+}
+
+void frmAccGroup::LoadAccountGroup() {
+    run(QStringLiteral("LoadAccountGroup"), [this] {
+        const std::optional<AccGroupRow> group = Read_AccGroup(gADOConnection, mlngGrCode);
+        if (!group) {
+            mlngGrCode = 0;
+            return;
+        }
+        chooseType(group->GrType);
+    });
+}
+
+void frmAccGroup::lvwAccGroup_Click() {
+    run(QStringLiteral("lvwAccGroup_Click"), [this] {
+        const quillora::ui::ListItem* row = lvwAccGroup->SelectedItem();
+        if (!row)
+            return;
+        mlngGrCode = row->SubItems(kCodeColumn).toInt();
+        txtItemGroupID->setText(row->SubItems(2).trimmed());
+        txtItemGroup->setText(row->SubItems(3).trimmed());
+        chooseType(row->SubItems(4));
+        setMode(Mode::Edit);
+    });
+}
+
+void frmAccGroup::lvwAccGroup_ColumnClick(int column) {
+    SortListByColumn(lvwAccGroup, column, m_sortAscending);
+}

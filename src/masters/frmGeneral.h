@@ -1,0 +1,70 @@
+#pragma once
+// The general ledger and bank accounts of the chart of accounts: look them up, add, change and
+// remove them. Customers' and suppliers' own accounts are their windows' business.
+#include "core/MasterWindow.h"
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frmGeneral : public quillora::MasterWindow {
+    Q_OBJECT
+public:
+    explicit frmGeneral(QWidget* parent = nullptr);
+
+    QRadioButton* optGeneralLedger;
+    QRadioButton* optBankLedger;
+    QLineEdit* txtRefName;
+    QLineEdit* txtName;
+    QLineEdit* txtGrID;
+    QLineEdit* txtGrName;
+    QLineEdit* txtAddress[5];
+    QLineEdit* txtPhone;
+    QLineEdit* txtFax;
+    QLineEdit* txtMobileNo;
+    QLineEdit* txtEMail;
+    QLineEdit* txtWebPage;
+    QLineEdit* txtOpeningBalance;
+    QRadioButton* optDebit;
+    QRadioButton* optCredit;
+    QDateEdit* dtpAsOnDate;
+    QPushButton* btnSearchAcc;
+    QPushButton* btnAccountCode;
+    QPushButton* btnSearchGrName;
+    QPushButton* btnClearGrName;
+    QPushButton* btnSave;
+    QPushButton* btnNew;
+    QPushButton* btnRemove;
+    QPushButton* btnExit;
+
+    void btnNew_Click();
+    void btnSave_Click();
+    void btnRemove_Click();
+    void btnExit_Click();
+    void btnSearchAcc_Click();
+    void btnAccountCode_Click();
+    void btnSearchGrName_Click();
+    void btnClearGrName_Click();
+    // F2: the account look-up and the group look-up.
+    void txtRefName_KeyDown();
+    void txtRefName_LostFocus();
+    void txtGrID_KeyDown();
+    void txtGrID_LostFocus();
+
+    // Loads the general account `mlngAcCode` (found by its code, never by its name).
+    void Value_ReAssign();
+    void Clear_Fields();
+    bool Value_Assign(bool isNew);
+
+    int mlngAcCode = 0;
+    int mlngGrCode = 0;
+
+private:
+    void Form_Load();
+    void buildControls();
+    void showGroup(int grCode);
+    void allowLedgerChoice(bool allowed);
+
+    bool m_approvalRequired = false;
+};

@@ -1,0 +1,388 @@
+#include "masters/frmSalesTypeMaster.h"
+#include "core/Lookups.h"
+#include "core/Public_Dec.h"
+#include "masters/MasterList.h"
+#include "masters/ReferenceStore.h"
+#include "platform/ui/ListView.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+using namespace Public_Dec;
+using namespace quillora::masters;
+using quillora::Tell;
+using quillora::ui::Icon;
+
+namespace {
+const QString kFormName = QStringLiteral("frmSalesTypeMaster");
+constexpr int kCodeColumn = 1;
+
+QStringList cells(const SalesTypeRow& t) {
+    return {QString::number(t.SalesTypeCode), t.SalesTypeID, t.SalesTypeName, t.SalesPrintHeading,
+            QString::number(t.Sales), QString::number(t.PrintFormatNo), t.FormatID, t.FormatName};
+}
+
+const quillora::MasterWindow::Lookup kTemplates{QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatNo"),
+                                                QStringLiteral("FormatID"), QStringLiteral("FormatName"), QString()};
+} // namespace
+
+frmSalesTypeMaster::frmSalesTypeMaster(QWidget* parent)
+    : MasterWindow(kFormName, QStringLiteral("Sales Type Master"), Options{}, parent) {
+    buildControls();
+    connect(btnNew, &QPushButton::clicked, this, &frmSalesTypeMaster::btnNew_Click);
+    connect(btnSave, &QPushButton::clicked, this, &frmSalesTypeMaster::btnSave_Click);
+    connect(btnRemove, &QPushButton::clicked, this, &frmSalesTypeMaster::btnRemove_Click);
+    connect(btnExit, &QPushButton::clicked, this, &frmSalesTypeMaster::btnExit_Click);
+    connect(btnSearchSalesType, &QPushButton::clicked, this, &frmSalesTypeMaster::btnSearchSalesType_Click);
+    connect(btnSalesTypeID, &QPushButton::clicked, this, &frmSalesTypeMaster::btnSalesTypeID_Click);
+    connect(btnSearchPreFormat, &QPushButton::clicked, this, &frmSalesTypeMaster::btnSearchPreFormat_Click);
+    connect(btnClearPreFormat, &QPushButton::clicked, this, &frmSalesTypeMaster::btnClearPreFormat_Click);
+    connect(lvwSalesType, &QTreeWidget::itemClicked, this, &frmSalesTypeMaster::lvwSalesType_Click);
+    connect(lvwSalesType->header(), &QHeaderView::sectionClicked, this, &frmSalesTypeMaster::lvwSalesType_ColumnClick);
+    bindKey(txtSalesTypeID, Qt::Key_F2, [this] { txtSalesTypeID_KeyDown(); });
+    bindKey(txtPreFormatId, Qt::Key_F2, [this] { txtPreFormatId_KeyDown(); });
+    whenLeft(txtSalesTypeID, [this] { txtSalesTypeID_LostFocus(); });
+    whenLeft(txtPreFormatId, [this] { txtPreFormatId_LostFocus(); });
+    for (QLineEdit* box : {txtSalesTypeID, txtSalesTypeName, txtPreFormatId, txtPreFormatName})
+        quillora::setTyping(box, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
+    installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
+    Form_Load();
+}
+
+void frmSalesTypeMaster::buildControls() {
+    auto box = [this](const char* name, int maxLength, const char* tip) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMaxLength(maxLength);
+        edit->setToolTip(QLatin1String(tip));
+        return edit;
+    };
+    txtSalesTypeID = box("txtSalesTypeID", 10, "Enter or Select SalesType ID");
+    txtSalesTypeName = box("txtSalesTypeName", 50, "Enter or Select SalesType Name");
+    txtPreFormatId = box("txtPreFormatId", 10, "Enter or Select Pre Format ID");
+    txtPreFormatName = box("txtPreFormatName", 50, "Enter or Select Pre Format Name");
+    chkTypeWiseSalesNo = new QCheckBox(QStringLiteral("Type Wise Sales No Required"), this);
+    chkTypeWiseSalesNo->setObjectName(QStringLiteral("chkTypeWiseSalesNo"));
+    chkTypeWiseSalesNo->setToolTip(QStringLiteral("Select Your Option"));
+    chkTypeWiseSalesNo->setChecked(true);
+    txtSalesPrintHeading = box("txtSalesPrintHeading", 50, "Enter Sales Print Heading");
+    btnSearchSalesType = makeButton("btnSearchSalesType", QStringLiteral("..."),
+                                    QStringLiteral("Search for SalesType ID and Name"));
+    btnSalesTypeID = makeButton("btnSalesTypeID", QString(), QStringLiteral("Clear ID & Name"));
+    btnSearchPreFormat = makeButton("btnSearchPreFormat", QStringLiteral("..."),
+                                    QStringLiteral("Search for Pre Format ID and Name"));
+    btnClearPreFormat = makeButton("btnClearPreFormat", QString(), QStringLiteral("Clear ID & Name"));
+    for (QPushButton* b : {btnSalesTypeID, btnClearPreFormat})
+        b->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    for (QPushButton* b : {btnSearchSalesType, btnSalesTypeID, btnSearchPreFormat, btnClearPreFormat})
+        b->setFocusPolicy(Qt::NoFocus);
+    btnSave = makeButton("btnSave", QStringLiteral("&Save"), QStringLiteral("Click here to Save/Update Information"));
+    btnNew = makeButton("btnNew", QStringLiteral("&New"), QStringLiteral("Click here to Add New SalesType"));
+    btnRemove = makeButton("btnRemove", QStringLiteral("&Delete"),
+                           QStringLiteral("Click here to Delete the Selected/Listed SalesType Name"));
+    btnExit = makeButton("btnExit", QStringLiteral("&Close"), QStringLiteral("Click here to Close this window"));
+    lvwSalesType = new quillora::ui::ListView(this);
+    lvwSalesType->setObjectName(QStringLiteral("lvwSalesType"));
+    const std::pair<const char*, int> columns[] = {
+        {"SI.", 700}, {"SalesTypeCode", 0}, {"Sales Type ID", 1800}, {"Sales Type Name", 4200},
+        {"SalesPrintHeading", 0}, {"Sales", 0}, {"PrintFormatNo", 0}, {"PreFormatId", 0}, {"PreFormatName", 0}};
+    for (const auto& [title, width] : columns)
+        lvwSalesType->addColumnHeader(QLatin1String(title), width);
+    lvwSalesType->header()->setSectionsClickable(true);
+    setModeButtons(btnNew, btnSave, btnRemove);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Sales Type "), this), 0, 0);
+    grid->addWidget(txtSalesTypeID, 0, 1);
+    grid->addWidget(txtSalesTypeName, 0, 2);
+    grid->addWidget(btnSearchSalesType, 0, 3);
+    grid->addWidget(btnSalesTypeID, 0, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Pre Format"), this), 1, 0);
+    grid->addWidget(txtPreFormatId, 1, 1);
+    grid->addWidget(txtPreFormatName, 1, 2);
+    grid->addWidget(btnSearchPreFormat, 1, 3);
+    grid->addWidget(btnClearPreFormat, 1, 4);
+    grid->addWidget(chkTypeWiseSalesNo, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Sales Print Heading"), this), 3, 0);
+    grid->addWidget(txtSalesPrintHeading, 3, 1, 1, 2);
+    grid->addWidget(lvwSalesType, 4, 0, 1, 5);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnSave, btnNew, btnRemove, btnExit})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 5, 0, 1, 5);
+}
+
+void frmSalesTypeMaster::Form_Load() {
+    run(QStringLiteral("Form_Load"), [this] {
+        logAction(1, QString());
+        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        gbooSearchOpen = false;
+        for (const SalesTypeRow& type : Read_SalesTypes(gADOConnection))
+            AppendListRow(lvwSalesType, cells(type));
+        setMode(Mode::New);
+    });
+}
+
+SalesTypeRow frmSalesTypeMaster::typedSalesType() const {
+    SalesTypeRow t;
+    t.SalesTypeCode = mlngSalesTypeCode;
+    t.SalesTypeID = txtSalesTypeID->text().trimmed();
+    t.SalesTypeName = txtSalesTypeName->text().trimmed();
+    t.SalesPrintHeading = txtSalesPrintHeading->text().trimmed();
+    t.Sales = chkTypeWiseSalesNo->isChecked() ? 1 : 0;
+    t.PrintFormatNo = mlngPrintFormatNo;
+    t.FormatID = txtPreFormatId->text().trimmed();
+    t.FormatName = txtPreFormatName->text().trimmed();
+    return t;
+}
+
+void frmSalesTypeMaster::btnNew_Click() {
+    run(QStringLiteral("btnNew_Click"), [this] {
+        for (QLineEdit* box : {txtSalesTypeName, txtSalesTypeID, txtPreFormatId, txtPreFormatName, txtSalesPrintHeading})
+            box->clear();
+        mlngPrintFormatNo = 0;
+        mlngSalesTypeCode = 0;
+        setMode(Mode::New);
+        txtSalesTypeID->setFocus();
+    });
+}
+
+void frmSalesTypeMaster::btnSave_Click() {
+    run(QStringLiteral("btnSave_Click"), [this] {
+        const bool adding = mode() == Mode::New;
+        if (!adding && !checkAdminType(QStringLiteral("Access denied"), QStringLiteral("Warning")))
+            return;
+        if (!checkFilled(txtSalesTypeID, QStringLiteral("SalesType ID Should not be Empty !!")) ||
+            !checkFilled(txtSalesTypeName, QStringLiteral("SalesType Name Should not be Empty !!")))
+            return;
+        if (!checkRight(adding ? 2 : 3))
+            return;
+        SalesTypeRow type = typedSalesType();
+        bool gone = false;
+        const bool saved = saveInTransaction(
+            QStringLiteral("btnSave_Click"),
+            [&]() -> std::optional<Saved> {
+                const Audit audit{gUserCode, m_approvalRequired};
+                if (adding) {
+                    type.SalesTypeCode = SalesType_Add(gADOConnection, type, audit);
+                    return Saved{type.SalesTypeCode, type.SalesTypeName, true};
+                }
+                if (type.SalesTypeCode == 0 || !SalesType_Update(gADOConnection, type, audit)) {
+                    gone = true;
+                    return std::nullopt;
+                }
+                return Saved{type.SalesTypeCode, type.SalesTypeName, false};
+            },
+            QStringLiteral("SalesType Name Already Exist"), txtSalesTypeID);
+        if (gone)
+            Tell(QStringLiteral("The SalesType is not Found; Nothing is Saved"), Icon::Information);
+        if (!saved)
+            return;
+        if (adding) {
+            gNextNumber = type.SalesTypeCode;
+            gstrNewMasterID = type.SalesTypeID;
+            Tell(QStringLiteral("New SalesType Name Added!"), Icon::Information, windowTitle());
+            AppendListRow(lvwSalesType, cells(type));
+        } else {
+            Tell(QStringLiteral("SalesType Details Modified!!"), Icon::Information);
+            if (SelectListRow(lvwSalesType, kCodeColumn, type.SalesTypeCode))
+                SetListRow(lvwSalesType->SelectedItem(), cells(type));
+        }
+        btnNew_Click();
+    });
+}
+
+void frmSalesTypeMaster::btnRemove_Click() {
+    run(QStringLiteral("btnRemove_Click"), [this] {
+        if (!checkRight(4))
+            return;
+        const auto nothing = [this](const QString& message, Icon icon) {
+            Tell(message, icon);
+            if (isActiveWindow())
+                txtSalesTypeID->setFocus();
+        };
+        if (txtSalesTypeName->text().isEmpty()) {
+            nothing(QStringLiteral("Nothing To Remove!!"), Icon::None);
+            return;
+        }
+        const int code = mlngSalesTypeCode;
+        if (!Row_Exists(gADOConnection, "SALESTYPEMASTER", "SalesTypeCode", code)) {
+            nothing(QStringLiteral("Nothing To Remove"), Icon::Information);
+            return;
+        }
+        // The system's own sales types are refused before any question.
+        if (SalesType_Reserved(code)) {
+            Tell(QStringLiteral("Reserved Sales Types Can't be deleted"), Icon::Critical, windowTitle());
+            return;
+        }
+        const QString inUse = QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!");
+        if (SalesType_InUse(gADOConnection, code)) {
+            nothing(inUse, Icon::Critical);
+            return;
+        }
+        if (quillora::ui::MsgBox(QStringLiteral("Are You Sure to Remove this SalesType"), quillora::ui::Buttons::YesNo,
+                                 Icon::Question, windowTitle()) != quillora::ui::Answer::Yes) {
+            Tell(QStringLiteral("Remove Process Ignored"), Icon::Information, windowTitle());
+            return;
+        }
+        // Checked again where the delete happens: a sale saved meanwhile keeps the sales type.
+        bool used = false;
+        bool removed = false;
+        {
+            quillora::db::Transaction tx(gADOConnection);
+            used = SalesType_InUse(gADOConnection, code);
+            if (!used && SalesType_Delete(gADOConnection, code)) {
+                logAction(4, code);
+                tx.commit();
+                removed = true;
+            }
+        }
+        if (used) {
+            nothing(inUse, Icon::Critical);
+            return;
+        }
+        if (!removed) {
+            Tell(QStringLiteral("Remove Process Ignored"), Icon::Information, windowTitle());
+            return;
+        }
+        Tell(QStringLiteral(" Remove Successfully"), Icon::Information, windowTitle());
+        RemoveListRows(lvwSalesType, kCodeColumn, code);
+        btnNew_Click();
+    });
+}
+
+void frmSalesTypeMaster::btnExit_Click() {
+    closeAsking();
+}
+
+void frmSalesTypeMaster::btnSearchSalesType_Click() {
+    run(QStringLiteral("btnSearchSalesType_Click"), [this] {
+        txtSalesTypeID_KeyDown();
+        txtSalesTypeID->setFocus();
+    });
+}
+
+void frmSalesTypeMaster::btnSalesTypeID_Click() {
+    btnNew_Click();
+}
+
+void frmSalesTypeMaster::btnSearchPreFormat_Click() {
+    txtPreFormatId_KeyDown();
+}
+
+void frmSalesTypeMaster::btnClearPreFormat_Click() {
+    run(QStringLiteral("btnClearPreFormat_Click"), [this] {
+        txtPreFormatId->clear();
+        txtPreFormatName->clear();
+        mlngPrintFormatNo = 0;
+        txtPreFormatId->setFocus();
+    });
+}
+
+// Loads the sales type `mlngSalesTypeCode` for a change.
+void frmSalesTypeMaster::Value_ReAssign() {
+    run(QStringLiteral("Value_ReAssign"), [this] {
+        const std::optional<SalesTypeRow> type = Read_SalesType(gADOConnection, mlngSalesTypeCode);
+        if (!type) {
+            btnNew_Click(); // removed meanwhile
+            return;
+        }
+        txtSalesTypeID->setText(type->SalesTypeID.trimmed());
+        txtSalesTypeName->setText(type->SalesTypeName.trimmed());
+        txtSalesPrintHeading->setText(type->SalesPrintHeading.trimmed());
+        txtPreFormatId->setText(type->FormatID.trimmed());
+        txtPreFormatName->setText(type->FormatName.trimmed());
+        mlngPrintFormatNo = type->PrintFormatNo;
+        if (type->Sales == 0 || type->Sales == 1)
+            chkTypeWiseSalesNo->setChecked(type->Sales == 1);
+        SelectListRow(lvwSalesType, kCodeColumn, mlngSalesTypeCode);
+        setMode(Mode::Edit);
+    });
+}
+
+void frmSalesTypeMaster::txtSalesTypeID_KeyDown() {
+    run(QStringLiteral("txtSalesTypeID_KeyDown"), [this] {
+        const Found found = search({QStringLiteral("SALESTYPEMASTER"), QStringLiteral("SalesTypeCode"),
+                                    QStringLiteral("SalesTypeID"), QStringLiteral("SalesTypeName"), QString()},
+                                   txtSalesTypeID->text().trimmed(), txtSalesTypeName->text().trimmed());
+        if (found.code == 0)
+            return;
+        txtSalesTypeName->setFocus();
+        mlngSalesTypeCode = found.code;
+        Value_ReAssign();
+    });
+}
+
+// An ID that names a sales type loads it; an unknown ID is the ID of a new sales type (or the
+// new ID of the one shown).
+void frmSalesTypeMaster::txtSalesTypeID_LostFocus() {
+    run(QStringLiteral("txtSalesTypeID_LostFocus"), [this] {
+        const QString id = txtSalesTypeID->text().trimmed();
+        if (id.isEmpty() || gbooSearchOpen ||
+            !GetData(QStringLiteral("SALESTYPEMASTER"), QStringLiteral("SalesTypeID"), 0, id))
+            return;
+        mlngSalesTypeCode = glngSearchCode;
+        Value_ReAssign();
+    });
+}
+
+void frmSalesTypeMaster::showTemplate(int formatNo) {
+    // The template table begins number, ID, name: the look-up's "name" is the ID.
+    if (!GetData(QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatNo"), formatNo)) {
+        txtPreFormatId->clear();
+        txtPreFormatName->clear();
+        mlngPrintFormatNo = 0;
+        return;
+    }
+    mlngPrintFormatNo = glngSearchCode;
+    txtPreFormatId->setText(gstrSearchName.trimmed());
+    txtPreFormatName->setText(gstrSearchID.trimmed());
+}
+
+void frmSalesTypeMaster::txtPreFormatId_KeyDown() {
+    run(QStringLiteral("txtPreFormatId_KeyDown"), [this] {
+        const Found found = search(kTemplates, txtPreFormatId->text().trimmed(), txtPreFormatName->text().trimmed());
+        if (found.code == 0)
+            return;
+        txtPreFormatName->setFocus();
+        showTemplate(found.code);
+    });
+}
+
+// A template ID that names no template leaves the template chosen before.
+void frmSalesTypeMaster::txtPreFormatId_LostFocus() {
+    run(QStringLiteral("txtPreFormatId_LostFocus"), [this] {
+        const QString id = txtPreFormatId->text().trimmed();
+        if (!id.isEmpty() && !gbooSearchOpen &&
+            GetData(QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatID"), 0, id))
+            showTemplate(glngSearchCode);
+    });
+}
+
+void frmSalesTypeMaster::lvwSalesType_Click() {
+    run(QStringLiteral("lvwSalesType_Click"), [this] {
+        const quillora::ui::ListItem* row = lvwSalesType->SelectedItem();
+        if (!row)
+            return;
+        mlngSalesTypeCode = row->SubItems(kCodeColumn).toInt();
+        txtSalesTypeID->setText(row->SubItems(2));
+        txtSalesTypeName->setText(row->SubItems(3));
+        txtSalesPrintHeading->setText(row->SubItems(4));
+        if (row->SubItems(5) == QLatin1String("0") || row->SubItems(5) == QLatin1String("1"))
+            chkTypeWiseSalesNo->setChecked(row->SubItems(5) == QLatin1String("1"));
+        mlngPrintFormatNo = row->SubItems(6).toInt();
+        txtPreFormatId->setText(row->SubItems(7));
+        txtPreFormatName->setText(row->SubItems(8));
+        setMode(Mode::Edit);
+    });
+}
+
+void frmSalesTypeMaster::lvwSalesType_ColumnClick(int column) {
+    SortListByColumn(lvwSalesType, column, m_sortAscending);
+}

@@ -1,0 +1,314 @@
+#include "masters/frmVatCategory.h"
+#include "core/Lookups.h"
+#include "core/Public_Dec.h"
+#include "masters/MasterList.h"
+#include "masters/ReferenceStore.h"
+#include "platform/ui/ListView.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+using namespace Public_Dec;
+using namespace quillora::masters;
+using quillora::Tell;
+using quillora::ui::Icon;
+
+namespace {
+const QString kFormName = QStringLiteral("frmVatCategory");
+const QString kTitle = QStringLiteral("VAT Category");
+constexpr int kCodeColumn = 1;
+const QString kInstalled = QStringLiteral(" Default Vat So Should not be Delete / Update this Info ");
+
+QStringList cells(const VatCategoryRow& v) {
+    return {QString::number(v.VATCategoryCode), v.VATCategoryID, v.VATCategoryName, v.VATCategoryPrefix,
+            v.VATType == 1 ? QStringLiteral("PURCHASE") : QStringLiteral("SALES")};
+}
+} // namespace
+
+frmVatCategory::frmVatCategory(QWidget* parent) : MasterWindow(kFormName, kTitle, Options{}, parent) {
+    buildControls();
+    connect(btnNew, &QPushButton::clicked, this, &frmVatCategory::btnNew_Click);
+    connect(btnSave, &QPushButton::clicked, this, &frmVatCategory::btnSave_Click);
+    connect(btnDelete, &QPushButton::clicked, this, &frmVatCategory::btnDelete_Click);
+    connect(btnExit, &QPushButton::clicked, this, &frmVatCategory::btnExit_Click);
+    connect(cmdVATCategoryInsert, &QPushButton::clicked, this, &frmVatCategory::cmdVATCategoryInsert_Click);
+    connect(cmdVATCategoryClear, &QPushButton::clicked, this, &frmVatCategory::cmdVATCategoryClear_Click);
+    connect(lvwVAT, &QTreeWidget::itemClicked, this, &frmVatCategory::lvwVAT_Click);
+    connect(lvwVAT->header(), &QHeaderView::sectionClicked, this, &frmVatCategory::lvwVAT_ColumnClick);
+    bindKey(txtVATCategoryID, Qt::Key_F2, [this] { txtVATCategoryID_KeyDown(); });
+    whenLeft(txtVATCategoryID, [this] { txtVATCategoryID_LostFocus(); });
+    for (QLineEdit* box : {txtVATCategoryID, txtVATCategoryName})
+        quillora::setTyping(box, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
+    installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
+    Form_Load();
+}
+
+void frmVatCategory::buildControls() {
+    auto box = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMaxLength(50);
+        return edit;
+    };
+    txtVATCategoryID = box("txtVATCategoryID");
+    txtVATCategoryName = box("txtVATCategoryName");
+    txtPrefix = box("txtPrefix");
+    optPurchase = new QRadioButton(QStringLiteral("Purchase"), this);
+    optPurchase->setObjectName(QStringLiteral("optPurchase"));
+    optPurchase->setChecked(true);
+    optSales = new QRadioButton(QStringLiteral("Sales"), this);
+    optSales->setObjectName(QStringLiteral("optSales"));
+    cmdVATCategoryInsert = makeButton("cmdVATCategoryInsert", QStringLiteral("..."),
+                                      QStringLiteral("Search for VAT Category ID and Name"));
+    cmdVATCategoryClear = makeButton("cmdVATCategoryClear", QStringLiteral("Clear ID & Name"), QString());
+    btnNew = makeButton("btnNew", QStringLiteral("&New"), QString());
+    btnSave = makeButton("btnSave", QStringLiteral("&Save"), QString());
+    btnDelete = makeButton("btnDelete", QStringLiteral("&Delete"), QString());
+    btnExit = makeButton("btnExit", QStringLiteral("&Close"), QString());
+    lvwVAT = new quillora::ui::ListView(this);
+    lvwVAT->setObjectName(QStringLiteral("lvwVAT"));
+    const std::pair<const char*, int> columns[] = {{"Sl.", 700},       {"ComCode", 0},   {"VAT ID", 1500},
+                                                   {"VAT Name", 4000}, {"Prefix", 1000}, {"Type", 1300}};
+    for (const auto& [title, width] : columns)
+        lvwVAT->addColumnHeader(QLatin1String(title), width);
+    lvwVAT->header()->setSectionsClickable(true);
+    setModeButtons(btnNew, btnSave, btnDelete);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Categorry ID"), this), 0, 0);
+    grid->addWidget(txtVATCategoryID, 0, 1);
+    grid->addWidget(txtVATCategoryName, 0, 2);
+    grid->addWidget(cmdVATCategoryInsert, 0, 3);
+    grid->addWidget(cmdVATCategoryClear, 0, 4);
+    auto* type = new QGroupBox(QStringLiteral("VAT Type"), this);
+    auto* typeRow = new QHBoxLayout(type);
+    typeRow->addWidget(optPurchase);
+    typeRow->addWidget(optSales);
+    grid->addWidget(type, 1, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Prefix"), this), 2, 0);
+    grid->addWidget(txtPrefix, 2, 1);
+    grid->addWidget(lvwVAT, 3, 0, 1, 5);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnSave, btnNew, btnDelete, btnExit})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 4, 0, 1, 5);
+}
+
+void frmVatCategory::Form_Load() {
+    run(QStringLiteral("Form_Load"), [this] {
+        logAction(1, QString());
+        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        Clear_Fields();
+        for (const VatCategoryRow& category : Read_VatCategories(gADOConnection))
+            AppendListRow(lvwVAT, cells(category));
+    });
+}
+
+void frmVatCategory::Clear_Fields() {
+    run(QStringLiteral("Clear_Fields"), [this] {
+        setMode(Mode::New);
+        m_code = -1;
+        txtVATCategoryID->clear();
+        txtVATCategoryName->clear();
+        txtPrefix->clear();
+    });
+}
+
+void frmVatCategory::btnNew_Click() {
+    run(QStringLiteral("btnNew_Click"), [this] {
+        Clear_Fields();
+        m_code = 0;
+        txtVATCategoryID->setFocus();
+    });
+}
+
+void frmVatCategory::btnSave_Click() {
+    run(QStringLiteral("btnSave_Click"), [this] {
+        if (!checkFilled(txtVATCategoryID, QStringLiteral(" Vat Id Should not be Empty "), kTitle) ||
+            !checkFilled(txtVATCategoryName, QStringLiteral("Vat Name Should not be Empty"), kTitle) ||
+            !checkFilled(txtPrefix, QStringLiteral("Prefix Should not be Empty"), kTitle))
+            return;
+        const bool adding = mode() == Mode::New;
+        if (!adding && m_code <= 0) {
+            Tell(QStringLiteral("The VAT Category is not Found; Nothing is Saved"), Icon::Information, kTitle);
+            return;
+        }
+        if (!checkRight(adding ? 2 : 3))
+            return;
+        if (!adding) {
+            if (!checkAdminType(QStringLiteral("Accesss Denied"), kTitle))
+                return;
+            if (VatCategory_Installed(m_code)) {
+                Tell(kInstalled, Icon::Information, kTitle);
+                return;
+            }
+            if (Verify_VatExists(gADOConnection, txtVATCategoryName->text(), m_code)) {
+                Tell(QStringLiteral("Vat Name Already Exists.."), Icon::Exclamation, kTitle);
+                txtVATCategoryID->setFocus();
+                return;
+            }
+        }
+        VatCategoryRow category{adding ? 0 : m_code, txtVATCategoryID->text().trimmed(),
+                                txtVATCategoryName->text().trimmed(), txtPrefix->text().trimmed(),
+                                optPurchase->isChecked() ? 1 : 2};
+        QString refusal;
+        const bool saved = saveInTransaction(
+            QStringLiteral("btnSave_Click"),
+            [&]() -> std::optional<Saved> {
+                const Audit audit{gUserCode, m_approvalRequired};
+                if (adding) {
+                    category.VATCategoryCode = Insert_Vat(gADOConnection, category, audit);
+                    if (category.VATCategoryCode == 0) {
+                        refusal = QStringLiteral("Save Process Ignored");
+                        return std::nullopt;
+                    }
+                    return Saved{category.VATCategoryCode, category.VATCategoryName, true};
+                }
+                if (!Update_Vat(gADOConnection, category, audit)) {
+                    refusal = QStringLiteral("Update Process Ignored");
+                    return std::nullopt;
+                }
+                return Saved{category.VATCategoryCode, category.VATCategoryName, false};
+            },
+            QStringLiteral("Save Process Ignored"), txtVATCategoryID, kTitle);
+        if (!refusal.isEmpty())
+            Tell(refusal, Icon::Information, kTitle);
+        if (!saved)
+            return;
+        if (adding) {
+            Tell(QStringLiteral("Save Successfully"), Icon::Information, kTitle);
+            lvwVAT->setSelectedItem(AppendListRow(lvwVAT, cells(category)));
+            Tell(QStringLiteral("New Vat Added"), Icon::Information, kTitle);
+        } else {
+            Tell(QStringLiteral("Updated Successfully"), Icon::Information);
+            if (SelectListRow(lvwVAT, kCodeColumn, category.VATCategoryCode))
+                SetListRow(lvwVAT->SelectedItem(), cells(category));
+            Tell(QStringLiteral("Vat Name Updated !!"), Icon::Information, kTitle);
+        }
+        btnNew_Click();
+    });
+}
+
+void frmVatCategory::btnDelete_Click() {
+    run(QStringLiteral("btnDelete_Click"), [this] {
+        if (!checkAdminType(QStringLiteral("Access denied"), QStringLiteral("Warning")))
+            return;
+        const int code = m_code;
+        // The installed categories are refused before any question.
+        if (VatCategory_Installed(code)) {
+            Tell(kInstalled, Icon::Information, kTitle);
+            return;
+        }
+        if (!checkRight(4))
+            return;
+        const QString inUse = QStringLiteral("Cannot Remove This Vat. Because it contains one or more of your Entries!");
+        if (VatCategory_InUse(gADOConnection, code)) {
+            Tell(inUse, Icon::Information, kTitle);
+            return;
+        }
+        if (quillora::ui::MsgBox(QStringLiteral("Are U Sure To Delete This Item Vat !!"), quillora::ui::Buttons::YesNo,
+                                 Icon::None, kTitle) != quillora::ui::Answer::Yes) {
+            Tell(QStringLiteral("Vat Deletion Ignored"), Icon::Information, kTitle);
+            return;
+        }
+        // Checked again where the delete happens: a document saved meanwhile keeps the category.
+        bool used = false;
+        bool removed = false;
+        {
+            quillora::db::Transaction tx(gADOConnection);
+            used = VatCategory_InUse(gADOConnection, code);
+            if (!used && Delete_Master(gADOConnection, "VATCATEGORY", "VATCategoryCode", code)) {
+                logAction(4, code);
+                tx.commit();
+                removed = true;
+            }
+        }
+        if (used)
+            Tell(inUse, Icon::Information, kTitle);
+        else if (!removed)
+            Tell(QStringLiteral(" Delete Ignored "), Icon::Exclamation, kTitle);
+        else {
+            Tell(QStringLiteral(" Vat Deleted Successfully "), Icon::Information, kTitle);
+            RemoveListRows(lvwVAT, kCodeColumn, code);
+        }
+        btnNew_Click();
+    });
+}
+
+void frmVatCategory::btnExit_Click() {
+    closeAsking();
+}
+
+void frmVatCategory::cmdVATCategoryInsert_Click() {
+    txtVATCategoryID_KeyDown();
+}
+
+void frmVatCategory::cmdVATCategoryClear_Click() {
+    run(QStringLiteral("cmdVATCategoryClear_Click"), [this] {
+        txtVATCategoryID->clear();
+        txtVATCategoryName->clear();
+        m_code = 0;
+        txtVATCategoryID->setFocus();
+    });
+}
+
+// The category found by a look-up, with its prefix and type from its list row.
+void frmVatCategory::showFound(int code, const QString& id, const QString& name) {
+    txtVATCategoryID->setText(id.trimmed());
+    txtVATCategoryName->setText(name.trimmed());
+    m_code = code;
+    setMode(Mode::Edit);
+    if (SelectListRow(lvwVAT, kCodeColumn, code)) {
+        const quillora::ui::ListItem* row = lvwVAT->SelectedItem();
+        txtPrefix->setText(row->SubItems(4).trimmed());
+        (row->SubItems(5) == QLatin1String("SALES") ? optSales : optPurchase)->setChecked(true);
+    }
+}
+
+void frmVatCategory::txtVATCategoryID_KeyDown() {
+    run(QStringLiteral("txtVATCategoryID_KeyDown"), [this] {
+        const Found found = search({QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryCode"),
+                                    QStringLiteral("VATCategoryID"), QStringLiteral("VATCategoryName"), QString()},
+                                   txtVATCategoryID->text().trimmed(), txtVATCategoryName->text().trimmed());
+        m_code = found.code;
+        if (found.code == 0)
+            return;
+        txtVATCategoryID->setFocus();
+        if (GetData(QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryCode"), found.code)) {
+            showFound(glngSearchCode, gstrSearchID, gstrSearchName);
+            return;
+        }
+        txtVATCategoryID->clear();
+        txtVATCategoryName->clear();
+        m_code = 0;
+    });
+}
+
+// An ID that names a category loads it, so that a second category of that ID is not added.
+void frmVatCategory::txtVATCategoryID_LostFocus() {
+    run(QStringLiteral("txtVATCategoryID_LostFocus"), [this] {
+        const QString id = txtVATCategoryID->text().trimmed();
+        if (!id.isEmpty() && !gbooSearchOpen &&
+            GetData(QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryID"), 0, id))
+            showFound(glngSearchCode, gstrSearchID, gstrSearchName);
+    });
+}
+
+void frmVatCategory::lvwVAT_Click() {
+    run(QStringLiteral("lvwVat_Click"), [this] {
+        const quillora::ui::ListItem* row = lvwVAT->SelectedItem();
+        if (row)
+            showFound(row->SubItems(kCodeColumn).toInt(), row->SubItems(2), row->SubItems(3));
+    });
+}
+
+void frmVatCategory::lvwVAT_ColumnClick(int column) {
+    SortListByColumn(lvwVAT, column, m_sortAscending);
+}
