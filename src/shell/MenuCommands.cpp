@@ -5,8 +5,12 @@
 //     {1, "mnuCompany", "&Company Details", Shown, "frmCompany", Right1, Modal, single<frmCompany>},
 // Until then the item is shown greyed.
 #include "shell/MenuCommands.h"
+#include "masters/frmAmountWiseDiscount.h"
 #include "masters/frmCustomer.h"
+#include "masters/frmPartyListEditors.h"
 #include "masters/frmProductNormal.h"
+#include "masters/frmReferenceMasters.h"
+#include "masters/frmTaxMaster.h"
 #include "shell/frmFormRights.h"
 #include "shell/frmUserMaster.h"
 
@@ -32,10 +36,11 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuFormMaster", "Form Master", Hidden, "frmFormMaster", Right1, OwnWindow, nullptr},
     {1, "mnuCustomerMaster", "&Customer Master", Shown, "frmCustomer", Right1, Modal, single<frmCustomer>},
     {1, "mnuSupplierMaster", "&Supplier Master", Shown, "frmSupplier", Right1, Modal, nullptr},
-    {1, "mnuDiscountMaster", "Discount Master", Disabled, "frmDiscountMaster", Right1, OwnWindow, nullptr},
-    {1, "mnuPriceListMaster", "Price List Master", Disabled, "frmPriceListMaster", Right1, OwnWindow, nullptr},
-    {1, "mnuDiscountMasterItems", "&Discount Settings", Shown, "frmDiscountMasterItems", Right1, Child, nullptr},
-    {1, "mnuPriceListMasterSetting", "&Party Price List Settings", Shown, "frmPriceListSettings", None, Child, nullptr},
+    {1, "mnuDiscountMaster", "Discount Master", Shown, "frmDiscountMaster", Right1, OwnWindow, single<frmDiscountMaster>},
+    {1, "mnuPriceListMaster", "Price List Master", Shown, "frmPriceListMaster", Right1, OwnWindow, single<frmPriceListMaster>},
+    {1, "mnuDiscountMasterItems", "&Discount Settings", Shown, "frmDiscountMasterItems", Right1, Child, single<frmDiscountMasterItems>},
+    {1, "mnuPriceListMasterSetting", "&Party Price List Settings", Shown, "frmPriceListSettings", Right1, Child, single<frmPriceListSettings>},
+    {1, "mnuAmountWiseDiscount", "Sales Amount Wise &Offer Items", Shown, "frmAmountWiseDiscount", Right1, OwnWindow, single<frmAmountWiseDiscount>},
     {1, "mnuMasterLine01", "-"},
     {1, "mnustateMaster", "S&tate Master", Shown, "frmStateMaster", Right1, Modal, nullptr},
     {1, "mnuAreaMaster", "&Area Master", Shown, "frmAreaMaster", Right1, Modal, nullptr},
@@ -56,7 +61,7 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuAccountMaster", "A&ccount Master", Shown, "frmGeneral", Right1, OwnWindow, nullptr},
     {2, "mnuAccountGroup", "&Account Group", Shown, "frmAccGroup", Right1, Modal, nullptr},
     {2, "mnuAccountMasterLine", "-"},
-    {2, "mnuTaxMaster", "Tax Master", Shown, "frmTaxMaster", Right1, OwnWindow, nullptr},
+    {2, "mnuTaxMaster", "Tax Master", Shown, "frmTaxMaster", Right1, OwnWindow, single<frmTaxMaster>},
     {2, "mnuGeneralAccounts", "&General Accounts", Shown, "frmGeneral", Right1, OwnWindow, nullptr},
     {1, "mnuMasterLine03", "-"},
     {1, "mnuSalesManMaster", "&Sales-Man Master", Shown, "frmSalesMan", Right1, OwnWindow, nullptr},
