@@ -24,4 +24,5 @@ CREATE TABLE TAXMASTER (
     ActiveStatus INTEGER NOT NULL DEFAULT 1,
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX IX_TAXMASTER_ID ON TAXMASTER (TaxID, TaxType);
+-- Print templates and the look-ups find a tax by its ID: one row per ID.
+CREATE UNIQUE INDEX UX_TAXMASTER_TaxID ON TAXMASTER (TaxID);

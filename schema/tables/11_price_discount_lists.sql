@@ -28,19 +28,26 @@ CREATE TABLE DISCOUNTMASTER (
     ActiveStatus SMALLINT NOT NULL DEFAULT 1,
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
+CREATE UNIQUE INDEX UX_PRICELISTMASTER_ID ON PRICELISTMASTER (PriceListID);
+CREATE UNIQUE INDEX UX_DISCOUNTMASTER_ID ON DISCOUNTMASTER (DiscountID);
 
--- Bill-amount offers: a bill whose item total reaches SalesAmount earns FreeItemQuantity of
--- FreeItemCode, from EffectiveDateFrom to EffectiveDateTo, unless Blocked. One offer is the rows of one
--- FreeRefNo.
-CREATE TABLE ITEMFREESALES (
-    FreeRefNo INTEGER NOT NULL,
-    FreeRefDate DATE,
-    EffectiveDateFrom DATE,
-    EffectiveDateTo DATE,
-    SalesAmount NUMERIC(18,4) NOT NULL DEFAULT 0,
-    FreeItemCode INTEGER NOT NULL,
-    FreeItemQuantity NUMERIC(18,4) NOT NULL DEFAULT 0,
-    Blocked SMALLINT NOT NULL DEFAULT 0,
-    UserCode INTEGER NOT NULL DEFAULT 0
+-- A party's own item rates and discount percentages. PartyType 1 supplier (PartyCode a
+-- SuppCode), 2 customer (a CustCode). One row per party type, party and item; BranchCode is
+-- the branch of the first save and selects nothing.
+CREATE TABLE ITEMPRICELIST (
+    PartyType SMALLINT NOT NULL,
+    PartyCode INTEGER NOT NULL,
+    ItemCode INTEGER NOT NULL,
+    ItemRate NUMERIC(18,4) NOT NULL DEFAULT 0,
+    BranchCode INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (PartyType, PartyCode, ItemCode)
 );
-CREATE INDEX IX_ITEMFREESALES_Amount ON ITEMFREESALES (SalesAmount);
+
+CREATE TABLE ITEMDISCOUNT (
+    PartyType SMALLINT NOT NULL,
+    PartyCode INTEGER NOT NULL,
+    ItemCode INTEGER NOT NULL,
+    DiscountPercentage NUMERIC(18,4) NOT NULL DEFAULT 0,
+    BranchCode INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (PartyType, PartyCode, ItemCode)
+);

@@ -9,16 +9,20 @@
 #include "masters/SalesStaffMasters.h"
 #include "masters/StaffAssignWindow.h"
 #include "masters/frmAccGroup.h"
+#include "masters/frmAmountWiseDiscount.h"
 #include "masters/frmAreaMaster.h"
 #include "masters/frmCustomer.h"
 #include "masters/frmCustomerGroupMaster.h"
 #include "masters/frmCustomerPriceList.h"
 #include "masters/frmGeneral.h"
+#include "masters/frmPartyListEditors.h"
 #include "masters/frmProductNormal.h"
+#include "masters/frmReferenceMasters.h"
 #include "masters/frmSalesPersonTarget.h"
 #include "masters/frmSalesTypeMaster.h"
 #include "masters/frmStateMaster.h"
 #include "masters/frmSupplier.h"
+#include "masters/frmTaxMaster.h"
 #include "masters/frmVatCategory.h"
 #include "sales/common/frmGodown.h"
 #include "shell/frmFormRights.h"
@@ -46,10 +50,11 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuFormMaster", "Form Master", Hidden, "frmFormMaster", Right1, OwnWindow, nullptr},
     {1, "mnuCustomerMaster", "&Customer Master", Shown, "frmCustomer", Right1, Modal, single<frmCustomer>},
     {1, "mnuSupplierMaster", "&Supplier Master", Shown, "frmSupplier", Right1, Modal, single<frmSupplier>},
-    {1, "mnuDiscountMaster", "Discount Master", Disabled, "frmDiscountMaster", Right1, OwnWindow, nullptr},
-    {1, "mnuPriceListMaster", "Price List Master", Disabled, "frmPriceListMaster", Right1, OwnWindow, nullptr},
-    {1, "mnuDiscountMasterItems", "&Discount Settings", Shown, "frmDiscountMasterItems", Right1, Child, nullptr},
-    {1, "mnuPriceListMasterSetting", "&Party Price List Settings", Shown, "frmPriceListSettings", None, Child, nullptr},
+    {1, "mnuDiscountMaster", "Discount Master", Shown, "frmDiscountMaster", Right1, OwnWindow, single<frmDiscountMaster>},
+    {1, "mnuPriceListMaster", "Price List Master", Shown, "frmPriceListMaster", Right1, OwnWindow, single<frmPriceListMaster>},
+    {1, "mnuDiscountMasterItems", "&Discount Settings", Shown, "frmDiscountMasterItems", Right1, Child, single<frmDiscountMasterItems>},
+    {1, "mnuPriceListMasterSetting", "&Party Price List Settings", Shown, "frmPriceListSettings", Right1, Child, single<frmPriceListSettings>},
+    {1, "mnuAmountWiseDiscount", "Sales Amount Wise &Offer Items", Shown, "frmAmountWiseDiscount", Right1, OwnWindow, single<frmAmountWiseDiscount>},
     {1, "mnuMasterLine01", "-"},
     {1, "mnustateMaster", "S&tate Master", Shown, "frmStateMaster", Right1, Modal, single<frmStateMaster>},
     {1, "mnuAreaMaster", "&Area Master", Shown, "frmAreaMaster", Right1, Modal, single<frmAreaMaster>},
@@ -70,7 +75,7 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuAccountMaster", "A&ccount Master", Shown, "frmGeneral", Right1, OwnWindow, single<frmGeneral>},
     {2, "mnuAccountGroup", "&Account Group", Shown, "frmAccGroup", Right1, Modal, single<frmAccGroup>},
     {2, "mnuAccountMasterLine", "-"},
-    {2, "mnuTaxMaster", "Tax Master", Shown, "frmTaxMaster", Right1, OwnWindow, nullptr},
+    {2, "mnuTaxMaster", "Tax Master", Shown, "frmTaxMaster", Right1, OwnWindow, single<frmTaxMaster>},
     {2, "mnuGeneralAccounts", "&General Accounts", Shown, "frmGeneral", Right1, OwnWindow, single<frmGeneral>},
     {1, "mnuMasterLine03", "-"},
     {1, "mnuSalesManMaster", "&Sales-Man Master", Shown, "frmSalesMan", Right1, OwnWindow, single<frmSalesMan>},

@@ -38,6 +38,7 @@ protected:
         DbTest::SetUp();
         db().execute("INSERT INTO UOM (UOMCode, UOMName) VALUES (1, 'NOS'), (2, 'BOX')");
         db().execute("INSERT INTO ITEMGROUP (ItemGrCode, ItemGrName, ItemGrRefName) VALUES (1, 'SOAPS', 'SP')");
+        db().execute("DELETE FROM TAXMASTER"); // the installed excise rows make way for these
         db().execute("INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, TaxType) VALUES (1, 'VAT5', 'VAT 5%', 1), "
                      "(2, 'CST2', 'CST 2%', 2), (3, 'EXC', 'EXCISE', 3)");
         // The sign-in made the window before the units existed: start a fresh one.

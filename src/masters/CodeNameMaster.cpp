@@ -1,0 +1,397 @@
+#include "masters/CodeNameMaster.h"
+#include "core/Lookups.h"
+#include "core/Public_Dec.h"
+#include "platform/ui/ListView.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+using namespace Public_Dec;
+
+namespace quillora::masters {
+
+using ui::Icon;
+using ui::ListItem;
+
+namespace {
+const QString kAccessDenied = QStringLiteral("Accesss Denied");
+const QString kInUse = QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!");
+const QString kNothingToRemove = QStringLiteral("Nothing To Remove");
+} // namespace
+
+CodeNameMaster::CodeNameMaster(const Design& design, QWidget* parent)
+    : MasterWindow(QLatin1String(design.formName), QLatin1String(design.caption), Options{}, parent), m_design(design) {
+    buildControls();
+    connect(btnNew, &QPushButton::clicked, this, &CodeNameMaster::btnNew_Click);
+    connect(btnSave, &QPushButton::clicked, this, &CodeNameMaster::btnSave_Click);
+    connect(btnDelete, &QPushButton::clicked, this, &CodeNameMaster::btnDelete_Click);
+    connect(btnClose, &QPushButton::clicked, this, &CodeNameMaster::btnClose_Click);
+    connect(btnSearch, &QPushButton::clicked, this, &CodeNameMaster::btnSearch_Click);
+    connect(btnClear, &QPushButton::clicked, this, &CodeNameMaster::btnClear_Click);
+    connect(lvw, &QTreeWidget::itemClicked, this, &CodeNameMaster::lvw_Click);
+    connect(lvw->header(), &QHeaderView::sectionClicked, this, &CodeNameMaster::lvw_ColumnClick);
+    bindKey(txtID, Qt::Key_F2, [this] { txtID_KeyDown(); });
+    if (design.nameF2)
+        bindKey(txtName, Qt::Key_F2, [this] { txtID_KeyDown(); });
+    whenLeft(txtID, [this] { txtID_LostFocus(); });
+    setTyping(txtID, Typing::NoQuotes | Typing::UpperCase);
+    setTyping(txtName, Typing::NoQuotes | Typing::UpperCase);
+    installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
+    Form_Load();
+}
+
+QString CodeNameMaster::named(const char* suffix) const {
+    return QLatin1String(m_design.word) + QLatin1String(suffix);
+}
+
+QString CodeNameMaster::procedure(const char* control, const char* event) const {
+    return QLatin1String(control) + QLatin1Char('_') + QLatin1String(event);
+}
+
+void CodeNameMaster::buildControls() {
+    auto box = [this](const char* name, int length, const char* tip) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMaxLength(length);
+        edit->setToolTip(QLatin1String(tip));
+        return edit;
+    };
+    const Design& d = m_design;
+    txtID = box(d.idBox, d.idLength, d.tips[0]);
+    txtName = box(d.nameBox, 50, d.tips[1]);
+    if (d.printNameBox)
+        txtPrintName = box(d.printNameBox, 15, d.tips[2]);
+    btnSearch = makeButton(d.searchButton, QString(), QLatin1String(d.tips[3]));
+    btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnClear = makeButton(d.clearButton, QString(), QLatin1String(d.tips[4]));
+    btnClear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    for (QPushButton* b : {btnSearch, btnClear})
+        b->setFocusPolicy(Qt::NoFocus);
+    btnSave = makeButton("btnSave", QStringLiteral("&Save"), QLatin1String(d.tips[5]));
+    btnDelete = makeButton(d.deleteButton, QStringLiteral("&Delete"), QLatin1String(d.tips[6]));
+    btnNew = makeButton("btnNew", QStringLiteral("&New"), QLatin1String(d.tips[7]));
+    btnClose = makeButton(d.closeButton, QStringLiteral("&Close"), QStringLiteral("Click here to Close this Window"));
+    lvw = new ui::ListView(this);
+    lvw->setObjectName(QLatin1String(d.list));
+    const int widths[] = {900, 0, 2000, 4000, 0};
+    for (int i = 0; i < 5; ++i)
+        if (d.headings[i])
+            lvw->addColumnHeader(QLatin1String(d.headings[i]), widths[i]);
+    lvw->header()->setSectionsClickable(true);
+    setModeButtons(nullptr, btnSave, btnDelete);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QString(QLatin1String(d.label)).replace(QStringLiteral("&&"), QStringLiteral("&")), this),
+                    0, 0);
+    grid->addWidget(txtID, 0, 1);
+    grid->addWidget(txtName, 0, 2);
+    grid->addWidget(btnSearch, 0, 3);
+    grid->addWidget(btnClear, 0, 4);
+    int row = 1;
+    if (txtPrintName) {
+        grid->addWidget(new QLabel(QStringLiteral("Customer Print Name"), this), row, 0);
+        grid->addWidget(txtPrintName, row++, 1);
+    }
+    grid->addWidget(lvw, row++, 0, 1, 5);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnSave, btnNew, btnDelete, btnClose})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, row++, 0, 1, 5);
+    grid->addWidget(new QLabel(QStringLiteral("F2 - Search    F3 - New    F4 - Exit    F10 - Save"), this), row, 0, 1, 5);
+    setTabOrder(txtID, txtName);
+    if (txtPrintName)
+        setTabOrder(txtName, txtPrintName);
+    resize(560, 420);
+}
+
+void CodeNameMaster::Form_Load() {
+    run(QStringLiteral("Form_Load"), [this] {
+        const bool blankReference =
+            m_design.kind == ReferenceKind::Country || m_design.kind == ReferenceKind::Logistic;
+        logAction(1, blankReference ? QStringLiteral(" ") : QStringLiteral(""));
+        m_approvalRequired = Check_ApprovalRequired(formName());
+        setMode(Mode::New);
+        txtName->clear();
+        Load_ValuesInList();
+        gbooSubFormOpen = false;
+        btnDelete->setEnabled(false);
+    });
+}
+
+void CodeNameMaster::Load_ValuesInList() {
+    run(QStringLiteral("Load_ValuesInList"), [this] {
+        lvw->Clear();
+        for (const ReferenceRow& row : Read_References(gADOConnection, m_design.kind))
+            fillListRow(lvw->addListItem(QString::number(lvw->count() + 1)), row);
+    });
+}
+
+void CodeNameMaster::fillListRow(ListItem* row, const ReferenceRow& values) {
+    row->setSubItems(1, QString::number(values.code));
+    row->setSubItems(2, values.id);
+    row->setSubItems(3, values.name);
+    if (txtPrintName)
+        row->setSubItems(4, values.printName);
+}
+
+void CodeNameMaster::renumberList() {
+    for (int i = 1; i <= lvw->count(); ++i)
+        lvw->ListItems(i)->setText(QString::number(i));
+}
+
+void CodeNameMaster::selectListRows(int code) {
+    lvw->clearSelection();
+    for (int i = 1; i <= lvw->count(); ++i)
+        if (lvw->ListItems(i)->SubItems(1).toInt() == code)
+            lvw->setSelectedItem(lvw->ListItems(i));
+}
+
+ReferenceRow CodeNameMaster::typed() const {
+    return {m_code, txtID->text().trimmed(), txtName->text().trimmed(),
+            txtPrintName ? txtPrintName->text().trimmed() : QString()};
+}
+
+void CodeNameMaster::showRow(const ReferenceRow& row) {
+    m_code = row.code;
+    txtID->setText(row.id.trimmed());
+    txtName->setText(row.name.trimmed());
+    if (txtPrintName)
+        txtPrintName->setText(row.printName.trimmed());
+    setMode(Mode::Edit);
+    btnDelete->setEnabled(false); // enabled by the ways the window enables it, not by every load
+    selectListRows(row.code);
+}
+
+bool CodeNameMaster::loadCode(int code) {
+    const std::optional<ReferenceRow> row = Read_Reference(gADOConnection, m_design.kind, code);
+    if (!row)
+        return false;
+    showRow(*row);
+    return true;
+}
+
+void CodeNameMaster::btnNew_Click() {
+    run(QStringLiteral("btnNew_Click"), [this] {
+        setMode(Mode::New);
+        m_code = 0;
+        txtName->clear();
+        txtID->clear();
+        if (txtPrintName)
+            txtPrintName->clear();
+        txtID->setFocus();
+    });
+}
+
+void CodeNameMaster::btnClear_Click() {
+    run(procedure(m_design.clearButton, "Click"), [this] {
+        txtID->clear();
+        txtName->clear();
+        m_code = 0;
+        if (m_design.clearRunsNew)
+            btnNew_Click();
+        else
+            setMode(Mode::New); // the print name stays, as typed
+        txtID->setFocus();
+    });
+}
+
+void CodeNameMaster::lvw_Click() {
+    run(procedure(m_design.list, "Click"), [this] {
+        const ListItem* row = lvw->SelectedItem();
+        if (!row)
+            return;
+        showRow({row->SubItems(1).toInt(), row->SubItems(2), row->SubItems(3),
+                 txtPrintName ? row->SubItems(4) : QString()});
+        btnDelete->setEnabled(true);
+    });
+}
+
+void CodeNameMaster::lvw_ColumnClick(int column) {
+    run(procedure(m_design.list, "ColumnClick"), [&] {
+        lvw->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        m_sortAscending = !m_sortAscending;
+    });
+}
+
+// An ID that names a row loads it; an unknown ID is the ID of a new row (or the new ID of the
+// loaded one).
+void CodeNameMaster::txtID_LostFocus() {
+    run(procedure(m_design.idBox, "LostFocus"), [this] {
+        const QString id = txtID->text().trimmed();
+        if (id.isEmpty() || gbooSearchOpen || !gbooSearchCodeText)
+            return;
+        if (m_design.leaveWaitsForSubForm && gbooSubFormOpen)
+            return;
+        const ReferenceTable& t = tableOf(m_design.kind);
+        if (!GetData(QLatin1String(t.table), QLatin1String(t.idColumn), 0, id))
+            return;
+        if (loadCode(glngSearchCode))
+            btnDelete->setEnabled(true);
+    });
+}
+
+void CodeNameMaster::txtID_KeyDown() {
+    run(procedure(m_design.idBox, "KeyDown"), [this] {
+        const ReferenceTable& t = tableOf(m_design.kind);
+        const Found found = search({QLatin1String(t.table), QLatin1String(t.codeColumn), QLatin1String(t.idColumn),
+                                    QLatin1String(t.nameColumn), QString()},
+                                   txtID->text().trimmed(), txtName->text().trimmed());
+        m_code = found.code;
+        if (m_code == 0)
+            return;
+        txtName->setFocus();
+        if (!loadCode(m_code)) {
+            txtID->clear();
+            txtName->clear();
+            m_code = 0;
+        }
+        gbooSubFormOpen = false;
+    });
+}
+
+void CodeNameMaster::btnSearch_Click() {
+    run(procedure(m_design.searchButton, "Click"), [this] {
+        txtID_KeyDown();
+        txtID->setFocus();
+        if (m_design.searchEnablesDelete)
+            btnDelete->setEnabled(true);
+    });
+}
+
+void CodeNameMaster::btnSave_Click() {
+    run(QStringLiteral("btnSave_Click"), [this] {
+        const bool adding = mode() == Mode::New;
+        if (m_design.rightFirst && !checkRight(adding ? 2 : 3))
+            return;
+        if (!checkFilled(txtID, named(" ID is Empty")) || !checkFilled(txtName, named(" Name is Empty")))
+            return;
+        if (!m_design.rightFirst && !checkRight(adding ? 2 : 3))
+            return;
+        if (!adding && !checkAdminType(kAccessDenied, windowTitle()))
+            return;
+        const QString nothingSaved = QStringLiteral("No %1 is Loaded; Nothing is Saved").arg(QLatin1String(m_design.word));
+        if (!adding && m_code == 0) {
+            Tell(nothingSaved, Icon::Information);
+            return;
+        }
+        ReferenceRow row = typed();
+        bool nameTaken = false;
+        bool gone = false;
+        const bool saved = saveInTransaction(
+            QStringLiteral("btnSave_Click"),
+            [&]() -> std::optional<Saved> {
+                if (adding) {
+                    if (m_design.uniqueNameOnAdd && ReferenceName_Exists(gADOConnection, m_design.kind, row.name)) {
+                        nameTaken = true;
+                        return std::nullopt;
+                    }
+                    row.code = Insert_Reference(gADOConnection, m_design.kind, row, gUserCode, m_approvalRequired);
+                    gNextNumber = row.code;
+                    return Saved{row.code, row.name, true};
+                }
+                if (!Update_Reference(gADOConnection, m_design.kind, row, gUserCode, m_approvalRequired)) {
+                    gone = true;
+                    return std::nullopt;
+                }
+                return Saved{row.code, row.name, false};
+            },
+            named(" ID Already Exist"), txtID);
+        // The messages wait until the transaction has ended, so that no other computer waits on a box.
+        if (nameTaken) {
+            Tell(QStringLiteral(" %1 Name Already Exist").arg(QLatin1String(m_design.word)), Icon::Information,
+                 windowTitle());
+            txtName->setFocus();
+        }
+        if (gone)
+            Tell(nothingSaved, Icon::Information);
+        if (!saved)
+            return;
+        if (adding) {
+            Tell(QStringLiteral("New %1 Name Added!").arg(QLatin1String(m_design.word)), Icon::Information);
+            ListItem* added = lvw->addListItem(QString::number(lvw->count() + 1));
+            fillListRow(added, row);
+            if (m_design.iconOnAddedRows)
+                added->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+        } else {
+            Tell(named(" Details Modified!!"), Icon::Information);
+            for (int i = 1; i <= lvw->count(); ++i)
+                if (lvw->ListItems(i)->SubItems(1).toInt() == row.code)
+                    fillListRow(lvw->ListItems(i), row);
+        }
+        btnDelete->setEnabled(false);
+        btnNew_Click();
+    });
+}
+
+void CodeNameMaster::focusIdWhenActive() {
+    if (isActiveWindow())
+        txtID->setFocus();
+}
+
+void CodeNameMaster::btnDelete_Click() {
+    run(procedure(m_design.deleteButton, "Click"), [this] {
+        if (!checkRight(4))
+            return;
+        if (txtID->text().isEmpty() || txtName->text().isEmpty()) {
+            Tell(named(txtID->text().isEmpty() ? " ID is Empty!!" : " Name is Empty!!"), Icon::None);
+            (txtID->text().isEmpty() ? txtID : txtName)->setFocus();
+            return;
+        }
+        const int code = m_code;
+        const auto refuse = [this](Removal why) {
+            Tell(why == Removal::NotFound ? kNothingToRemove : kInUse, Icon::Information, windowTitle());
+            focusIdWhenActive();
+        };
+        if (code == 0) {
+            refuse(Removal::NotFound);
+            return;
+        }
+        // A row that parties hold is refused before the user type and the question.
+        if (IsReferenceInUse(gADOConnection, m_design.kind, code)) {
+            refuse(Removal::InUse);
+            return;
+        }
+        if (!checkAdminType(kAccessDenied, windowTitle()))
+            return;
+        const QString question = m_design.confirmQuestion ? QLatin1String(m_design.confirmQuestion)
+                                                          : named("!!").prepend(QStringLiteral("Are you sure to Remove this "));
+        if (ui::MsgBox(question, ui::Buttons::YesNo, Icon::Question) == ui::Answer::No) {
+            Tell(QStringLiteral("Deletion Ignored!"), Icon::Information);
+            focusIdWhenActive();
+            return;
+        }
+        // Decided again by the delete itself, in the transaction that logs it: a party saved
+        // meanwhile by another computer keeps the row.
+        Removal outcome;
+        {
+            db::Transaction tx(gADOConnection);
+            outcome = Remove_Reference(gADOConnection, m_design.kind, code);
+            if (outcome == Removal::Allowed) {
+                logAction(4, code);
+                tx.commit();
+            }
+        }
+        if (outcome != Removal::Allowed) {
+            refuse(outcome);
+            return;
+        }
+        Tell(m_design.removedMessage ? QLatin1String(m_design.removedMessage) : named(" Master Removed!!"),
+             Icon::Critical);
+        for (int i = lvw->count(); i >= 1; --i)
+            if (lvw->ListItems(i)->SubItems(1).toInt() == code)
+                lvw->removeListItem(i);
+        renumberList();
+        btnNew_Click();
+    });
+}
+
+void CodeNameMaster::btnClose_Click() {
+    closeAsking();
+}
+
+} // namespace quillora::masters

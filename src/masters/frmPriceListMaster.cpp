@@ -1,0 +1,19 @@
+#include "masters/frmReferenceMasters.h"
+
+using quillora::masters::ReferenceKind;
+
+namespace {
+const quillora::masters::CodeNameMaster::Design kPriceList{
+    ReferenceKind::PriceList, "frmPriceListMaster", "Price List Master", "PriceList ID && Name", "PriceList",
+    "txtPriceListID", "txtPriceListName", nullptr, "lvwPriceListMaster", "btnSearchPriceList", "btnClearPriceList",
+    "btnRemove", "btnExit", 15,
+    {"SI.", "Price List Code", "Price List ID", "Price List Name", nullptr},
+    {"Enter or Select Price List  ID", "Enter  or Select Price List Name", "", "Search for Price List ID and Name",
+     "Clear Price List ID & Name", "Click here to Save/Update Information",
+     "Click here to Delete the Selected/listed Price List", "Click here to Add new Price List"},
+    /*nameF2*/ true, /*rightFirst*/ false, /*searchEnablesDelete*/ false,
+    /*clearRunsNew*/ true, /*uniqueNameOnAdd*/ false, /*leaveWaitsForSubForm*/ false, /*iconOnAddedRows*/ true,
+    nullptr, nullptr};
+} // namespace
+
+frmPriceListMaster::frmPriceListMaster(QWidget* parent) : CodeNameMaster(kPriceList, parent) {}
