@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
+#include <future>
+#include <thread>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -288,6 +291,51 @@ TEST_F(CodeMastersTest, UpdatesAndDeletesAreForAdministrators) {
     auto& g = ui::WindowRegistry::single<frmProductGroup>();
     g.btnSave_Click();
     EXPECT_EQ(lastMessage(), "Enter the Group Name");
+}
+
+// Another computer adds a row and has not committed yet when this window saves one: the save
+// waits for it and takes the next code, never the same; the same ID typed on both is refused
+// to the later one.
+TEST_F(CodeMastersTest, TwoComputersAddingAtTheSameMomentGetDifferentCodes) {
+    struct Case {
+        const CodeTable* table;
+        const char* otherId;
+        const char* thisId;
+        QString message;
+        int thisCode; // 0: refused
+    };
+    const QList<Case> cases{{&kLocationTable, "X1", "W1", "Successfully Saved", 2},
+                            {&kMakeTable, "X1", "W1", "New ItemMake Name Added!", 2},
+                            {&kLocationTable, "Y1", "y1", "ID already exist", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.table->table), QLatin1String(c.thisId)).toStdString());
+        std::promise<void> inserted;
+        std::thread other([&] {
+            db::Connection second;
+            second.open(settings);
+            db::Transaction tx(second);
+            AddRow(second, *c.table, QLatin1String(c.otherId), "OTHER", {}, {1, false});
+            inserted.set_value();
+            QThread::msleep(700);
+            tx.commit();
+        });
+        inserted.get_future().wait();
+        CodeMasterWindow* w = c.table == &kMakeTable
+                                  ? static_cast<CodeMasterWindow*>(&ui::WindowRegistry::single<frmItemMakeMaster>())
+                                  : &ui::WindowRegistry::single<frmLocation>();
+        w->btnNew_Click();
+        w->idBox->setText(QLatin1String(c.thisId));
+        w->nameBox->setText("THIS");
+        w->btnSave_Click();
+        other.join();
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_EQ(count(QStringLiteral("SELECT COALESCE(MAX(%1),0) FROM %2 WHERE %3='THIS'")
+                            .arg(QLatin1String(c.table->codeColumn), QLatin1String(c.table->table),
+                                 QLatin1String(c.table->nameColumn))),
+                  c.thisCode);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table->table)));
+        db().execute("UPDATE CODING SET Location = 0");
+    }
 }
 
 } // namespace
