@@ -1,7 +1,7 @@
 -- Users, rights, company and branch set-up.
 
--- The profile of the business: one row, created with the database. It has no key: readers
--- take the first row and the company details window rewrites the row it holds.
+-- The profile of the business: one row, created with the database. Readers take the first
+-- row; the company details window writes the row of CompanyCode 1, the only code it may hold.
 CREATE TABLE COMPANY (
     CoName CITEXT,
     CoMessage01 CITEXT,
@@ -35,7 +35,8 @@ CREATE TABLE COMPANY (
     ModifiedUserCode INTEGER NOT NULL DEFAULT 0,
     ModifiedDateTime TIMESTAMP,
     Approved INTEGER NOT NULL DEFAULT 0,
-    DataUpdated INTEGER NOT NULL DEFAULT 0
+    DataUpdated INTEGER NOT NULL DEFAULT 0,
+    CompanyCode INTEGER NOT NULL DEFAULT 1 PRIMARY KEY CHECK (CompanyCode = 1)
 );
 
 -- The branches of the business. StateCode, AreaCode and DefaultGodownCode hold 0 for none.

@@ -24,8 +24,16 @@
 #include "masters/frmSupplier.h"
 #include "masters/frmTaxMaster.h"
 #include "masters/frmVatCategory.h"
+#include "numbering/frmNumberInitialize.h"
+#include "numbering/frmSalesTypeNumber.h"
 #include "sales/common/frmGodown.h"
+#include "shell/frmBranchMaster.h"
+#include "shell/frmCompany.h"
+#include "shell/frmFinYear.h"
+#include "shell/frmFormAuthoriseMaster.h"
+#include "shell/frmFormMaster.h"
 #include "shell/frmFormRights.h"
+#include "shell/frmPassword.h"
 #include "shell/frmUserMaster.h"
 
 namespace quillora::shell {
@@ -38,16 +46,16 @@ using enum OpenAs;
 // depth, name, caption, state, window, check, opens as, factory
 constexpr MenuItem kMenuBar[] = {
     {0, "mnuMasters", "&Masters"},
-    {1, "mnuCompany", "&Company Details", Shown, "frmCompany", Right1, Modal, nullptr},
-    {1, "mnuBranchMaster", "Branch Master", Shown, "frmBranchMaster", Right1, OwnWindow, nullptr},
-    {1, "mnuFinYearMaster", "FinancialYear Master", Hidden, "frmFinYear", Right1, OwnWindow, nullptr},
-    {1, "mnuAuthoriseMaster", "Form Authorise Master", Hidden, "frmFormAuthoriseMaster", Right1, OwnWindow, nullptr},
+    {1, "mnuCompany", "&Company Details", Shown, "frmCompany", Right1, Modal, single<frmCompany>},
+    {1, "mnuBranchMaster", "Branch Master", Shown, "frmBranchMaster", Right1, OwnWindow, single<frmBranchMaster>},
+    {1, "mnuFinYearMaster", "FinancialYear Master", Hidden, "frmFinYear", Right1, OwnWindow, single<frmFinYear>},
+    {1, "mnuAuthoriseMaster", "Form Authorise Master", Hidden, "frmFormAuthoriseMaster", Right1, OwnWindow, single<frmFormAuthoriseMaster>},
     {1, "mnuStatutoryMaster", "Statutory &Master", Hidden},
     {2, "mnuVat", "&VAT Category Master", Shown, "frmVatCategory", Right1, OwnWindow, single<frmVatCategory>},
     {1, "mnuSalesTypeMaster", "Sales &Type Master", Shown, "frmSalesTypeMaster", Right1, OwnWindow, single<frmSalesTypeMaster>},
     {1, "mnuMasterLine01b2", "-"},
     {1, "mnuCustomerGroupMaster", "Customer Group Master", Shown, "frmCustomerGroupMaster", Right1, Modal, single<frmCustomerGroupMaster>},
-    {1, "mnuFormMaster", "Form Master", Hidden, "frmFormMaster", Right1, OwnWindow, nullptr},
+    {1, "mnuFormMaster", "Form Master", Hidden, "frmFormMaster", Right1, OwnWindow, single<frmFormMaster>},
     {1, "mnuCustomerMaster", "&Customer Master", Shown, "frmCustomer", Right1, Modal, single<frmCustomer>},
     {1, "mnuSupplierMaster", "&Supplier Master", Shown, "frmSupplier", Right1, Modal, single<frmSupplier>},
     {1, "mnuDiscountMaster", "Discount Master", Shown, "frmDiscountMaster", Right1, OwnWindow, single<frmDiscountMaster>},
@@ -210,8 +218,9 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuToolsDataLine02", "-", Hidden},
     {1, "mnuToolsDataLine01c", "-"},
     {1, "mnuSoftwareControls", "&Software Controls Settings"},
-    {2, "mnuNumberInitialization", "Number &Initialization", Shown, "frmNumberInitialize", Type1Tools, OwnWindow, nullptr},
-    {2, "mnuSalesTypeNumber", "&Sales Type Number", Shown, "frmSalesTypeNumber", None, OwnWindow, nullptr},
+    {2, "mnuNumberInitialization", "Number &Initialization", Shown, "frmNumberInitialize", Type1Tools, OwnWindow, single<frmNumberInitialize>},
+    {2, "mnuSalesTypeNumber", "&Sales Type Number", Shown, "frmSalesTypeNumber", None, OwnWindow, single<frmSalesTypeNumber>},
+    {2, "mnuCounterNumber", "&Counter Number", Shown, "frmCounterNumber", None, OwnWindow, single<frmCounterNumber>},
     {2, "mnuSoftwareLine01", "-"},
     {2, "mnuBackupControlS", "&Backup Control Settings", Shown, "frmBackupControls", None, OwnWindow, nullptr},
     {2, "mnuBackupControlSettingsLine", "-"},
@@ -225,7 +234,7 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuToolsLine01", "-"},
     {1, "mnuUserControls", "&User Controls"},
     {2, "mnuUserMaintenance", "&User Maintenance", Shown, "frmUserMaster", Type1Tools, OwnWindow, single<frmUserMaster>},
-    {2, "mnuPasswordCreation", "&Password Updation", Shown, "frmPassword", None, OwnWindow, nullptr},
+    {2, "mnuPasswordCreation", "&Password Updation", Shown, "frmPassword", None, OwnWindow, single<frmPassword>},
     {2, "mnuToolsSeperator3", "-"},
     {2, "mnuUserRights", "User &Rights", Shown, "frmFormRights", None, OwnWindow, single<frmFormRights>},
     {1, "mnuToolsLine02", "-"},

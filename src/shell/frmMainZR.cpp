@@ -148,9 +148,8 @@ void frmMainZR::MDIForm_Load() {
     guarded(kForm, QStringLiteral("MDIForm_Load"), [&] {
         showWorkingDate();
         Panels(1)->setText(gCoName);
-        Panels(2)->setText(gBranchName);
         Panels(3)->setText(gUserName);
-        Panels(4)->setText(QString::number(gFinYearCode));
+        Show_BranchAndYear();
         const QString picture = modMain::programFolder() + QStringLiteral("/Quillora.Jpg");
         if (QFileInfo::exists(picture))
             m_mdi->setBackground(QPixmap(picture));
@@ -257,12 +256,9 @@ void frmMainZR::CreateErrorLog() {
 void frmMainZR::closeEvent(QCloseEvent* event) {
     event->ignore();
     guarded(kForm, QStringLiteral("MDIForm_Unload"), [&] {
-        // The child windows close first, each by its own closing steps; one that stays open
-        // stops the exit.
-        m_mdi->closeAllSubWindows();
-        for (QMdiSubWindow* child : m_mdi->subWindowList())
-            if (child->isVisible())
-                return;
+        // The child windows close first; one that stays open stops the exit.
+        if (!CloseDocumentWindows())
+            return;
         if (ui::MsgBox(QStringLiteral("Want to exit from Quillora"), ui::Buttons::YesNo, ui::Icon::Question,
                        QStringLiteral("Quillora_ZR")) != ui::Answer::Yes)
             return;
@@ -270,6 +266,19 @@ void frmMainZR::closeEvent(QCloseEvent* event) {
     });
     if (event->isAccepted())
         MDITerminate();
+}
+
+void frmMainZR::Show_BranchAndYear() {
+    Panels(2)->setText(gBranchName);
+    Panels(4)->setText(QString::number(gFinYearCode));
+}
+
+bool frmMainZR::CloseDocumentWindows() {
+    m_mdi->closeAllSubWindows();
+    for (QMdiSubWindow* child : m_mdi->subWindowList())
+        if (child->isVisible())
+            return false;
+    return true;
 }
 
 void frmMainZR::MDITerminate() {

@@ -48,6 +48,10 @@ public:
     void Change_Greeting();
     // The last step of leaving: closes the shared connection and ends the program.
     void MDITerminate();
+    // The branch and year panels of the status bar, from the sign-in record.
+    void Show_BranchAndYear();
+    // Closes the child windows, each by its own closing steps; false when one stays open.
+    bool CloseDocumentWindows();
 
 protected:
     void showEvent(QShowEvent* event) override;

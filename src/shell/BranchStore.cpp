@@ -1,0 +1,137 @@
+#include "shell/BranchStore.h"
+#include "core/MasterStore.h"
+#include "core/Public_Dec.h"
+
+#include <QDateTime>
+
+namespace quillora::shell {
+
+using db::Connection;
+using db::TextValue;
+
+const QStringList& BranchTextColumns() {
+    static const QStringList columns{
+        QStringLiteral("BranchID"),        QStringLiteral("BranchName"),       QStringLiteral("BranchMessage"),
+        QStringLiteral("BranchShortName"), QStringLiteral("AuthorisedDesignation"),
+        QStringLiteral("AuthorisedPersonName"), QStringLiteral("BranchAddress01"), QStringLiteral("BranchAddress02"),
+        QStringLiteral("BranchAddress03"), QStringLiteral("BranchAddress04"),  QStringLiteral("BranchAddress05"),
+        QStringLiteral("BranchPhone1"),    QStringLiteral("BranchPhone2"),     QStringLiteral("BranchFaxNumber"),
+        QStringLiteral("BranchEMailID"),   QStringLiteral("BranchPAN"),        QStringLiteral("BranchTIN"),
+        QStringLiteral("BranchCST"),       QStringLiteral("BranchLicense"),    QStringLiteral("BranchCEN"),
+        QStringLiteral("BranchRange")};
+    return columns;
+}
+
+namespace {
+
+QDateTime now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
+}
+
+// The columns a save writes whether it adds or changes the branch, and their values.
+void commonValues(const BranchValues& branch, QStringList& columns, db::Params& values) {
+    for (const QString& column : BranchTextColumns()) {
+        columns << column;
+        values << TextValue(branch.texts.value(column).toString());
+    }
+    columns << QStringLiteral("BranchWebPage") << QStringLiteral("AreaCode") << QStringLiteral("StateCode")
+            << QStringLiteral("DefaultGodownCode") << QStringLiteral("GodownSelectionRequiredOnSales")
+            << QStringLiteral("Approved") << QStringLiteral("ModifiedDateTime");
+    values << QStringLiteral("") << branch.AreaCode << branch.StateCode << branch.DefaultGodownCode
+           << branch.GodownSelectionRequiredOnSales << (branch.approved ? 1 : 0) << now();
+}
+
+// The tables whose rows name a branch: documents and number series. A branch they name stays.
+constexpr masters::Reference kBranchUsers[] = {
+    {"SALES", "BranchCode"},         {"SALESRETURN", "BranchCode"},    {"PURCHASE", "BranchCode"},
+    {"PURCHASERETURN", "BranchCode"}, {"ORDERENTRY", "BranchCode"},     {"DC", "BranchCode"},
+    {"ACCOUNTENTRY", "BranchCode"},  {"CODINGTRANS", "BranchCode"},    {"SALESTYPENUMBER", "BranchCode"},
+    {"COUNTERNUMBER", "BranchCode"},
+};
+
+} // namespace
+
+std::optional<QVariantMap> Read_Branch(Connection& c, int branchCode) {
+    db::Recordset rs = c.query(QStringLiteral("SELECT * FROM BRANCHMASTER WHERE BranchCode = ?"), {branchCode});
+    if (rs.RecordCount() == 0)
+        return std::nullopt;
+    QVariantMap row;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        row.insert(rs.fieldName(i).toLower(), rs.value(i));
+    return row;
+}
+
+BranchLists Read_BranchLists(Connection& c, int branchCode) {
+    BranchLists lists;
+    db::Recordset rs = c.query(
+        QStringLiteral("SELECT ComputerName, ComputerIP, ComputerID, AutoLoad FROM BRANCHCOMPUTERS WHERE BranchCode = ?"),
+        {branchCode});
+    for (; !rs.eof(); rs.moveNext())
+        lists.computers.append({rs.getString(0), rs.getString(1), rs.getString(2), rs.getInt(3)});
+    rs = c.query(QStringLiteral("SELECT u.UserCode, u.UserName, u.LoginName FROM BRANCHUSERS b "
+                                "JOIN USERMASTER u ON u.UserCode = b.UserCode WHERE b.BranchCode = ?"),
+                 {branchCode});
+    for (; !rs.eof(); rs.moveNext())
+        lists.users.append({rs.getInt(0), rs.getString(1), rs.getString(2)});
+    rs = c.query(QStringLiteral("SELECT b.GodownCode, g.GodownID, g.GodownName, b.IsActive FROM BRANCHGODOWNS b "
+                                "LEFT JOIN GODOWNMASTER g ON g.GodownCode = b.GodownCode WHERE b.BranchCode = ?"),
+                 {branchCode});
+    for (; !rs.eof(); rs.moveNext())
+        lists.godowns.append({rs.getInt(0), rs.getString(1), rs.getString(2), rs.getInt(3)});
+    return lists;
+}
+
+int Insert_Branch(Connection& c, const BranchValues& branch) {
+    QStringList columns;
+    db::Params values;
+    commonValues(branch, columns, values);
+    const int user = Public_Dec::gUserCode;
+    columns << QStringLiteral("BranchGreeting") << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime")
+            << QStringLiteral("ModifiedUserCode") << QStringLiteral("ApprovedBy") << QStringLiteral("ActiveStatus")
+            << QStringLiteral("StatusDoneBy");
+    values << QStringLiteral("0") << user << now() << 0 << user << 1 << user;
+    return masters::InsertWithNextCode(c, QStringLiteral("BRANCHMASTER"), QStringLiteral("BranchCode"), columns, values);
+}
+
+bool Update_Branch(Connection& c, int branchCode, const BranchValues& branch) {
+    QStringList columns;
+    db::Params values;
+    commonValues(branch, columns, values);
+    columns << QStringLiteral("ModifiedUserCode");
+    values << Public_Dec::gUserCode << branchCode;
+    QStringList sets;
+    for (const QString& column : columns)
+        sets << column + QStringLiteral(" = ?");
+    return c.execute(QStringLiteral("UPDATE BRANCHMASTER SET %1 WHERE BranchCode = ?").arg(sets.join(',')), values) > 0;
+}
+
+void Save_BranchLists(Connection& c, int branchCode, const BranchLists& lists) {
+    for (const char* table : {"BRANCHCOMPUTERS", "BRANCHUSERS", "BRANCHGODOWNS"})
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE BranchCode = ?").arg(QLatin1String(table)), {branchCode});
+    for (const BranchComputer& pc : lists.computers)
+        c.execute(QStringLiteral("INSERT INTO BRANCHCOMPUTERS (BranchCode, ComputerName, ComputerIP, ComputerID, AutoLoad) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  {branchCode, TextValue(pc.ComputerName), TextValue(pc.ComputerIP), TextValue(pc.ComputerID), pc.AutoLoad});
+    for (const BranchUser& user : lists.users)
+        c.execute(QStringLiteral("INSERT INTO BRANCHUSERS (BranchCode, UserCode, IsActive) VALUES (?, ?, 1)"),
+                  {branchCode, user.UserCode});
+    for (const BranchListGodown& godown : lists.godowns)
+        c.execute(QStringLiteral("INSERT INTO BRANCHGODOWNS (BranchCode, GodownCode, IsActive) VALUES (?, ?, ?)"),
+                  {branchCode, godown.GodownCode, godown.IsActive});
+}
+
+BranchRemoval Remove_Branch(Connection& c, int branchCode) {
+    if (branchCode == Public_Dec::gBranchCode)
+        return BranchRemoval::SignedIn;
+    if (!Read_Branch(c, branchCode))
+        return BranchRemoval::NotFound;
+    for (const masters::Reference& r : kBranchUsers)
+        if (masters::IsInUse(c, {r}, branchCode))
+            return BranchRemoval::InUse;
+    for (const char* table : {"BRANCHCOMPUTERS", "BRANCHUSERS", "BRANCHGODOWNS", "FORMAUTHORISEMASTER", "BRANCHMASTER"})
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE BranchCode = ?").arg(QLatin1String(table)), {branchCode});
+    return BranchRemoval::Removed;
+}
+
+} // namespace quillora::shell

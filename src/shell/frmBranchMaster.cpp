@@ -1,0 +1,459 @@
+#include "shell/frmBranchMaster.h"
+#include "core/Lookups.h"
+#include "core/Public_Dec.h"
+#include "core/Typing.h"
+#include "platform/ui/ListView.h"
+#include "shell/LookupPair.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Public_Dec;
+using namespace quillora::shell;
+using quillora::Tell;
+using quillora::ui::Icon;
+
+namespace {
+
+const QString kFormName = QStringLiteral("frmBranchMaster");
+
+// The boxes of the branch record and the columns they hold.
+constexpr std::pair<const char*, const char*> kRecordBoxes[] = {
+    {"txtBranchID", "BranchID"},
+    {"txtBranchName", "BranchName"},
+    {"txtBrMessage01", "BranchMessage"},
+    {"txtBrShortName", "BranchShortName"},
+    {"txtAuthorisedDesignation", "AuthorisedDesignation"},
+    {"txtAuthorisedPersonName", "AuthorisedPersonName"},
+    {"txtBrAdd1", "BranchAddress01"},
+    {"txtBrAdd2", "BranchAddress02"},
+    {"txtBrAdd3", "BranchAddress03"},
+    {"txtBrAdd4", "BranchAddress04"},
+    {"txtBrAdd5", "BranchAddress05"},
+    {"txtBrPhone1", "BranchPhone1"},
+    {"txtBrPhone2", "BranchPhone2"},
+    {"txtFaxNumber", "BranchFaxNumber"},
+    {"txtEmailID", "BranchEMailID"},
+    {"txtBrPAN", "BranchPAN"},
+    {"txtBrGST", "BranchTIN"},
+    {"txtBrCST", "BranchCST"},
+    {"txtBrLicense", "BranchLicense"},
+    {"txtBrCEN", "BranchCEN"},
+    {"txtBrRange", "BranchRange"},
+};
+
+} // namespace
+
+// The state, area and default godown of the branch: their boxes and the code behind them.
+struct frmBranchMaster::Pair {
+    LookupPair lookup;
+    const char *idBox, *nameBox;
+    int frmBranchMaster::*code; // nullptr: the process-wide state code
+};
+
+namespace {
+const frmBranchMaster::Pair kState{{"STATEMASTER", "StateCode", "StateID", "StateName", "StateMaster", false},
+                                   "txtStateID", "txtStateName", nullptr};
+const frmBranchMaster::Pair kArea{{"AREAMASTER", "AreaCode", "AreaID", "AreaName", "AreaMaster", false},
+                                  "txtAreaID", "txtAreaName", &frmBranchMaster::mlngAreaCode};
+const frmBranchMaster::Pair kDefaultGodown{{"GODOWNMASTER", "GodownCode", "GodownID", "GodownName", "GodownMaster", true},
+                                           "txtDefaultGodownId", "txtDefaultGodownName",
+                                           &frmBranchMaster::mlngDefaultGodownCode};
+} // namespace
+
+frmBranchMaster::frmBranchMaster(QWidget* parent)
+    : MasterWindow(kFormName, QStringLiteral("Branch Master"), Options{}, parent) {
+    buildControls();
+    connect(btnNew, &QPushButton::clicked, this, &frmBranchMaster::btnNew_Click);
+    connect(btnSave, &QPushButton::clicked, this, &frmBranchMaster::btnSave_Click);
+    connect(btnRemove, &QPushButton::clicked, this, &frmBranchMaster::btnRemove_Click);
+    connect(btnExit, &QPushButton::clicked, this, &frmBranchMaster::btnExit_Click);
+    connect(cmdSearchbranch, &QPushButton::clicked, this, &frmBranchMaster::txtBranchID_KeyDown);
+    connect(btnSearchState, &QPushButton::clicked, this, &frmBranchMaster::txtStateID_KeyDown);
+    connect(btnSearchArea, &QPushButton::clicked, this, &frmBranchMaster::txtAreaID_KeyDown);
+    connect(btnSearchDefaultGodown, &QPushButton::clicked, this, &frmBranchMaster::txtDefaultGodownId_KeyDown);
+    connect(btnStateID, &QPushButton::clicked, this, &frmBranchMaster::btnStateID_Click);
+    connect(btnAreaID, &QPushButton::clicked, this, &frmBranchMaster::btnAreaID_Click);
+    connect(btnClearDefaultGodown, &QPushButton::clicked, this, &frmBranchMaster::btnClearDefaultGodown_Click);
+    bindKey(box("txtBranchID"), Qt::Key_F2, [this] { txtBranchID_KeyDown(); });
+    bindKey(box("txtStateID"), Qt::Key_F2, [this] { txtStateID_KeyDown(); });
+    bindKey(box("txtAreaID"), Qt::Key_F2, [this] { txtAreaID_KeyDown(); });
+    bindKey(box("txtDefaultGodownId"), Qt::Key_F2, [this] { txtDefaultGodownId_KeyDown(); });
+    whenLeft(box("txtBranchID"), [this] { txtBranchID_LostFocus(); });
+    whenLeft(box("txtStateID"), [this] { txtStateID_LostFocus(); });
+    whenLeft(box("txtAreaID"), [this] { txtAreaID_LostFocus(); });
+    QLineEdit* designation = box("txtAuthorisedDesignation");
+    whenLeft(designation, [designation] { designation->setText(designation->text().toUpper()); });
+    for (const char* name : {"txtBranchID", "txtBranchName", "txtStateID", "txtStateName", "txtAreaID", "txtAreaName",
+                             "txtDefaultGodownId", "txtDefaultGodownName"})
+        quillora::setTyping(box(QLatin1String(name)), quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
+    wireLists();
+    installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
+    Form_Load();
+}
+
+QLineEdit* frmBranchMaster::addBox(const char* name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent ? parent : this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(50);
+    m_boxes.insert(QLatin1String(name), edit);
+    return edit;
+}
+
+void frmBranchMaster::buildControls() {
+    auto picture = [this](const char* name, QStyle::StandardPixmap icon, const QString& tip) {
+        QPushButton* b = makeButton(name, QString(), tip);
+        b->setIcon(style()->standardIcon(icon));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    auto* record = new QGridLayout;
+    int row = 0;
+    auto line = [&](const QString& label, std::initializer_list<QWidget*> widgets) {
+        record->addWidget(new QLabel(label, this), row, 0);
+        auto* h = new QHBoxLayout;
+        for (QWidget* w : widgets)
+            h->addWidget(w);
+        record->addLayout(h, row++, 1);
+    };
+    for (const auto& [name, column] : kRecordBoxes)
+        addBox(name);
+    box("txtFaxNumber")->setMaxLength(32767);
+    for (const char* name : {"txtAreaID", "txtAreaName", "txtStateID", "txtStateName", "txtDefaultGodownId",
+                             "txtDefaultGodownName"})
+        addBox(name);
+    cmdSearchbranch = picture("cmdSearchbranch", QStyle::SP_FileDialogContentsView, QStringLiteral("Search for Branch"));
+    btnAddArea = picture("btnAddArea", QStyle::SP_FileDialogNewFolder, QStringLiteral("Click here to Add Area"));
+    btnSearchArea = picture("btnSearchArea", QStyle::SP_FileDialogContentsView, QStringLiteral("Search for Area ID and Name"));
+    btnAreaID = picture("btnAreaID", QStyle::SP_LineEditClearButton, QStringLiteral("Clear ID & Name"));
+    btnAddState = picture("btnAddState", QStyle::SP_FileDialogNewFolder, QStringLiteral("Click here to Add State"));
+    btnSearchState = picture("btnSearchState", QStyle::SP_FileDialogContentsView, QStringLiteral("Search for State ID and Name"));
+    btnStateID = picture("btnStateID", QStyle::SP_LineEditClearButton, QStringLiteral("Clear ID & Name"));
+    btnAddDefaultGodown = picture("btnAddDefaultGodown", QStyle::SP_FileDialogNewFolder, QStringLiteral("Click here to Add Godown"));
+    btnSearchDefaultGodown = picture("btnSearchDefaultGodown", QStyle::SP_FileDialogContentsView, QStringLiteral("Search for Godown"));
+    btnClearDefaultGodown = picture("btnClearDefaultGodown", QStyle::SP_LineEditClearButton, QStringLiteral("Clear ID & Name"));
+    // The state, area and godown masters are other windows not yet in the program: their Add
+    // buttons wait for them.
+    for (QPushButton* add : {btnAddArea, btnAddState, btnAddDefaultGodown})
+        add->setEnabled(false);
+
+    line(QStringLiteral("Branch ID & Name"), {box("txtBranchID"), box("txtBranchName"), cmdSearchbranch});
+    line(QStringLiteral("Branch Message"), {box("txtBrMessage01")});
+    line(QStringLiteral("Short Name"), {box("txtBrShortName")});
+    line(QStringLiteral("Authorised Designation"), {box("txtAuthorisedDesignation")});
+    line(QStringLiteral("Person Name"), {box("txtAuthorisedPersonName")});
+    line(QStringLiteral("Address"), {box("txtBrAdd1")});
+    for (const char* name : {"txtBrAdd2", "txtBrAdd3", "txtBrAdd4", "txtBrAdd5"})
+        line(QString(), {box(QLatin1String(name))});
+    line(QStringLiteral("Area ID & Name"), {box("txtAreaID"), box("txtAreaName"), btnAddArea, btnSearchArea, btnAreaID});
+    line(QStringLiteral("State ID & Name"),
+         {box("txtStateID"), box("txtStateName"), btnAddState, btnSearchState, btnStateID});
+    line(QStringLiteral("Phone No(1) / (2)"), {box("txtBrPhone1"), box("txtBrPhone2")});
+    line(QStringLiteral("Fax No / Email ID"), {box("txtFaxNumber"), box("txtEmailID")});
+
+    auto* statutory = new QGroupBox(QStringLiteral("Statutory Information"), this);
+    auto* stat = new QGridLayout(statutory);
+    const char* statutoryBoxes[][2] = {{"PAN", "txtBrPAN"},       {"TIN No", "txtBrGST"},     {"CST No", "txtBrCST"},
+                                       {"License", "txtBrLicense"}, {"Central Exise No", "txtBrCEN"},
+                                       {"Assessment Circle", "txtBrRange"}};
+    for (int i = 0; i < 6; ++i) {
+        QLineEdit* edit = box(QLatin1String(statutoryBoxes[i][1]));
+        edit->setParent(statutory);
+        stat->addWidget(new QLabel(QLatin1String(statutoryBoxes[i][0]), statutory), i / 2, (i % 2) * 2);
+        stat->addWidget(edit, i / 2, (i % 2) * 2 + 1);
+    }
+
+    buildLists();
+    btnSave = makeButton("btnSave", QStringLiteral("&Save"), QStringLiteral("Click here to Save/Update"));
+    btnNew = makeButton("btnNew", QStringLiteral("&New"), QStringLiteral("Click here to Add New Branch"));
+    btnRemove = makeButton("btnRemove", QStringLiteral("&Delete"), QStringLiteral("Click here to Delete the Branch"));
+    btnExit = makeButton("btnExit", QStringLiteral("&Close"), QStringLiteral("Click here to Close this window"));
+    setModeButtons(nullptr, btnSave, btnRemove);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(record);
+    left->addWidget(statutory);
+    auto* godowns = new QGroupBox(QStringLiteral("Godowns"), this);
+    auto* g = new QGridLayout(godowns);
+    g->addWidget(new QLabel(QStringLiteral("Godown Name"), godowns), 0, 0);
+    auto* godownLine = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{box("txtGodownID"), box("txtGodownName"), btnAddGodown,
+                                                      btnSearchGodown, btnClearLocation})
+        godownLine->addWidget(w);
+    g->addLayout(godownLine, 0, 1);
+    g->addWidget(chkGodownSelectionReqOnSales, 1, 0, 1, 2);
+    auto* godownButtons = new QHBoxLayout;
+    godownButtons->addWidget(chkGodownActive);
+    godownButtons->addWidget(cmdAddGodown);
+    godownButtons->addWidget(cmdRemoveGodown);
+    g->addLayout(godownButtons, 2, 0, 1, 2);
+    g->addWidget(lvwGodown, 3, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Default Godown"), godowns), 4, 0);
+    auto* defaultLine = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{box("txtDefaultGodownId"), box("txtDefaultGodownName"),
+                                                      btnAddDefaultGodown, btnSearchDefaultGodown, btnClearDefaultGodown})
+        defaultLine->addWidget(w);
+    g->addLayout(defaultLine, 4, 1);
+    left->addWidget(godowns);
+
+    auto* right = new QVBoxLayout;
+    auto* computers = new QGridLayout;
+    const char* computerBoxes[][2] = {
+        {"Computer ID", "txtComputerID"}, {"Computer IP", "txtComputerIP"}, {"Computer Name", "txtComputerName"}};
+    for (int i = 0; i < 3; ++i) {
+        computers->addWidget(new QLabel(QLatin1String(computerBoxes[i][0]), this), i, 0);
+        computers->addWidget(box(QLatin1String(computerBoxes[i][1])), i, 1);
+    }
+    computers->addWidget(new QLabel(QStringLiteral("Auto Load"), this), 3, 0);
+    auto* computerButtons = new QHBoxLayout;
+    computerButtons->addWidget(chkAutoLoad);
+    computerButtons->addWidget(cmdAdd);
+    computerButtons->addWidget(cmdRemove);
+    computers->addLayout(computerButtons, 3, 1);
+    right->addLayout(computers);
+    right->addWidget(lvwBranchComputer);
+    auto* userLine = new QHBoxLayout;
+    userLine->addWidget(new QLabel(QStringLiteral("User Name"), this));
+    for (QWidget* w : std::initializer_list<QWidget*>{box("txtUserName"), cmdSearchUser, cmdAddUser, cmdRemoveUser})
+        userLine->addWidget(w);
+    right->addLayout(userLine);
+    right->addWidget(lvwBranchUsers);
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* b : {btnSave, btnNew, btnRemove, btnExit})
+        commands->addWidget(b);
+    right->addLayout(commands);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+}
+
+void frmBranchMaster::Form_Load() {
+    run(QStringLiteral("Form_Load"), [this] {
+        logAction(1, QString());
+        mbooApprovalRequired = Check_ApprovalRequired(kFormName);
+        setMode(Mode::New);
+        btnRemove->setEnabled(false);
+    });
+}
+
+void frmBranchMaster::Clear_Fields() {
+    for (QLineEdit* edit : std::as_const(m_boxes))
+        edit->clear();
+    for (QCheckBox* check : {chkGodownSelectionReqOnSales, chkGodownActive, chkAutoLoad})
+        check->setChecked(false);
+}
+
+void frmBranchMaster::btnNew_Click() {
+    run(QStringLiteral("btnNew_Click"), [this] {
+        mlngBranchCode = 0; // the code of a new branch is drawn by its save
+        Restore_Lists({});
+        Clear_Fields();
+        glngStateCode = 0;
+        mlngAreaCode = 0;
+        mlngDefaultGodownCode = 0;
+        mlngUserCode = 0;
+        mlngSelGodownCode = 0;
+        setMode(Mode::New);
+        box("txtBranchID")->setFocus();
+    });
+}
+
+BranchValues frmBranchMaster::typedBranch() const {
+    BranchValues branch;
+    for (const auto& [name, column] : kRecordBoxes)
+        branch.texts.insert(QLatin1String(column), box(QLatin1String(name))->text().trimmed());
+    branch.AreaCode = mlngAreaCode;
+    branch.StateCode = glngStateCode;
+    branch.DefaultGodownCode = mlngDefaultGodownCode;
+    branch.GodownSelectionRequiredOnSales = chkGodownSelectionReqOnSales->isChecked() ? 1 : 0;
+    branch.approved = !mbooApprovalRequired;
+    return branch;
+}
+
+bool frmBranchMaster::Save_Check() {
+    if (!box("txtBranchName")->text().trimmed().isEmpty())
+        return false;
+    Tell(QStringLiteral("Please Enter the Branch Name"), Icon::Information, windowTitle());
+    return true;
+}
+
+void frmBranchMaster::btnSave_Click() {
+    run(QStringLiteral("btnSave_Click"), [this] {
+        if (Save_Check() || !checkFilled(box("txtStateID"), QStringLiteral("Enter the StateID")) ||
+            !checkFilled(box("txtStateName"), QStringLiteral("Enter the StateName")))
+            return;
+        if (lvwBranchComputer->count() == 0) {
+            Tell(QStringLiteral("Enter Atleast One Computer Details In List"), Icon::Information, windowTitle());
+            box("txtComputerName")->setFocus();
+            return;
+        }
+        const bool adding = mode() == Mode::New;
+        // A refused right changes nothing on screen: what was typed stays.
+        if (!checkRight(adding ? 2 : 3))
+            return;
+        const BranchValues branch = typedBranch();
+        const BranchLists lists = typedLists();
+        bool missing = false;
+        const bool saved = saveInTransaction(
+            QStringLiteral("btnSave_Click"),
+            [&]() -> std::optional<Saved> {
+                const int code = adding ? Insert_Branch(gADOConnection, branch) : mlngBranchCode;
+                if (!adding && !Update_Branch(gADOConnection, code, branch)) {
+                    missing = true;
+                    return std::nullopt;
+                }
+                Save_BranchLists(gADOConnection, code, lists);
+                return Saved{code, branch.texts.value(QStringLiteral("BranchName")).toString(), adding};
+            },
+            QStringLiteral("The Branch clashes with one another computer saved at the same moment; nothing was saved"),
+            box("txtBranchName"), windowTitle());
+        if (!saved) {
+            if (missing)
+                Tell(QStringLiteral("This Branch no longer exists; nothing was saved"), Icon::Information, windowTitle());
+            return;
+        }
+        Tell(adding ? QStringLiteral("Branch  details has been saved successfully")
+                    : QStringLiteral(" Branch Details UpDated Successfully"),
+             Icon::Information, windowTitle());
+        btnNew_Click();
+    });
+}
+
+void frmBranchMaster::btnRemove_Click() {
+    run(QStringLiteral("btnRemove_Click"), [this] {
+        if (!checkRight(4))
+            return;
+        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to delete"), quillora::ui::Buttons::YesNo,
+                                 Icon::Question) != quillora::ui::Answer::Yes) {
+            btnNew_Click();
+            return;
+        }
+        BranchRemoval result = BranchRemoval::NotFound;
+        {
+            quillora::db::Transaction tx(gADOConnection);
+            result = Remove_Branch(gADOConnection, mlngBranchCode);
+            if (result == BranchRemoval::Removed) {
+                logAction(4, mlngBranchCode);
+                tx.commit();
+            }
+        }
+        switch (result) {
+        case BranchRemoval::Removed:
+            Tell(QStringLiteral(" Deleted Successfully"), Icon::Information, windowTitle());
+            btnNew_Click();
+            return;
+        case BranchRemoval::SignedIn:
+            Tell(QStringLiteral("This is the branch you are signed in to; it cannot be deleted"), Icon::Information,
+                 windowTitle());
+            return;
+        case BranchRemoval::InUse:
+            Tell(QStringLiteral("Documents or number series of this Branch exist; it cannot be deleted"),
+                 Icon::Information, windowTitle());
+            return;
+        case BranchRemoval::NotFound:
+            btnNew_Click();
+            return;
+        }
+    });
+}
+
+void frmBranchMaster::btnExit_Click() {
+    run(QStringLiteral("btnExit_Click"), [this] { closeAsking(); });
+}
+
+void frmBranchMaster::Restore_Branch() {
+    run(QStringLiteral("Restore_Branch"), [this] {
+        const std::optional<QVariantMap> row = Read_Branch(gADOConnection, mlngBranchCode);
+        setMode(Mode::Edit);
+        if (row) {
+            for (const auto& [name, column] : kRecordBoxes)
+                box(QLatin1String(name))->setText(row->value(QString::fromLatin1(column).toLower()).toString());
+            glngStateCode = row->value(QStringLiteral("statecode")).toInt();
+            mlngDefaultGodownCode = row->value(QStringLiteral("defaultgodowncode")).toInt();
+            mlngAreaCode = row->value(QStringLiteral("areacode")).toInt();
+            for (const Pair* pair : {&kState, &kDefaultGodown, &kArea})
+                ShowPair(pair->lookup, idBox(*pair), nameBox(*pair), codeOf(*pair));
+            // The godown entry shows the default godown, ready to be added to the list.
+            box("txtGodownID")->setText(box("txtDefaultGodownId")->text());
+            box("txtGodownName")->setText(box("txtDefaultGodownName")->text());
+            mlngSelGodownCode = mlngDefaultGodownCode;
+            chkGodownSelectionReqOnSales->setChecked(row->value(QStringLiteral("godownselectionrequiredonsales")).toInt() == 1);
+        }
+        Restore_Lists(Read_BranchLists(gADOConnection, mlngBranchCode));
+    });
+}
+
+int& frmBranchMaster::codeOf(const Pair& pair) {
+    return pair.code ? this->*pair.code : glngStateCode;
+}
+
+void frmBranchMaster::txtBranchID_KeyDown() {
+    run(QStringLiteral("txtBranchID_KeyDown"), [this] {
+        const Found found = search({QStringLiteral("BRANCHMASTER"), QStringLiteral("BRANCHMASTER.Branchcode"),
+                                    QStringLiteral("BRANCHMASTER.BranchID"), QStringLiteral("BRANCHMASTER.BranchName"),
+                                    QString()},
+                                   QString(), box("txtBranchName")->text().trimmed());
+        // A look-up closed without a choice leaves the branch on screen as it was.
+        if (found.code == 0)
+            return;
+        box("txtBranchName")->setText(found.name);
+        mlngBranchCode = found.code;
+        Restore_Branch();
+    });
+}
+
+void frmBranchMaster::txtBranchID_LostFocus() {
+    run(QStringLiteral("txtBranchID_LostFocus"), [this] {
+        const QString typed = box("txtBranchID")->text().trimmed();
+        if (typed.isEmpty() || gbooSubFormOpen)
+            return;
+        // BRANCHMASTER lists code, ID, name: the look-up's name is the ID.
+        if (!GetData(QStringLiteral("BRANCHMASTER"), QStringLiteral("BranchID"), 0, typed))
+            return;
+        box("txtBranchID")->setText(gstrSearchName.trimmed());
+        box("txtBranchName")->setText(gstrSearchID.trimmed());
+        mlngBranchCode = glngSearchCode;
+        Restore_Branch();
+    });
+}
+
+QLineEdit* frmBranchMaster::idBox(const Pair& pair) const { return box(QLatin1String(pair.idBox)); }
+QLineEdit* frmBranchMaster::nameBox(const Pair& pair) const { return box(QLatin1String(pair.nameBox)); }
+
+void frmBranchMaster::txtStateID_KeyDown() {
+    run(QStringLiteral("txtStateID_KeyDown"), [this] { SearchPair(kState.lookup, idBox(kState), nameBox(kState), codeOf(kState)); });
+}
+void frmBranchMaster::txtAreaID_KeyDown() {
+    run(QStringLiteral("txtAreaID_KeyDown"), [this] { SearchPair(kArea.lookup, idBox(kArea), nameBox(kArea), codeOf(kArea)); });
+}
+// A default godown is set only through its look-up: one closed without a choice empties it.
+void frmBranchMaster::txtDefaultGodownId_KeyDown() {
+    run(QStringLiteral("txtDefaultGodownId_KeyDown"), [this] {
+        SearchPair(kDefaultGodown.lookup, idBox(kDefaultGodown), nameBox(kDefaultGodown), codeOf(kDefaultGodown), true);
+    });
+}
+void frmBranchMaster::txtStateID_LostFocus() {
+    run(QStringLiteral("txtStateID_LostFocus"), [this] { LeavePair(kState.lookup, idBox(kState), nameBox(kState), codeOf(kState)); });
+}
+void frmBranchMaster::txtAreaID_LostFocus() {
+    run(QStringLiteral("txtAreaID_LostFocus"), [this] { LeavePair(kArea.lookup, idBox(kArea), nameBox(kArea), codeOf(kArea)); });
+}
+void frmBranchMaster::btnStateID_Click() {
+    run(QStringLiteral("btnStateID_Click"), [this] { ClearPair(idBox(kState), nameBox(kState), codeOf(kState)); });
+}
+void frmBranchMaster::btnAreaID_Click() {
+    run(QStringLiteral("btnAreaID_Click"), [this] { ClearPair(idBox(kArea), nameBox(kArea), codeOf(kArea)); });
+}
+void frmBranchMaster::btnClearDefaultGodown_Click() {
+    run(QStringLiteral("btnClearDefaultGodown_Click"), [this] {
+        ClearPair(idBox(kDefaultGodown), nameBox(kDefaultGodown), codeOf(kDefaultGodown));
+    });
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The branches of the company: the branch record (ID, name, address, contact and statutory
+// numbers, state, area, default godown) with its computers, users and godowns, all saved in
+// one transaction.
+#include "core/MasterWindow.h"
+#include "shell/BranchStore.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QLineEdit;
+namespace quillora::ui {
+class ListView;
+}
+
+class frmBranchMaster : public quillora::MasterWindow {
+    Q_OBJECT
+public:
+    struct Pair; // a look-up pair of the window (state, area, default godown)
+    explicit frmBranchMaster(QWidget* parent = nullptr);
+
+    // A box by its control name ("txtBranchID", "txtStateID", "txtComputerIP", ...).
+    QLineEdit* box(const QString& name) const { return m_boxes.value(name); }
+    QCheckBox* chkGodownSelectionReqOnSales;
+    QCheckBox* chkGodownActive;
+    QCheckBox* chkAutoLoad;
+    QPushButton* cmdSearchbranch;
+    QPushButton* btnAddState, *btnSearchState, *btnStateID;
+    QPushButton* btnAddArea, *btnSearchArea, *btnAreaID;
+    QPushButton* btnAddDefaultGodown, *btnSearchDefaultGodown, *btnClearDefaultGodown;
+    QPushButton* btnAddGodown, *btnSearchGodown, *btnClearLocation;
+    QPushButton* cmdAdd, *cmdRemove;
+    QPushButton* cmdSearchUser, *cmdAddUser, *cmdRemoveUser;
+    QPushButton* cmdAddGodown, *cmdRemoveGodown;
+    QPushButton* btnSave, *btnNew, *btnRemove, *btnExit;
+    quillora::ui::ListView* lvwBranchComputer;
+    quillora::ui::ListView* lvwBranchUsers;
+    quillora::ui::ListView* lvwGodown;
+
+    // ---- the branch record ----
+    void btnNew_Click();
+    void btnSave_Click();
+    void btnRemove_Click();
+    void btnExit_Click();
+    bool Save_Check();
+    void Restore_Branch();
+    void Clear_Fields();
+    void txtBranchID_KeyDown();
+    void txtBranchID_LostFocus();
+    void txtStateID_KeyDown();
+    void txtStateID_LostFocus();
+    void txtAreaID_KeyDown();
+    void txtAreaID_LostFocus();
+    void txtDefaultGodownId_KeyDown();
+    void btnStateID_Click();
+    void btnAreaID_Click();
+    void btnClearDefaultGodown_Click();
+
+    // ---- the lists ----
+    void cmdAdd_Click();
+    void cmdRemove_Click();
+    void lvwBranchComputer_Click();
+    void Clear_ItemDetails();
+    void txtUserName_KeyDown();
+    void cmdAddUser_Click();
+    void cmdRemoveUser_Click();
+    void lvwBranchUsers_Click();
+    void txtGodownID_KeyDown();
+    void cmdAddGodown_Click();
+    void cmdRemoveGodown_Click();
+    void lvwGodown_Click();
+    void Clear_GodownDetails();
+    void Arrange_SerialNoGodown();
+    bool Check_ExistGodown() const;
+
+    int mlngBranchCode = 0;
+    int mlngAreaCode = 0;
+    int mlngDefaultGodownCode = 0;
+    int mlngUserCode = 0;
+    int mlngSelGodownCode = 0;
+    bool mbooComputerEdit = false;
+    bool mbooUserEdit = false;
+    bool mbooGodownEdit = false;
+
+private:
+    void Form_Load();
+    void buildControls();
+    void buildLists();
+    void wireLists();
+    quillora::shell::BranchValues typedBranch() const;
+    quillora::shell::BranchLists typedLists() const;
+    void Restore_Lists(const quillora::shell::BranchLists& lists);
+    int& codeOf(const Pair& pair);
+    QLineEdit* idBox(const Pair& pair) const;
+    QLineEdit* nameBox(const Pair& pair) const;
+    QLineEdit* addBox(const char* name, QWidget* parent = nullptr);
+
+    QHash<QString, QLineEdit*> m_boxes;
+    bool mbooApprovalRequired = false;
+};

@@ -1,0 +1,265 @@
+#include "shell/frmCompany.h"
+#include "core/Lookups.h"
+#include "core/Public_Dec.h"
+#include "core/Typing.h"
+#include "shell/CompanyStore.h"
+#include "shell/LookupPair.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Public_Dec;
+using namespace quillora::shell;
+using quillora::Tell;
+using quillora::ui::Icon;
+
+namespace {
+
+const QString kFormName = QStringLiteral("frmCompany");
+
+enum Handling { AsTyped, UpperOnLeave, LookupBox };
+
+struct Field {
+    const char* label; // nullptr: shares the label of the row above
+    const char* box;
+    const char* column; // nullptr: a look-up box, saved through its code
+    int maxLength;      // 0: no limit
+    const char* tip;
+    Handling handling;
+};
+
+// The boxes in tab order.
+constexpr Field kFields[] = {
+    {"Company Name", "txtCoName", "CoName", 50, "Company Name", UpperOnLeave},
+    {"Company Message", "txtCoMessage01", "CoMessage01", 50, "Company Message", AsTyped},
+    {"Short Name", "txtCoShortName", "CoShortName", 50, "Short Name", UpperOnLeave},
+    {"Authorised Designation", "txtAuthorisedDesignation", "AuthorisedDesignation", 50, "Authorised Designation",
+     UpperOnLeave},
+    {"Person Name", "txtAuthorisedPersonName", "AuthorisedPersonName", 50, "Person Name", AsTyped},
+    {"Address", "txtCoAdd1", "CoAdd1", 50, "Address1", UpperOnLeave},
+    {nullptr, "txtCoAdd2", "CoAdd2", 50, "Address2", UpperOnLeave},
+    {nullptr, "txtCoAdd3", "CoAdd3", 50, "Address3", UpperOnLeave},
+    {nullptr, "txtCoAdd4", "CoAdd4", 50, "Address4", UpperOnLeave},
+    {nullptr, "txtCoAdd5", "CoAdd5", 50, "Address5", UpperOnLeave},
+    {"Area ID/Name", "txtAreaID", nullptr, 10, "Enter or Select Area ID", LookupBox},
+    {nullptr, "txtAreaName", nullptr, 50, "Enter Area Name", LookupBox},
+    {"State ID/Name", "txtStateID", nullptr, 10, "Enter or Select State ID", LookupBox},
+    {nullptr, "txtStateName", nullptr, 50, "Enter State Name", LookupBox},
+    {"Phone No(s)", "txtCoPhone1", "CoPhone1", 0, "Phone Numbers", AsTyped},
+    {nullptr, "txtCoPhone2", "CoPhone2", 0, "Phone Numbers", AsTyped},
+    {"Email ID", "txtEmailID", "EMailID", 0, "Email ID", AsTyped},
+    {"Fax No", "txtFaxNumber", "FaxNumber", 0, "Fax Number", AsTyped},
+    {"Telegram", "txtTelegram", "TeleGram", 0, "Telegram", AsTyped},
+    {"Web Address", "txtWebPage", "WebPage", 0, "Web Address", AsTyped},
+    {"PAN", "txtCoPAN", "CoPAN", 0, "PAN", AsTyped},
+    {"TIN NO", "txtCoGST", "CoGST", 0, "TIN Number", AsTyped},
+    {"Central Excise No", "txtCoCEN", "CoCEN", 0, "Central Excise Number", AsTyped},
+    {"License", "txtCoLicense", "CoLicense", 50, "License", AsTyped},
+    {"CST", "txtCoCST", "CoCST", 0, "CST", AsTyped},
+    {"Assessment Circle", "txtCoRange", "CoRange", 0, "Assessment Circle", AsTyped},
+};
+
+// Columns the operator does not see: carried from the load to the save.
+constexpr std::pair<const char*, const char*> kHidden[] = {{"txtTelexNo1", "TelexNo1"},
+                                                          {"txtTelexNo2", "TelexNo2"},
+                                                          {"txtCoGreeting", "CoGreeting"},
+                                                          {"txtAboutProducts", "AboutProducts"},
+                                                          {"txtCoCollectorate", "CoCollectorate"}};
+
+} // namespace
+
+// The state and area of the company: their boxes and the code behind them.
+struct frmCompany::Pair {
+    LookupPair lookup;
+    const char *idBox, *nameBox;
+    bool state; // the code is the process-wide state code, else the window's area code
+};
+
+namespace {
+const frmCompany::Pair kState{{"STATEMASTER", "StateCode", "StateID", "StateName", "StateMaster", false},
+                              "txtStateID", "txtStateName", true};
+const frmCompany::Pair kArea{{"AREAMASTER", "AreaCode", "AreaID", "AreaName", "AreaMaster", false},
+                             "txtAreaID", "txtAreaName", false};
+} // namespace
+
+frmCompany::frmCompany(QWidget* parent) : MasterWindow(kFormName, QStringLiteral("Company Details"), Options{}, parent) {
+    buildControls();
+    connect(btnSave, &QPushButton::clicked, this, &frmCompany::btnSave_Click);
+    connect(btnExit, &QPushButton::clicked, this, &frmCompany::btnExit_Click);
+    connect(btnSearchState, &QPushButton::clicked, this, &frmCompany::btnSearchState_Click);
+    connect(btnSearchArea, &QPushButton::clicked, this, &frmCompany::btnSearchArea_Click);
+    connect(btnStateID, &QPushButton::clicked, this, &frmCompany::btnStateID_Click);
+    connect(btnAreaID, &QPushButton::clicked, this, &frmCompany::btnAreaID_Click);
+    for (const Field& f : kFields) {
+        QLineEdit* edit = box(QLatin1String(f.box));
+        if (f.handling == UpperOnLeave)
+            whenLeft(edit, [edit] { edit->setText(edit->text().toUpper()); });
+        if (f.handling == LookupBox)
+            quillora::setTyping(edit, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
+    }
+    bindKey(box("txtStateID"), Qt::Key_F2, [this] { txtStateID_KeyDown(); });
+    bindKey(box("txtAreaID"), Qt::Key_F2, [this] { txtAreaID_KeyDown(); });
+    whenLeft(box("txtStateID"), [this] { txtStateID_LostFocus(); });
+    whenLeft(box("txtAreaID"), [this] { txtAreaID_LostFocus(); });
+    installKeys([] {}, [this] { btnSave_Click(); });
+    Form_Load();
+}
+
+void frmCompany::buildControls() {
+    auto* grid = new QGridLayout;
+    int row = -1;
+    for (const Field& f : kFields) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(f.box));
+        edit->setToolTip(QLatin1String(f.tip));
+        if (f.maxLength)
+            edit->setMaxLength(f.maxLength);
+        m_boxes.insert(QLatin1String(f.box), edit);
+        // A label starts a row; the boxes without one sit beside (pairs, phones) or below (address) it.
+        const bool beside = !f.label && f.handling != UpperOnLeave;
+        if (!beside)
+            ++row;
+        if (f.label)
+            grid->addWidget(new QLabel(QLatin1String(f.label), this), row, 0);
+        grid->addWidget(edit, row, beside ? 2 : 1);
+    }
+    auto picture = [this](const char* name, QStyle::StandardPixmap icon, const char* tip) {
+        QPushButton* b = makeButton(name, QString(), QLatin1String(tip));
+        b->setIcon(style()->standardIcon(icon));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    btnSearchArea = picture("btnSearchArea", QStyle::SP_FileDialogContentsView, "Search for Area ID and Name");
+    btnAreaID = picture("btnAreaID", QStyle::SP_LineEditClearButton, "Clear ID & Name");
+    btnAddArea = picture("btnAddArea", QStyle::SP_FileDialogNewFolder, "Click here to Add Area");
+    btnSearchState = picture("btnSearchState", QStyle::SP_FileDialogContentsView, "Search for State ID and Name");
+    btnStateID = picture("btnStateID", QStyle::SP_LineEditClearButton, "Clear ID & Name");
+    btnAddState = picture("btnAddState", QStyle::SP_FileDialogNewFolder, "Click here to Add State");
+    // The state and area masters are not part of the program yet: their Add buttons wait for them.
+    btnAddArea->setEnabled(false);
+    btnAddState->setEnabled(false);
+    auto buttonsOf = [&](QPushButton* a, QPushButton* b, QPushButton* c) {
+        auto* line = new QHBoxLayout;
+        for (QPushButton* p : {a, b, c})
+            line->addWidget(p);
+        return line;
+    };
+    grid->addLayout(buttonsOf(btnSearchArea, btnAreaID, btnAddArea), 6, 3);
+    grid->addLayout(buttonsOf(btnSearchState, btnStateID, btnAddState), 7, 3);
+
+    // The boxes the operator does not see.
+    auto* hidden = new QWidget(this);
+    hidden->hide();
+    for (const auto& [name, column] : kHidden) {
+        auto* edit = new QLineEdit(hidden);
+        edit->setObjectName(QLatin1String(name));
+        m_boxes.insert(QLatin1String(name), edit);
+    }
+
+    btnSave = makeButton("btnSave", QStringLiteral("&Save"), QStringLiteral("Click here to Save/Update Information"));
+    btnExit = makeButton("btnExit", QStringLiteral("&Close"), QStringLiteral("Click here to Close this Form"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnExit);
+    auto* status = new QStatusBar(this);
+    for (const char* text : {"F1 - Help", "F4 - Exit", "F10 - Save"})
+        status->addWidget(new QLabel(QLatin1String(text), status));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->addWidget(status);
+}
+
+void frmCompany::Form_Load() {
+    run(QStringLiteral("Form_Load"), [this] {
+        logAction(1, QString());
+        mbooApprovalRequired = Check_ApprovalRequired(kFormName);
+        Load_Company();
+        box("txtCoName")->setFocus();
+        box("txtCoName")->selectAll();
+    });
+}
+
+void frmCompany::Load_Company() {
+    run(QStringLiteral("Load_Company"), [this] {
+        const std::optional<QVariantMap> row = Read_Company(gADOConnection);
+        if (!row)
+            return;
+        for (const Field& f : kFields)
+            if (f.column)
+                box(QLatin1String(f.box))->setText(row->value(QString::fromLatin1(f.column).toLower()).toString());
+        for (const auto& [name, column] : kHidden)
+            box(QLatin1String(name))->setText(row->value(QString::fromLatin1(column).toLower()).toString());
+        glngStateCode = row->value(QStringLiteral("statecode")).toInt();
+        mlngAreaCode = row->value(QStringLiteral("areacode")).toInt();
+        for (const Pair* pair : {&kState, &kArea}) {
+            // A stored code whose master row is gone stays as it is: the save writes it back.
+            int code = codeOf(*pair);
+            ShowPair(pair->lookup, box(QLatin1String(pair->idBox)), box(QLatin1String(pair->nameBox)), code);
+        }
+    });
+}
+
+bool frmCompany::Save_Check() {
+    if (box("txtCoName")->text().trimmed().isEmpty()) {
+        Tell(QStringLiteral("Please Enter the Company Name"), Icon::Information, windowTitle());
+        return true;
+    }
+    return !checkFilled(box("txtStateID"), QStringLiteral("Enter the StateID")) ||
+           !checkFilled(box("txtStateName"), QStringLiteral("Enter the StateName"));
+}
+
+void frmCompany::btnSave_Click() {
+    run(QStringLiteral("btnSave_Click"), [this] {
+        if (Save_Check() || !checkRight(3))
+            return;
+        CompanyValues values;
+        for (const Field& f : kFields)
+            if (f.column)
+                values.texts.insert(QLatin1String(f.column), box(QLatin1String(f.box))->text().trimmed());
+        for (const auto& [name, column] : kHidden)
+            values.texts.insert(QLatin1String(column), box(QLatin1String(name))->text().trimmed());
+        values.StateCode = glngStateCode;
+        values.AreaCode = mlngAreaCode;
+        values.approved = !mbooApprovalRequired;
+        Save_Company(gADOConnection, values);
+        Tell(QStringLiteral("Company details has been saved successfully"), Icon::Information, windowTitle());
+    });
+}
+
+void frmCompany::btnExit_Click() {
+    run(QStringLiteral("btnExit_Click"), [this] { closeAsking(); });
+}
+
+int& frmCompany::codeOf(const Pair& pair) {
+    return pair.state ? glngStateCode : mlngAreaCode;
+}
+
+void frmCompany::txtStateID_KeyDown() {
+    run(QStringLiteral("txtStateID_KeyDown"), [this] { SearchPair(kState.lookup, idBox(kState), nameBox(kState), codeOf(kState)); });
+}
+void frmCompany::txtAreaID_KeyDown() {
+    run(QStringLiteral("txtAreaID_KeyDown"), [this] { SearchPair(kArea.lookup, idBox(kArea), nameBox(kArea), codeOf(kArea)); });
+}
+void frmCompany::txtStateID_LostFocus() {
+    run(QStringLiteral("txtStateID_LostFocus"), [this] { LeavePair(kState.lookup, idBox(kState), nameBox(kState), codeOf(kState)); });
+}
+void frmCompany::txtAreaID_LostFocus() {
+    run(QStringLiteral("txtAreaID_LostFocus"), [this] { LeavePair(kArea.lookup, idBox(kArea), nameBox(kArea), codeOf(kArea)); });
+}
+void frmCompany::btnStateID_Click() {
+    run(QStringLiteral("btnStateID_Click"), [this] { ClearPair(idBox(kState), nameBox(kState), codeOf(kState)); });
+}
+void frmCompany::btnAreaID_Click() {
+    run(QStringLiteral("btnAreaID_Click"), [this] { ClearPair(idBox(kArea), nameBox(kArea), codeOf(kArea)); });
+}
+
+QLineEdit* frmCompany::idBox(const Pair& pair) const { return box(QLatin1String(pair.idBox)); }
+QLineEdit* frmCompany::nameBox(const Pair& pair) const { return box(QLatin1String(pair.nameBox)); }
