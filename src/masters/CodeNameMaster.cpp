@@ -343,17 +343,17 @@ void CodeNameMaster::btnDelete_Click() {
             return;
         }
         const int code = m_code;
-        const auto refuse = [this](Removal why) {
-            Tell(why == Removal::NotFound ? kNothingToRemove : kInUse, Icon::Information, windowTitle());
+        const auto refuse = [this](masters::Removal why) {
+            Tell(why == masters::Removal::NotFound ? kNothingToRemove : kInUse, Icon::Information, windowTitle());
             focusIdWhenActive();
         };
         if (code == 0) {
-            refuse(Removal::NotFound);
+            refuse(masters::Removal::NotFound);
             return;
         }
         // A row that parties hold is refused before the user type and the question.
         if (IsReferenceInUse(gADOConnection, m_design.kind, code)) {
-            refuse(Removal::InUse);
+            refuse(masters::Removal::InUse);
             return;
         }
         if (!checkAdminType(kAccessDenied, windowTitle()))
@@ -367,16 +367,16 @@ void CodeNameMaster::btnDelete_Click() {
         }
         // Decided again by the delete itself, in the transaction that logs it: a party saved
         // meanwhile by another computer keeps the row.
-        Removal outcome;
+        masters::Removal outcome;
         {
             db::Transaction tx(gADOConnection);
             outcome = Remove_Reference(gADOConnection, m_design.kind, code);
-            if (outcome == Removal::Allowed) {
+            if (outcome == masters::Removal::Allowed) {
                 logAction(4, code);
                 tx.commit();
             }
         }
-        if (outcome != Removal::Allowed) {
+        if (outcome != masters::Removal::Allowed) {
             refuse(outcome);
             return;
         }

@@ -38,8 +38,8 @@ frmTaxMaster::frmTaxMaster(QWidget* parent) : MasterWindow(kFormName, kCaption, 
     connect(cmdExit, &QPushButton::clicked, this, &frmTaxMaster::cmdExit_Click);
     connect(cmdClearTax, &QPushButton::clicked, this, &frmTaxMaster::cmdClearTax_Click);
     connect(cmdClearAccount, &QPushButton::clicked, this, &frmTaxMaster::cmdClearAccount_Click);
-    connect(cmdSearchTax, &QPushButton::clicked, this, &frmTaxMaster::txtTaxID_KeyDown);
-    connect(cmdSearchAccount, &QPushButton::clicked, this, &frmTaxMaster::txtAccountID_KeyDown);
+    connect(cmdSearchTax, &QPushButton::clicked, this, &frmTaxMaster::cmdSearchTax_Click);
+    connect(cmdSearchAccount, &QPushButton::clicked, this, &frmTaxMaster::cmdSearchAccount_Click);
     connect(lvwTaxDetails, &QTreeWidget::itemClicked, this, &frmTaxMaster::lvwTaxDetails_Click);
     bindKey(txtTaxID, Qt::Key_F2, [this] { txtTaxID_KeyDown(); });
     bindKey(txtAccountID, Qt::Key_F2, [this] { txtAccountID_KeyDown(); });
@@ -330,6 +330,14 @@ void frmTaxMaster::txtAccountID_LostFocus() {
             return;
         showAccount(GetData(QStringLiteral("ACCMASTER"), QStringLiteral("AcRefName"), 0, id) ? glngSearchCode : 0);
     });
+}
+
+void frmTaxMaster::cmdSearchTax_Click() {
+    txtTaxID_KeyDown();
+}
+
+void frmTaxMaster::cmdSearchAccount_Click() {
+    txtAccountID_KeyDown();
 }
 
 void frmTaxMaster::cmdClearTax_Click() {

@@ -51,6 +51,8 @@ public:
     void cmdExit_Click();
     void cmdClearTax_Click();
     void cmdClearAccount_Click();
+    void cmdSearchTax_Click();
+    void cmdSearchAccount_Click();
     void lvwTaxDetails_Click();
     // F2 in the ID boxes: the tax search and the account search.
     void txtTaxID_KeyDown();

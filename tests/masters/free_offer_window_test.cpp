@@ -5,6 +5,7 @@
 #include "masters/frmAmountWiseDiscount.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/frmSearch.h"
 #include "support/TestDb.h"
 
 #include <QCheckBox>
@@ -76,6 +77,26 @@ TEST_F(FreeOfferWindowTest, ASavedOfferIsStoredWholeAndLoadsBack) {
     EXPECT_EQ(w->grdFreeItems->Rows(), 3);
     EXPECT_EQ(w->txtAmount->text(), "500");
     EXPECT_EQ(w->dtpTo->date(), QDate(2026, 4, 30));
+}
+
+TEST_F(FreeOfferWindowTest, F2ListsEachOfferOnceAndLoadsTheOneChosen) {
+    fillOffer();
+    w->btnUpdate_Click();
+    ASSERT_EQ(w->txtRefNo->text(), "2");
+    int listed = -1;
+    prompts.onNextDialog([&listed](QDialog& d) {
+        auto& search = static_cast<frmSearch&>(d);
+        search.txtId->setText("1");
+        search.txtID_KeyDown(Qt::Key_F2);
+        listed = search.grdSearch->Rows();
+        search.cmdOk_Click();
+        return d.result();
+    });
+    w->txtRefNo_KeyDown();
+    EXPECT_EQ(listed, 1) << "two rows of one offer are listed once";
+    EXPECT_EQ(w->txtRefNo->text(), "1");
+    EXPECT_EQ(w->loadedRefNo(), 1);
+    EXPECT_EQ(w->grdFreeItems->Rows(), 3);
 }
 
 TEST_F(FreeOfferWindowTest, RefusedSaves) {
