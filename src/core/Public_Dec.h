@@ -72,6 +72,8 @@ inline QString gstrSearchVarQuery, gstrSearchVarResult;
 // ---- The item being handled: its quantity decimals and their display pattern ----
 inline short gintFormatDigits = 0;
 inline QString gstrQtyFormat; // Make_Digits of gintFormatDigits; empty until an item sets it
+inline short gintSubQuantity = 1; // sub units per main unit of the current item
+inline bool gbooSubQty = false;   // the current item has a sub unit
 
 // ---- Cooperation between windows ----
 inline bool gbooSubFormOpen = false;
