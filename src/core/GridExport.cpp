@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <QFile>
 #include <QLocale>
 #include <QProgressBar>
@@ -168,6 +169,23 @@ void LvwDataToHTML(QStringList& out, const ListView& list, const QList<int>& col
     }
 }
 
+// The page around the report's table: heading (the company, for a grid), title, the header and
+// data rows `table` writes, the footer; written in one go.
+bool writePage(const QString& fileName, QProgressBar* progressBar, const QStringList& company, const QString& title,
+               const std::function<void(QStringList&, Progress&)>& table) {
+    Progress progress(progressBar);
+    progress.set(2);
+    QStringList out{QStringLiteral("<HTML>"), kWhiteTable};
+    out << company;
+    progress.set(6);
+    out << html(title) << QStringLiteral("<br>");
+    table(out, progress);
+    out << QStringLiteral("</table>") << footer() << QStringLiteral("</HTML>");
+    writeLines(fileName, out);
+    progress.set(10);
+    return true;
+}
+
 // ---- Spreadsheet ----
 
 const QString kSheetFont = QStringLiteral("Tahoma");
@@ -220,37 +238,24 @@ bool saveWorkbook(const QString& fileName, Fill&& fill) {
 
 bool ExportToHTML(const QString& fileName, const QString& title, FlexGrid& grid, QProgressBar* progressBar) {
     return quillora::guarded(QStringLiteral("modGenRoutines"), QStringLiteral("ExportToHTML"), [&] {
-        Progress progress(progressBar);
-        progress.set(2);
         const QList<int> cols = gridColumns(grid);
-        QStringList out{QStringLiteral("<HTML>"), kWhiteTable, html(gCoName), QStringLiteral("<br>"), kWhiteTable};
-        progress.set(6);
-        out << html(title) << QStringLiteral("<br>");
-        GridHeaderToHTML(out, grid, cols);
-        progress.set(8);
-        GridDataToHTML(out, grid, cols, progress);
-        out << QStringLiteral("</table>") << footer() << QStringLiteral("</HTML>");
-        writeLines(fileName, out);
-        progress.set(10);
-        return true;
+        return writePage(fileName, progressBar, {html(gCoName), QStringLiteral("<br>"), kWhiteTable}, title,
+                         [&](QStringList& out, Progress& progress) {
+                             GridHeaderToHTML(out, grid, cols);
+                             progress.set(8);
+                             GridDataToHTML(out, grid, cols, progress);
+                         });
     }, false);
 }
 
 bool ExportToHTMLForLvw(const QString& fileName, const QString& title, ListView& list, QProgressBar* progressBar) {
     return quillora::guarded(QStringLiteral("modGenRoutines"), QStringLiteral("ExportToHTMLForLvw"), [&] {
-        Progress progress(progressBar);
-        progress.set(2);
         const QList<int> cols = listColumns(list);
-        QStringList out{QStringLiteral("<HTML>"), kWhiteTable};
-        progress.set(6);
-        out << html(title) << QStringLiteral("<br>");
-        LvwHeaderToHTML(out, list, cols);
-        progress.set(8);
-        LvwDataToHTML(out, list, cols, progress);
-        out << QStringLiteral("</table>") << footer() << QStringLiteral("</HTML>");
-        writeLines(fileName, out);
-        progress.set(10);
-        return true;
+        return writePage(fileName, progressBar, {}, title, [&](QStringList& out, Progress& progress) {
+            LvwHeaderToHTML(out, list, cols);
+            progress.set(8);
+            LvwDataToHTML(out, list, cols, progress);
+        });
     }, false);
 }
 
