@@ -1,11 +1,83 @@
 #include "core/Formatting.h"
 
+#include "core/Handler.h"
+#include "platform/ui/Prompts.h"
+
 #include <cmath>
 
 namespace Public_Dec {
 
 QString Make_Digits(short digits) {
     return digits <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(digits, QLatin1Char('0'));
+}
+
+namespace {
+
+const char* const kUnits[20] = {"",        "One",     "Two",       "Three",    "Four",
+                                "Five",    "Six",     "Seven",     "Eight",    "Nine",
+                                "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                                "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+const char* const kTens[10] = {"", "Ten", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+
+// Appends the words of a value from 1 to 99.
+void spell(QString& words, int value) {
+    if (value < 20) {
+        words = words.trimmed() + QLatin1Char(' ') + QLatin1String(kUnits[value]);
+        return;
+    }
+    words = words.trimmed() + QLatin1Char(' ') + QLatin1String(kTens[value / 10]);
+    if (value % 10 != 0)
+        words = words.trimmed() + QLatin1Char(' ') + QLatin1String(kUnits[value % 10]);
+}
+
+QString sizeInWords(double amount) {
+    if (amount > 999999999.99) {
+        quillora::ui::MsgBox(
+            QStringLiteral("Helo the Computer is not able to understand what number you are giving!"));
+        return {};
+    }
+    // Laid out as CCLLTTHNN.PP: crores, lakhs, thousands, hundreds, tens and units, paise.
+    const QString digits = quillora::formatNumber(amount, QStringLiteral("0.00")).rightJustified(12, QLatin1Char('0'));
+    const auto part = [&](int from, int length) { return digits.mid(from, length).toInt(); };
+    const int crores = part(0, 2), lakhs = part(2, 2), thousands = part(4, 2), hundreds = part(6, 1),
+              units = part(7, 2), paise = part(10, 2);
+    QString words;
+    if (crores > 0) {
+        spell(words, crores);
+        words += crores == 1 ? QStringLiteral(" Crore") : QStringLiteral(" Crores");
+    }
+    if (lakhs > 0) {
+        spell(words, lakhs);
+        words += lakhs == 1 ? QStringLiteral(" Lac") : QStringLiteral(" Lacs");
+    }
+    if (thousands > 0) {
+        spell(words, thousands);
+        words += QStringLiteral(" Thousand");
+    }
+    if (hundreds > 0) {
+        spell(words, hundreds);
+        words += QStringLiteral("  Hundred");
+    }
+    if (units > 0)
+        spell(words, units);
+    if (paise > 0) {
+        words += QStringLiteral(" & Ps. ");
+        spell(words, paise);
+    }
+    return words.trimmed() + QStringLiteral(" Only");
+}
+
+} // namespace
+
+QString NtoW(double amount) {
+    return quillora::guarded(QStringLiteral("Public_Dec"), QStringLiteral("NtoW"), [&] {
+        // The sign is spelled, not lost inside the zero-padded layout.
+        if (quillora::formatNumber(amount, QStringLiteral("0.00")).startsWith(QLatin1Char('-'))) {
+            const QString words = sizeInWords(-amount);
+            return words.isEmpty() ? words : QStringLiteral("Minus ") + words.trimmed();
+        }
+        return sizeInWords(amount);
+    });
 }
 
 } // namespace Public_Dec

@@ -9,6 +9,12 @@ namespace Public_Dec {
 // followed by that many zeros ("0.00" for two).
 QString Make_Digits(short digits);
 
+// An amount in English words with the Indian grouping (Crore, Lac, Thousand, Hundred) and a
+// paise part ("One Thousand Two  Hundred Thirty Four & Ps. Fifty Six Only"). A negative amount
+// reads "Minus " and the words of its size. Above 999999999.99 the operator is told the number
+// is too large and the result is empty.
+QString NtoW(double amount);
+
 } // namespace Public_Dec
 
 namespace quillora {

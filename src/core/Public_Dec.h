@@ -147,16 +147,6 @@ bool Terminate(bool askFirst, QWidget* form);
 
 void Initial_Settings();
 
-// Item flags read by the entry windows and the sales modules; a missing item answers false.
-bool IsBatchNoRequired(int itemCode);
-bool IsExpiryDateRequired(int itemCode);
-bool IsStockRequired(int itemCode);
-// Loads the current-item variables (gintSubQuantity, gintFormatDigits, gstrQtyFormat, gbooSubQty)
-// for the item; true when it has a sub unit.
-bool Is_SubQty(int itemCode);
-// The item's whole stock in hand: its serial numbers in stock for a serial-numbered item.
-double Get_Stock(int itemCode, short typeCode = 0);
-
 // The message a window shows when a right is refused.
 QString RightDeniedMessage(int rightNumber);
 

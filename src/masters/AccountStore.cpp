@@ -57,7 +57,7 @@ bool AccGroup_InUse(db::Connection& c, int grCode) {
 // ---- General ledger and bank accounts ----
 
 namespace {
-Columns accountColumns(const GeneralAccount& a) {
+RowColumns accountColumns(const GeneralAccount& a) {
     return {{"AcName", a.AcName},        {"AcRefName", a.AcRefName},   {"AcOPBl", a.AcOpBl},
             {"NaOpBl", a.NaOpBl()},      {"AcDrCr", a.AcDrCr},         {"AsOnDate", a.AsOnDate},
             {"GrCode", a.GrCode},        {"Address1", a.Address[0]},   {"Address2", a.Address[1]},
@@ -95,7 +95,7 @@ int AccGeneral_Add(db::Connection& c, const GeneralAccount& account, const Audit
     const int code = modGenCoding::Take_MasterCode(c, modGenCoding::MasterCounter::AccGeneral);
     if (code == 0)
         return 0;
-    Columns columns = accountColumns(account);
+    RowColumns columns = accountColumns(account);
     columns.append({"AcSlYN", 0});
     columns.append({"AcMlCo", 0});
     return Insert_Master(c, "ACCMASTER", "AcCode", code, columns, audit);

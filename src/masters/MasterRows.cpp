@@ -19,7 +19,7 @@ QVariant valueOf(const QVariant& v) {
 
 } // namespace
 
-int Insert_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const Columns& columns,
+int Insert_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const RowColumns& columns,
                   const Audit& audit) {
     QStringList names;
     db::Params values;
@@ -48,7 +48,7 @@ int Insert_Master(db::Connection& c, const char* table, const char* keyColumn, i
     return code;
 }
 
-bool Update_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const Columns& columns,
+bool Update_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const RowColumns& columns,
                    const Audit& audit, bool writeModifiedUser) {
     QStringList sets;
     db::Params values;

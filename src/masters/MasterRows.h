@@ -11,7 +11,7 @@
 namespace quillora::masters {
 
 // Columns of a write, by their fixed names, with their values (text stored as given).
-using Columns = QList<std::pair<const char*, QVariant>>;
+using RowColumns = QList<std::pair<const char*, QVariant>>;
 
 // Who writes and whether the window needs approval in the branch (Approved 0 then).
 struct Audit {
@@ -22,11 +22,11 @@ struct Audit {
 // Inserts the row under `code`, or, when `code` is 0, under the table's highest code plus 1
 // (1 in an empty table), with the audit columns of a new row (ActiveStatus 1 unless `columns`
 // name it); returns the code.
-int Insert_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const Columns& columns,
+int Insert_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const RowColumns& columns,
                   const Audit& audit);
 // Rewrites the columns of the row `code` with the time of the change and the approval mark
 // (and the user, when `writeModifiedUser`); false when there is no such row.
-bool Update_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const Columns& columns,
+bool Update_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const RowColumns& columns,
                    const Audit& audit, bool writeModifiedUser = true);
 bool Row_Exists(db::Connection& c, const char* table, const char* keyColumn, int code);
 // True when a row other than `exceptCode` holds `value` in `column` (compared without regard to case).

@@ -3,6 +3,7 @@
 // countries, logistic providers, tax forms, price lists and discount lists. Each is a code, an
 // ID, a name (the tax form also a print name) and the audit columns. No widget in here.
 #include "core/MasterStore.h"
+#include "masters/CodeMasterStore.h"
 #include "platform/db/Connection.h"
 
 #include <QList>
@@ -48,7 +49,6 @@ bool Update_Reference(db::Connection& c, ReferenceKind kind, const ReferenceRow&
 // True when a party holds the code.
 bool IsReferenceInUse(db::Connection& c, ReferenceKind kind, int code);
 
-enum class Removal { Allowed, NotFound, InUse };
 // Removes the row unless a party holds its code, deciding and deleting in one statement so
 // that a party saved meanwhile by another computer is seen. Allowed: the row is gone.
 Removal Remove_Reference(db::Connection& c, ReferenceKind kind, int code);

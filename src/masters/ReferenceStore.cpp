@@ -130,7 +130,7 @@ SalesTypeRow salesTypeOf(const db::Recordset& rs) {
     return {rs.getInt(0), rs.getString(1), rs.getString(2), rs.getString(3),
             rs.getInt(4), rs.getInt(5), rs.getString(6), rs.getString(7)};
 }
-Columns salesTypeColumns(const SalesTypeRow& type) {
+RowColumns salesTypeColumns(const SalesTypeRow& type) {
     return {{"SalesTypeName", type.SalesTypeName.trimmed()},
             {"SalesTypeID", type.SalesTypeID.trimmed()},
             {"Sales", type.Sales},
@@ -174,7 +174,7 @@ bool SalesType_Delete(db::Connection& c, int salesTypeCode) {
 // ---- VAT categories ----
 
 namespace {
-Columns vatColumns(const VatCategoryRow& category) {
+RowColumns vatColumns(const VatCategoryRow& category) {
     return {{"VATCategoryName", category.VATCategoryName.trimmed()},
             {"VATCategoryID", category.VATCategoryID.trimmed()},
             {"VATCategoryPrefix", category.VATCategoryPrefix.trimmed()},

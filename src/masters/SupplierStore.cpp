@@ -33,8 +33,8 @@ QVariant valueOf(const SupplierRecord& supplier, const char* column) {
 
 // The record's columns for SUPPLIER: name, ID, the window's columns (the state and area also into
 // their second columns) and the account.
-Columns supplierColumns(const SupplierRecord& supplier) {
-    Columns columns{{"SuppName", supplier.SuppName.trimmed()}, {"SuppRefName", supplier.SuppRefName.trimmed()}};
+RowColumns supplierColumns(const SupplierRecord& supplier) {
+    RowColumns columns{{"SuppName", supplier.SuppName.trimmed()}, {"SuppRefName", supplier.SuppRefName.trimmed()}};
     for (const auto& [name, value] : supplier.values) {
         if (!windowColumns().contains(QLatin1String(name)))
             throw db::DbError(3265, QStringLiteral("Item not found in this collection: %1").arg(QLatin1String(name)));
@@ -82,7 +82,7 @@ void Supplier_Save(db::Connection& c, SupplierRecord& supplier, const Audit& aud
     supplier.SuppCode = Supplier_Add(c);
     if (supplier.SupplierAccountCode == 0)
         supplier.SupplierAccountCode = supplier.SuppCode;
-    Columns columns = supplierColumns(supplier);
+    RowColumns columns = supplierColumns(supplier);
     columns.append({"OpeningSign", QString()});
     Insert_Master(c, "SUPPLIER", "SuppCode", supplier.SuppCode, columns, audit);
     if (supplier.SupplierAccountCode != supplier.SuppCode)

@@ -16,7 +16,7 @@ struct SupplierRecord {
     int SupplierAccountCode = 0;
     // The other columns the supplier window fills, by their SUPPLIER names; a name outside the
     // window's columns is refused. SuppState and SuppArea follow StateCode and AreaCode.
-    Columns values;
+    RowColumns values;
 };
 
 // The next supplier code: the highest + 1, or 5000000 when there is no supplier, passing over

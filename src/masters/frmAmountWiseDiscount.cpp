@@ -1,6 +1,6 @@
 #include "masters/frmAmountWiseDiscount.h"
 #include "core/Formatting.h"
-#include "core/GridRows.h"
+#include "core/GridHelpers.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/GridCellEditor.h"

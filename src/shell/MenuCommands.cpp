@@ -27,6 +27,10 @@
 #include "numbering/frmNumberInitialize.h"
 #include "numbering/frmSalesTypeNumber.h"
 #include "sales/common/frmGodown.h"
+#include "settings/frmCommonControls.h"
+#include "settings/frmReportPrintControls.h"
+#include "settings/frmSalesEntryControls.h"
+#include "settings/frmSalesPrintControls.h"
 #include "shell/frmBranchMaster.h"
 #include "shell/frmCompany.h"
 #include "shell/frmFinYear.h"
@@ -224,12 +228,12 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuSoftwareLine01", "-"},
     {2, "mnuBackupControlS", "&Backup Control Settings", Shown, "frmBackupControls", None, OwnWindow, nullptr},
     {2, "mnuBackupControlSettingsLine", "-"},
-    {2, "mnuCommonControls", "&Common Controls Settings", Shown, "frmCommonControls", None, Child, nullptr},
+    {2, "mnuCommonControls", "&Common Controls Settings", Shown, "frmCommonControls", None, Child, single<frmCommonControls>},
     {2, "mnuTaxMasterSettings", "&Tax Master Settings", Disabled}, // no command
-    {2, "mnuSalesEntrySettings", "&Sales Entry Settings", Shown, "frmSalesEntryControls", None, Child, nullptr},
-    {2, "mnuSalesPrintSettings", "Sales &Print Settings", Disabled, "frmSalesPrintControls", None, Child, nullptr},
+    {2, "mnuSalesEntrySettings", "&Sales Entry Settings", Shown, "frmSalesEntryControls", None, Child, single<frmSalesEntryControls>},
+    {2, "mnuSalesPrintSettings", "Sales &Print Settings", Disabled, "frmSalesPrintControls", None, Child, single<frmSalesPrintControls>},
     {2, "mnuSoftwareSettingsLine", "-", Hidden},
-    {2, "mnuReportPrintSettings", "&Report Print Settings", Hidden, "frmReportPrintControls", None, Child, nullptr},
+    {2, "mnuReportPrintSettings", "&Report Print Settings", Hidden, "frmReportPrintControls", None, Child, single<frmReportPrintControls>},
     {2, "mnuSMSModemSettings", "SMS &Modem Settings", Hidden, "frmComSettings", None, OwnWindow, nullptr},
     {1, "mnuToolsLine01", "-"},
     {1, "mnuUserControls", "&User Controls"},

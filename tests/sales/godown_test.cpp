@@ -1,6 +1,7 @@
 // Godown stock, stored godown and serial rows, and the default rows of the godown dialog, against the
 // hand-counted shop of SalesShop.h.
 #include "SalesShop.h"
+#include "core/Lookups.h"
 
 #include "core/Public_Dec.h"
 #include "platform/db/Connection.h"

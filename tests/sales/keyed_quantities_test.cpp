@@ -1,6 +1,7 @@
 // What the open bill already takes: per line from the bill grid, per lot from the lot list, and what
 // the edits of a reopened bill give back. Quantities of items with a sub unit count in sub units.
 #include "SalesShop.h"
+#include "core/Lookups.h"
 
 #include "core/Public_Dec.h"
 #include "sales/common/modSales.h"

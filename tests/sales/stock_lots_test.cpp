@@ -1,5 +1,6 @@
 // A keyed line's lots, rate list and batch grid against the hand-counted shop of SalesShop.h.
 #include "SalesShop.h"
+#include "core/Lookups.h"
 
 #include "core/Public_Dec.h"
 #include "sales/common/modSales.h"

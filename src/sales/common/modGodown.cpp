@@ -1,4 +1,5 @@
 #include "sales/common/modGodown.h"
+#include "core/Lookups.h"
 
 #include "core/Formatting.h"
 #include "core/Handler.h"

@@ -1,5 +1,6 @@
 // The godown dialog prepared for a line of an entry window, shown, and its answer handed back.
 #include "core/Formatting.h"
+#include "core/Lookups.h"
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/Prompts.h"

@@ -2,6 +2,8 @@
 // steps. They live in the window: a free line of the bill grid per free item, and one allocation per
 // earning line and stock lot in the free-item list.
 #include "core/Formatting.h"
+#include "core/Lookups.h"
+#include "core/StockLookups.h"
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/Prompts.h"

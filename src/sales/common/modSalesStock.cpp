@@ -2,6 +2,7 @@
 // counted in the signed-in branch (and in one godown where the caller names it); values are bound,
 // never written into the statement.
 #include "core/Formatting.h"
+#include "core/Lookups.h"
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 #include "sales/common/modSales.h"
