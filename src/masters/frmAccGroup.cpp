@@ -197,52 +197,32 @@ void frmAccGroup::btnSave_Click() {
 
 void frmAccGroup::btnDelete_Click() {
     run(QStringLiteral("btnDelete_Click"), [this] {
-        if (!checkRight(4))
-            return;
-        const int code = mlngGrCode;
+        const QString title = windowTitle();
+        Removal removal;
+        removal.code = mlngGrCode;
+        removal.nothing = {QStringLiteral("Nothing To Remove")};
         // The groups the chart of accounts relies on are refused before any question.
-        if (AccGroup_Fixed(code)) {
-            Tell(QStringLiteral("This Account Group is used by the System; it Cannot be Deleted"), Icon::Critical,
-                 windowTitle());
-            return;
-        }
-        const auto inUse = [this] {
-            Tell(QStringLiteral("Accounts Exist under this Account Group; it Cannot be Deleted"), Icon::Information,
-                 windowTitle());
+        removal.fixed = [title](int code) -> std::optional<Refusal> {
+            if (!AccGroup_Fixed(code))
+                return std::nullopt;
+            return Refusal{QStringLiteral("This Account Group is used by the System; it Cannot be Deleted"),
+                           Icon::Critical, title};
         };
-        if (AccGroup_InUse(gADOConnection, code)) {
-            inUse();
+        removal.inUse = [title](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
+            if (!AccGroup_InUse(c, code))
+                return std::nullopt;
+            return Refusal{QStringLiteral("Accounts Exist under this Account Group; it Cannot be Deleted"),
+                           Icon::Information, title};
+        };
+        removal.question = QStringLiteral("Are you sure to delete the Group?");
+        removal.questionTitle = title;
+        removal.ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, txtItemGroupID};
+        removal.remove = [](quillora::db::Connection& c, int code) { Delete_Master(c, "ACCGROUP", "GrCode", code); };
+        removal.done = {QStringLiteral("Account Group Deleted"), Icon::Information, title};
+        const int code = mlngGrCode;
+        if (!removeEntry(removal))
             return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to delete the Group?"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question, windowTitle()) != quillora::ui::Answer::Yes) {
-            Tell(QStringLiteral("Deletion Ignored!"), Icon::Information);
-            if (isActiveWindow())
-                txtItemGroupID->setFocus();
-            return;
-        }
-        // Checked again where the delete happens: an account added meanwhile keeps the group.
-        bool used = false;
-        bool removed = false;
-        {
-            quillora::db::Transaction tx(gADOConnection);
-            used = AccGroup_InUse(gADOConnection, code);
-            if (!used && Delete_Master(gADOConnection, "ACCGROUP", "GrCode", code)) {
-                logAction(4, code);
-                tx.commit();
-                removed = true;
-            }
-        }
-        if (used) {
-            inUse();
-            return;
-        }
-        if (!removed) {
-            Tell(QStringLiteral("Nothing To Remove"), Icon::Information);
-            return;
-        }
         RemoveListRows(lvwAccGroup, kCodeColumn, code);
-        Tell(QStringLiteral("Account Group Deleted"), Icon::Information, windowTitle());
         btnNew_Click();
     });
 }

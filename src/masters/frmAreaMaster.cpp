@@ -154,34 +154,33 @@ void frmAreaMaster::btnSave_Click() {
 }
 
 namespace {
-// Tells why the area cannot be removed: who holds it.
-void refuseAreaUser(AreaUser user, const QString& title) {
+// Why the area cannot be removed: who holds it.
+std::optional<quillora::MasterWindow::Refusal> areaRefusal(AreaUser user, const QString& title) {
     const QString cannot = QStringLiteral("\n Cannot be Delete ....! ");
     switch (user) {
     case AreaUser::CustomerArea:
-        Tell(QStringLiteral("This Area Already Exist in Customer....!") + cannot, Icon::Information, title);
-        return;
+        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in Customer....!") + cannot,
+                                               Icon::Information, title};
     case AreaUser::Supplier:
-        Tell(QStringLiteral("This Area Already Exist in SUPPLIER....!") + cannot, Icon::Critical, title);
-        return;
+        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in SUPPLIER....!") + cannot,
+                                               Icon::Critical, title};
     case AreaUser::Customer:
-        Tell(QStringLiteral("This Area Already Exist in CUSTOMER....!") + cannot, Icon::Critical, title);
-        return;
+        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in CUSTOMER....!") + cannot,
+                                               Icon::Critical, title};
     case AreaUser::Company:
     case AreaUser::Branch:
-        Tell(QStringLiteral("Cannot Remove This Area. Because it contains one or more of your Entries!"),
-             Icon::Information, title);
-        return;
+        return quillora::MasterWindow::Refusal{
+            QStringLiteral("Cannot Remove This Area. Because it contains one or more of your Entries!"),
+            Icon::Information, title};
     case AreaUser::None:
-        return;
+        break;
     }
+    return std::nullopt;
 }
 } // namespace
 
 void frmAreaMaster::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4))
-            return;
         for (const auto& [box, message] :
              {std::pair{txtAreaID, "AreaID is Empty!!"}, std::pair{txtAreaName, "AreaName is Empty!!"}})
             if (box->text().trimmed().isEmpty()) {
@@ -190,41 +189,19 @@ void frmAreaMaster::btnRemove_Click() {
                     box->setFocus();
                 return;
             }
+        const QString title = windowTitle();
+        Removal removal;
+        removal.code = m_areaCode;
+        removal.adminOnly = true;
+        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtAreaID};
+        removal.inUse = [title](quillora::db::Connection& c, int code) { return areaRefusal(Area_User(c, code), title); };
+        removal.question = QStringLiteral("Are you sure to Remove this Area!!");
+        removal.ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, txtAreaID};
+        removal.remove = [](quillora::db::Connection& c, int code) { Delete_Master(c, "AREAMASTER", "AreaCode", code); };
+        removal.done = {QStringLiteral("Area Removed!!"), Icon::Critical};
         const int code = m_areaCode;
-        if (const AreaUser user = Area_User(gADOConnection, code); user != AreaUser::None) {
-            refuseAreaUser(user, windowTitle());
+        if (!removeEntry(removal))
             return;
-        }
-        if (!checkAdminType(QStringLiteral("Accesss Denied"), windowTitle()))
-            return;
-        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to Remove this Area!!"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question) != quillora::ui::Answer::Yes) {
-            Tell(QStringLiteral("Deletion Ignored!"), Icon::Information);
-            if (isActiveWindow())
-                txtAreaID->setFocus();
-            return;
-        }
-        // Checked again where the delete happens: a customer saved meanwhile keeps the area.
-        AreaUser user = AreaUser::None;
-        bool removed = false;
-        {
-            quillora::db::Transaction tx(gADOConnection);
-            user = Area_User(gADOConnection, code);
-            if (user == AreaUser::None && Delete_Master(gADOConnection, "AREAMASTER", "AreaCode", code)) {
-                logAction(4, code);
-                tx.commit();
-                removed = true;
-            }
-        }
-        if (user != AreaUser::None) {
-            refuseAreaUser(user, windowTitle());
-            return;
-        }
-        if (!removed) {
-            Tell(QStringLiteral("Nothing To Remove"), Icon::Information);
-            return;
-        }
-        Tell(QStringLiteral("Area Removed!!"), Icon::Critical);
         RemoveListRows(lvwArea, kCodeColumn, code);
         btnNew_Click();
     });

@@ -3,7 +3,12 @@
 // buttons and, for the masters, an Add button.
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "masters/frmAreaMaster.h"
 #include "masters/frmCustomer.h"
+#include "masters/frmGeneral.h"
+#include "masters/frmSalesTypeMaster.h"
+#include "masters/frmStateMaster.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -32,6 +37,8 @@ struct frmCustomer::Reference {
     bool missClearsCode = false;
     // The boxes take the found values untrimmed.
     bool untrimmed = false;
+    // The master window the Add button and Insert open; nullptr while it is not part of the program.
+    QWidget* (*addWindow)() = nullptr;
 };
 
 namespace {
@@ -40,22 +47,27 @@ using Ref = frmCustomer::Reference;
 using Typed = Ref::Typed;
 using Leave = Ref::Leave;
 
-// The Add buttons open the group, state, country, area, tax form, logistic, sales type, sales
-// staff and general ledger masters, which are not part of the program yet: the buttons stay
-// disabled (and the Insert key in the ID boxes opens nothing) until those windows exist.
+template <class W>
+QWidget* master() {
+    return &ui::WindowRegistry::single<W>();
+}
+
+// The Add buttons open the masters of their references; those of the group, country, tax form,
+// logistic and sales staff masters, not part of the program yet, stay disabled (and Insert in
+// their ID boxes opens nothing) until those windows exist.
 const Ref kReferences[] = {
     {"txtCustGrID", "txtCustGrName", "btnAddCustomerGroup", "btnGroupID", "btnSearchGroup", "Click here to Add Group",
      "Search for Group ID and Name", "CUSTOMERGROUPMASTER", "CustomerGroupCode", "CustomerGroupID",
      "CustomerGroupName", true, &frmCustomer::mlngCustGrCode, Typed::IdAndName, Leave::Silent, "", false, true, true},
     {"txtStateID", "txtStateName", "btnAddState", "btnStateID", "btnSearchState", "Click here to Add State",
      "Search for StateID and Name", "STATEMASTER", "StateCode", "StateID", "StateName", false, nullptr,
-     Typed::IdAndName, Leave::Warn, "StateMaster", false, true},
+     Typed::IdAndName, Leave::Warn, "StateMaster", false, true, false, &master<frmStateMaster>},
     {"txtCountryId", "txtCountryName", "btnCountryInsert", "btnCountryClear", "btnCountrySearch",
      "Click here to Add Country", "Search for Country ID and Name", "COUNTRYMASTER", "CountryCode", "CountryID",
      "CountryName", true, &frmCustomer::mlngCountryCode, Typed::IdAndName, Leave::Warn, "CountryMaster"},
     {"txtAreaID", "txtAreaName", "btnAddArea", "btnAreaID", "btnSearchArea", "Click here to Add Area",
      "Search for Area ID and Name", "AREAMASTER", "AreaCode", "AreaID", "AreaName", false, &frmCustomer::mlngAreaCode,
-     Typed::IdAndName, Leave::Warn, "AreaMaster"},
+     Typed::IdAndName, Leave::Warn, "AreaMaster", false, false, false, &master<frmAreaMaster>},
     {"txtTaxFormID", "txtTaxFormName", "btnTaxFormInsert", "btnTaxFormClear", "btnTaxFormSearch",
      "Click here to Add Tax Form", "Search for Tax Form Id  and Name", "TAXFORMMASTER", "TaxFormCode", "TaxFormID",
      "TaxFormName", false, &frmCustomer::mlngTaxFormCode, Typed::IdAndName, Leave::Warn, "TaxFormMaster"},
@@ -67,7 +79,8 @@ const Ref kReferences[] = {
      "SalesManRefName", "SalesManName", false, &frmCustomer::mlngSalesManCode, Typed::IdOnly, Leave::NoCheck, ""},
     {"txtSalesTypeID", "txtSalesTypeName", "btnAddSalesType", "cmdSalesTypeClear", "cmdSalesTypeSearch",
      "Click here to Add Sales Type", "Search for Sales Type ID and Name", "SALESTYPEMASTER", "SalesTypeCode",
-     "SalesTypeID", "SalesTypeName", false, &frmCustomer::mlngSalesTypeCode, Typed::IdAndName, Leave::NoCheck, ""},
+     "SalesTypeID", "SalesTypeName", false, &frmCustomer::mlngSalesTypeCode, Typed::IdAndName, Leave::NoCheck, "",
+     false, false, false, &master<frmSalesTypeMaster>},
     {"txtPriceListID", "txtPriceListName", "btnAddPriceList", "cmdPriceListClear", "cmdPriceListSearch",
      "Click here to Add Price List", "Search for Price List ID and Name", "PRICELISTMASTER", "PriceListCode",
      "PriceListID", "PriceListName", false, &frmCustomer::mlngPriceListCode, Typed::IdAndName, Leave::Warn,
@@ -78,11 +91,12 @@ const Ref kReferences[] = {
     {"txtSalesAccountCodeID", "txtSalesAccountName", "cmdAddSalesAccount", "cmdClearSalesAccount",
      "cmdSearchSalesAccount", "Click here to Add Sales Account/Code", "Search for Sales Account/Code ID and Name",
      "ACCMASTER", "AcCode", "AcRefName", "AcName", false, &frmCustomer::mlngSalesAccountCode, Typed::IdOnly,
-     Leave::NoCheck, ""},
+     Leave::NoCheck, "", false, false, false, &master<frmGeneral>},
     {"txtCustomerAccountID", "txtCustomerAccountName", "cmdCustomerAccount", "cmdClearCustomerAccount",
      "cmdSearchCustomerAccount", "Click here to Add Customer Account/Code",
      "Search for Customer Account/Code ID and Name", "ACCMASTER", "AcCode", "AcRefName", "AcName", false,
-     &frmCustomer::mlngCustomerAccountCode, Typed::Freely, Leave::NoCheck, ""},
+     &frmCustomer::mlngCustomerAccountCode, Typed::Freely, Leave::NoCheck, "", false, false, false,
+     &master<frmGeneral>},
     {"txtItemID", "txtItemName", nullptr, "cmdClearItem", "cmdSearchItem", "", "Search for Item ID and Name", "ITEM",
      "ItemCode", "ItemRefNo", "ItemName", false, &frmCustomer::mlngItemCode, Typed::IdAndName, Leave::Warn,
      "ItemMaster", false, true},
@@ -135,6 +149,8 @@ void frmCustomer::wireReferences() {
             .missing = QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ")
                            .arg(QLatin1String(r.masterWord)),
             .icon = ui::Icon::Critical, .title = QStringLiteral("Warning"), .addFocusesId = r.addOnlyFocuses};
+        if (r.addWindow)
+            pair.addWindow = r.addWindow;
         // The products list's item look-up ends the sub-window's hold on the boxes.
         if (r.code == &frmCustomer::mlngItemCode)
             pair.found = [] { gbooSubFormOpen = false; };

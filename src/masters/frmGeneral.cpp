@@ -37,17 +37,26 @@ frmGeneral::frmGeneral(QWidget* parent)
     connect(btnExit, &QPushButton::clicked, this, &frmGeneral::btnExit_Click);
     connect(btnSearchAcc, &QPushButton::clicked, this, &frmGeneral::btnSearchAcc_Click);
     connect(btnAccountCode, &QPushButton::clicked, this, &frmGeneral::btnAccountCode_Click);
-    connect(btnSearchGrName, &QPushButton::clicked, this, &frmGeneral::btnSearchGrName_Click);
-    connect(btnClearGrName, &QPushButton::clicked, this, &frmGeneral::btnClearGrName_Click);
     bindKey(txtRefName, Qt::Key_F2, [this] { txtRefName_KeyDown(); });
-    bindKey(txtGrID, Qt::Key_F2, [this] { txtGrID_KeyDown(); });
     whenLeft(txtRefName, [this] { txtRefName_LostFocus(); });
-    whenLeft(txtGrID, [this] { txtGrID_LostFocus(); });
     for (QLineEdit* box : txtAddress)
         whenLeft(box, [box] { box->setText(box->text().toUpper()); });
-    for (QLineEdit* box : {txtRefName, txtName, txtGrID, txtGrName})
+    for (QLineEdit* box : {txtRefName, txtName, txtGrName})
         quillora::setTyping(box, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     quillora::setTyping(txtOpeningBalance, quillora::Typing::Numeric);
+    // The group: a typed character opens its search; an unknown ID is warned about.
+    addLookupPair({.idBox = txtGrID, .nameBox = txtGrName, .code = &mlngGrCode,
+                   .lookup = {QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"),
+                              QStringLiteral("GrName"), {}},
+                   .searchWhere = [this] {
+                       return optBankLedger->isChecked() ? QStringLiteral(" GrCode = 10001")
+                                                         : QStringLiteral(" GrCode <> 10001 ");
+                   },
+                   .search = btnSearchGrName, .clear = btnClearGrName, .typed = LookupPair::Typed::IdOnly,
+                   .typingDropsControls = true, .ctrlEnterSwitches = true, .leave = LookupPair::Leave::Warn,
+                   .heldBySubForm = true,
+                   .missing = QStringLiteral(" ID Not Available in Group Master ! \rPlease Insert the ID Info in Group Master "),
+                   .icon = Icon::Critical, .title = QStringLiteral("Warning")});
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
     Form_Load();
 }
@@ -301,55 +310,32 @@ void frmGeneral::btnSave_Click() {
 
 void frmGeneral::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4))
-            return;
-        const int code = mlngAcCode;
-        if (!Read_GeneralAccount(gADOConnection, code)) {
-            Tell(QStringLiteral("Account Not Found."), Icon::Information);
-            if (isActiveWindow())
-                txtRefName->setFocus();
-            return;
-        }
-        if (!checkAdminType(QStringLiteral("Accesss Denied"), windowTitle()))
-            return;
+        const QString title = windowTitle();
+        Removal removal;
+        // Only a general account is this window's to remove.
+        removal.code = Read_GeneralAccount(gADOConnection, mlngAcCode) ? mlngAcCode : 0;
+        removal.adminOnly = true;
+        removal.nothing = {QStringLiteral("Account Not Found."), Icon::Information, {}, txtRefName};
         // The accounts the system posts to by code are refused before any question.
-        if (Account_Fixed(code)) {
-            Tell(code == kCashAccount ? QStringLiteral("Cash a/c. can't be removed")
-                                      : QStringLiteral("This Account is used by the System; it can't be removed"),
-                 Icon::Exclamation, windowTitle());
-            return;
-        }
-        const auto inUse = [this] {
-            Tell(QStringLiteral("Cann't Be Removed Since A/c. Name Exist In Transactions.."), Icon::Information);
-            if (isActiveWindow())
-                txtName->setFocus();
+        removal.fixed = [title](int code) -> std::optional<Refusal> {
+            if (!Account_Fixed(code))
+                return std::nullopt;
+            return Refusal{code == kCashAccount ? QStringLiteral("Cash a/c. can't be removed")
+                                                : QStringLiteral("This Account is used by the System; it can't be removed"),
+                           Icon::Exclamation, title};
         };
-        if (Account_InUse(gADOConnection, code)) {
-            inUse();
-            return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are you Sure To Remove?"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question) != quillora::ui::Answer::Yes) {
-            Tell(QStringLiteral("Removing of Account Name Is Ignored"), Icon::Critical, windowTitle());
-            return;
-        }
-        // Checked again where the delete happens: a voucher saved meanwhile keeps the account.
-        bool used = false;
-        {
-            quillora::db::Transaction tx(gADOConnection);
-            used = Account_InUse(gADOConnection, code);
-            if (!used) {
-                Delete_Master(gADOConnection, "ACCMASTER", "AcCode", code);
-                logAction(4, code);
-                tx.commit();
-            }
-        }
-        if (used) {
-            inUse();
-            return;
-        }
-        btnNew_Click();
-        Tell(QStringLiteral("Account Name Removed"), Icon::Information, windowTitle());
+        removal.inUse = [this](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
+            if (!Account_InUse(c, code))
+                return std::nullopt;
+            return Refusal{QStringLiteral("Cann't Be Removed Since A/c. Name Exist In Transactions.."),
+                           Icon::Information, {}, txtName};
+        };
+        removal.question = QStringLiteral("Are you Sure To Remove?");
+        removal.ignored = {QStringLiteral("Removing of Account Name Is Ignored"), Icon::Critical, title};
+        removal.remove = [](quillora::db::Connection& c, int code) { Delete_Master(c, "ACCMASTER", "AcCode", code); };
+        removal.done = {QStringLiteral("Account Name Removed"), Icon::Information, title};
+        if (removeEntry(removal))
+            btnNew_Click();
     });
 }
 
@@ -366,19 +352,6 @@ void frmGeneral::btnSearchAcc_Click() {
 
 void frmGeneral::btnAccountCode_Click() {
     btnNew_Click();
-}
-
-void frmGeneral::btnSearchGrName_Click() {
-    txtGrID_KeyDown();
-}
-
-void frmGeneral::btnClearGrName_Click() {
-    run(QStringLiteral("btnClearGrName_Click"), [this] {
-        txtGrID->clear();
-        txtGrName->clear();
-        mlngGrCode = 0;
-        txtGrID->setFocus();
-    });
 }
 
 void frmGeneral::txtRefName_KeyDown() {
@@ -423,33 +396,3 @@ void frmGeneral::showGroup(int grCode) {
     mlngGrCode = 0;
 }
 
-void frmGeneral::txtGrID_KeyDown() {
-    run(QStringLiteral("txtGrID_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"),
-                                    QStringLiteral("GrName"),
-                                    optBankLedger->isChecked() ? QStringLiteral(" GrCode = 10001")
-                                                               : QStringLiteral(" GrCode <> 10001 ")},
-                                   txtGrID->text().trimmed(), txtGrName->text().trimmed());
-        mlngGrCode = found.code;
-        if (found.code != 0)
-            showGroup(found.code);
-    });
-}
-
-void frmGeneral::txtGrID_LostFocus() {
-    run(QStringLiteral("txtGrID_LostFocus"), [this] {
-        txtGrID->setText(txtGrID->text().toUpper());
-        const QString id = txtGrID->text().trimmed();
-        if (id.isEmpty() || gbooSubFormOpen || gbooSearchOpen)
-            return;
-        if (GetData(QStringLiteral("ACCGROUP"), QStringLiteral("GrID"), 0, id)) {
-            showGroup(glngSearchCode);
-            return;
-        }
-        mlngGrCode = 0;
-        Tell(QStringLiteral(" ID Not Available in Group Master ! \rPlease Insert the ID Info in Group Master "),
-             Icon::Critical, QStringLiteral("Warning"));
-        txtGrID->setFocus();
-        txtGrID->selectAll();
-    });
-}

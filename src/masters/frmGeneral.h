@@ -44,13 +44,9 @@ public:
     void btnExit_Click();
     void btnSearchAcc_Click();
     void btnAccountCode_Click();
-    void btnSearchGrName_Click();
-    void btnClearGrName_Click();
-    // F2: the account look-up and the group look-up.
+    // F2: the account look-up.
     void txtRefName_KeyDown();
     void txtRefName_LostFocus();
-    void txtGrID_KeyDown();
-    void txtGrID_LostFocus();
 
     // Loads the general account `mlngAcCode` (found by its code, never by its name).
     void Value_ReAssign();

@@ -200,58 +200,36 @@ void frmSalesTypeMaster::btnSave_Click() {
 
 void frmSalesTypeMaster::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4))
-            return;
-        const auto nothing = [this](const QString& message, Icon icon) {
-            Tell(message, icon);
+        if (txtSalesTypeName->text().isEmpty()) {
+            Tell(QStringLiteral("Nothing To Remove!!"), Icon::None);
             if (isActiveWindow())
                 txtSalesTypeID->setFocus();
-        };
-        if (txtSalesTypeName->text().isEmpty()) {
-            nothing(QStringLiteral("Nothing To Remove!!"), Icon::None);
             return;
         }
-        const int code = mlngSalesTypeCode;
-        if (!Row_Exists(gADOConnection, "SALESTYPEMASTER", "SalesTypeCode", code)) {
-            nothing(QStringLiteral("Nothing To Remove"), Icon::Information);
-            return;
-        }
+        const QString title = windowTitle();
+        Removal removal;
+        removal.code = mlngSalesTypeCode;
+        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtSalesTypeID};
         // The system's own sales types are refused before any question.
-        if (SalesType_Reserved(code)) {
-            Tell(QStringLiteral("Reserved Sales Types Can't be deleted"), Icon::Critical, windowTitle());
+        removal.fixed = [title](int code) -> std::optional<Refusal> {
+            if (!SalesType_Reserved(code))
+                return std::nullopt;
+            return Refusal{QStringLiteral("Reserved Sales Types Can't be deleted"), Icon::Critical, title};
+        };
+        removal.inUse = [this](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
+            if (!SalesType_InUse(c, code))
+                return std::nullopt;
+            return Refusal{QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!"), Icon::Critical,
+                           {}, txtSalesTypeID};
+        };
+        removal.question = QStringLiteral("Are You Sure to Remove this SalesType");
+        removal.questionTitle = title;
+        removal.ignored = {QStringLiteral("Remove Process Ignored"), Icon::Information, title};
+        removal.remove = [](quillora::db::Connection& c, int code) { SalesType_Delete(c, code); };
+        removal.done = {QStringLiteral(" Remove Successfully"), Icon::Information, title};
+        const int code = mlngSalesTypeCode;
+        if (!removeEntry(removal))
             return;
-        }
-        const QString inUse = QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!");
-        if (SalesType_InUse(gADOConnection, code)) {
-            nothing(inUse, Icon::Critical);
-            return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are You Sure to Remove this SalesType"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question, windowTitle()) != quillora::ui::Answer::Yes) {
-            Tell(QStringLiteral("Remove Process Ignored"), Icon::Information, windowTitle());
-            return;
-        }
-        // Checked again where the delete happens: a sale saved meanwhile keeps the sales type.
-        bool used = false;
-        bool removed = false;
-        {
-            quillora::db::Transaction tx(gADOConnection);
-            used = SalesType_InUse(gADOConnection, code);
-            if (!used && SalesType_Delete(gADOConnection, code)) {
-                logAction(4, code);
-                tx.commit();
-                removed = true;
-            }
-        }
-        if (used) {
-            nothing(inUse, Icon::Critical);
-            return;
-        }
-        if (!removed) {
-            Tell(QStringLiteral("Remove Process Ignored"), Icon::Information, windowTitle());
-            return;
-        }
-        Tell(QStringLiteral(" Remove Successfully"), Icon::Information, windowTitle());
         RemoveListRows(lvwSalesType, kCodeColumn, code);
         btnNew_Click();
     });

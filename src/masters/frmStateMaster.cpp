@@ -179,8 +179,6 @@ void frmStateMaster::btnSave_Click() {
 
 void frmStateMaster::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4))
-            return;
         for (const auto& [box, message] : {std::pair{txtStateID, "StateID is Empty!!"},
                                            std::pair{txtStateName, "StateName is Empty!!"}})
             if (box->text().trimmed().isEmpty()) {
@@ -189,43 +187,25 @@ void frmStateMaster::btnRemove_Click() {
                     box->setFocus();
                 return;
             }
-        const int code = glngStateCode;
-        const auto refuse = [this](StateUser user) {
-            Tell(userMessage(user) + QStringLiteral("\n Cannot be Delete ....! "), Icon::Information, windowTitle());
+        const QString title = windowTitle();
+        Removal removal;
+        removal.code = glngStateCode;
+        removal.adminOnly = true;
+        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtStateID};
+        removal.inUse = [title](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
+            const QString user = userMessage(State_User(c, code));
+            if (user.isEmpty())
+                return std::nullopt;
+            return Refusal{user + QStringLiteral("\n Cannot be Delete ....! "), Icon::Information, title};
         };
-        if (const StateUser user = State_User(gADOConnection, code); user != StateUser::None) {
-            refuse(user);
+        removal.question = QStringLiteral("Are You Sure To Remove This State !!");
+        removal.questionTitle = title;
+        removal.ignored = {QStringLiteral("Deletion Ignored!")};
+        removal.remove = [](quillora::db::Connection& c, int code) { Delete_Master(c, "STATEMASTER", "StateCode", code); };
+        removal.done = {QStringLiteral("State Removed!!"), Icon::Critical};
+        const int code = glngStateCode;
+        if (!removeEntry(removal))
             return;
-        }
-        if (!Row_Exists(gADOConnection, "STATEMASTER", "StateCode", code)) {
-            Tell(QStringLiteral("Nothing To Remove"), Icon::Information);
-            if (isActiveWindow())
-                txtStateID->setFocus();
-            return;
-        }
-        if (!checkAdminType(QStringLiteral("Access Denied"), windowTitle()))
-            return;
-        if (quillora::ui::MsgBox(QStringLiteral("Are You Sure To Remove This State !!"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question, windowTitle()) != quillora::ui::Answer::Yes) {
-            Tell(QStringLiteral("Deletion Ignored!"), Icon::Information);
-            return;
-        }
-        // Checked again where the delete happens: a customer saved meanwhile keeps the state.
-        StateUser user = StateUser::None;
-        {
-            quillora::db::Transaction tx(gADOConnection);
-            user = State_User(gADOConnection, code);
-            if (user == StateUser::None) {
-                Delete_Master(gADOConnection, "STATEMASTER", "StateCode", code);
-                logAction(4, code);
-                tx.commit();
-            }
-        }
-        if (user != StateUser::None) {
-            refuse(user);
-            return;
-        }
-        Tell(QStringLiteral("State Removed!!"), Icon::Critical);
         RemoveListRows(lvwState, kCodeColumn, code);
         btnNew_Click();
     });

@@ -162,50 +162,29 @@ void frmSupplier::btnSave_Click() {
 
 void frmSupplier::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4) || !checkAdminType(QStringLiteral("Access denied"), QStringLiteral("Warning")))
-            return;
-        const int code = mlngSuppCode;
-        const auto refuse = [this](SupplierUse use) {
-            if (use == SupplierUse::PurchaseDocument)
-                Tell(QStringLiteral("The Supplier Already Exist in Purchase Order...!\n Cannot be Delete ....!"),
-                     Icon::Information, windowTitle());
-            else
-                Tell(kInEntries, Icon::Information, windowTitle());
-        };
-        if (const SupplierUse use = Supplier_Use(gADOConnection, code); use != SupplierUse::None) {
-            refuse(use);
-            return;
-        }
-        if (!Row_Exists(gADOConnection, "SUPPLIER", "SuppCode", code)) {
-            Tell(QStringLiteral("Please Give Proper Supplier Name."), Icon::Information);
-            txtRefName->setFocus();
-            return;
-        }
-        if (ui::MsgBox(QStringLiteral("Are you sure to delete this Supplier?"), ui::Buttons::YesNo, Icon::Question) !=
-            ui::Answer::Yes)
-            return;
-        // Checked again where the delete happens: a purchase saved meanwhile keeps the supplier.
-        SupplierUse use = SupplierUse::None;
-        bool removed = false;
-        {
-            db::Transaction tx(gADOConnection);
-            use = Supplier_Use(gADOConnection, code);
-            if (use == SupplierUse::None && Supplier_Delete(gADOConnection, code)) {
-                logAction(4, code);
-                tx.commit();
-                removed = true;
+        const QString title = windowTitle();
+        Removal removal;
+        removal.code = Row_Exists(gADOConnection, "SUPPLIER", "SuppCode", mlngSuppCode) ? mlngSuppCode : 0;
+        removal.adminOnly = true;
+        removal.nothing = {QStringLiteral("Please Give Proper Supplier Name."), Icon::Information, {}, txtRefName};
+        removal.inUse = [title](db::Connection& c, int code) -> std::optional<Refusal> {
+            switch (Supplier_Use(c, code)) {
+            case SupplierUse::None:
+                return std::nullopt;
+            case SupplierUse::PurchaseDocument:
+                return Refusal{QStringLiteral("The Supplier Already Exist in Purchase Order...!\n Cannot be Delete ....!"),
+                               Icon::Information, title};
+            default:
+                return Refusal{kInEntries, Icon::Information, title};
             }
-        }
-        if (use != SupplierUse::None) {
-            refuse(use);
-            return;
-        }
-        if (!removed) {
-            Tell(QStringLiteral("Remove Process Ignored"), Icon::Information, windowTitle());
-            return;
-        }
-        Tell(QStringLiteral("Supplier Removed"), Icon::Information, windowTitle());
-        btnNew_Click();
+        };
+        removal.question = QStringLiteral("Are you sure to delete this Supplier?");
+        removal.ignored = {QStringLiteral("Remove Process Ignored"), Icon::Information, title};
+        // Only the supplier's own ledger account goes with it.
+        removal.remove = [](db::Connection& c, int code) { Supplier_Delete(c, code); };
+        removal.done = {QStringLiteral("Supplier Removed"), Icon::Information, title};
+        if (removeEntry(removal))
+            btnNew_Click();
     });
 }
 

@@ -59,11 +59,8 @@ private:
     void buildControls();
     void createFields();
     void wireReferences();
-    // The Search, Clear and Add buttons beside a reference's boxes.
+    // The Add, Search and Clear buttons beside a reference's boxes.
     QWidget* referenceButtons(const QString& idBox);
-    void referenceLeave(const Reference& r);
-    int& codeOf(const Reference& r);
-    void showReference(const Reference& r, int code);
     void Company_State();
     void Purchase_Account();
     void resetLists();
@@ -77,4 +74,5 @@ private:
     QHash<QString, QComboBox*> m_lists;
     QHash<QString, QCheckBox*> m_checks;
     QHash<QString, QPushButton*> m_buttons;
+    QHash<QString, const LookupPair*> m_pairs; // by the name of the ID box
 };

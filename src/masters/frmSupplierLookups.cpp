@@ -1,9 +1,12 @@
 // The references of the supplier window to other masters: state, area, country, tax form,
-// price list, discount list, purchase account and supplier account. Each is an ID box and a
-// name box with Search and Clear buttons; F2 in the ID box searches.
-#include "core/Lookups.h"
+// price list, discount list, purchase account and supplier account, each an ID box and a name
+// box with Search, Clear and (where the master is part of the program) Add buttons.
 #include "core/Public_Dec.h"
+#include "masters/frmAreaMaster.h"
+#include "masters/frmGeneral.h"
+#include "masters/frmStateMaster.h"
 #include "masters/frmSupplier.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -14,34 +17,54 @@ using namespace Public_Dec;
 using namespace quillora;
 
 struct frmSupplier::Reference {
-    const char *idBox, *nameBox, *search, *clear;
+    const char *idBox, *nameBox, *search, *clear, *add;
     const char *table, *codeField, *idField, *nameField;
     bool idSecond; // the table's first columns are code, ID, name (not code, name, ID)
     int frmSupplier::*code;
-    const char* masterWord; // in the warning of an unknown ID; nullptr: leaving checks nothing
+    LookupPair::Typed typed;
+    LookupPair::Leave leave;
+    const char* masterWord; // in the warning of an unknown ID
+    QWidget* (*addWindow)();
 };
 
 namespace {
 
 using Ref = frmSupplier::Reference;
+using Typed = MasterWindow::LookupPair::Typed;
+using Leave = MasterWindow::LookupPair::Leave;
 
+template <class W>
+QWidget* master() {
+    return &ui::WindowRegistry::single<W>();
+}
+
+// The country and tax form masters are not part of the program yet: their Add buttons stay
+// disabled; the price and discount lists have no master to add from here.
 const Ref kReferences[] = {
-    {"txtStateID", "txtStateName", "btnSearchState", "btnStateID", "STATEMASTER", "StateCode", "StateID", "StateName",
-     false, &frmSupplier::mlngStateCode, nullptr},
-    {"txtAreaID", "txtAreaName", "btnSearchArea", "btnAreaID", "AREAMASTER", "AreaCode", "AreaID", "AreaName", false,
-     &frmSupplier::mlngAreaCode, "AreaMaster"},
-    {"txtCountryId", "txtCountryName", "btnSearchCountry", "btnClearCountry", "COUNTRYMASTER", "CountryCode",
-     "CountryID", "CountryName", true, &frmSupplier::mlngCountryCode, "CountryMaster"},
-    {"txtTaxFormID", "txtTaxFormName", "btnTaxFormSearch", "btnTaxFormClear", "TAXFORMMASTER", "TaxFormCode",
-     "TaxFormID", "TaxFormName", false, &frmSupplier::mlngTaxFormCode, nullptr},
-    {"txtPriceListId", "txtPriceListName", "btnSearchPriceList", "btnClearPriceList", "PRICELISTMASTER",
-     "PriceListCode", "PriceListID", "PriceListName", false, &frmSupplier::mlngPriceListCode, "PriceListMaster"},
-    {"txtDiscountId", "txtDiscountName", "btnSearchDiscount", "btnClearDiscount", "DISCOUNTMASTER", "DiscountCode",
-     "DiscountID", "DiscountName", false, &frmSupplier::mlngDiscountCode, "DiscountMaster"},
+    {"txtStateID", "txtStateName", "btnSearchState", "btnStateID", "btnAddState", "STATEMASTER", "StateCode",
+     "StateID", "StateName", false, &frmSupplier::mlngStateCode, Typed::IdAndName, Leave::Keep, "",
+     &master<frmStateMaster>},
+    {"txtAreaID", "txtAreaName", "btnSearchArea", "btnAreaID", "btnAddArea", "AREAMASTER", "AreaCode", "AreaID",
+     "AreaName", false, &frmSupplier::mlngAreaCode, Typed::IdAndName, Leave::Warn, "AreaMaster",
+     &master<frmAreaMaster>},
+    {"txtCountryId", "txtCountryName", "btnSearchCountry", "btnClearCountry", "txtAddCountry", "COUNTRYMASTER",
+     "CountryCode", "CountryID", "CountryName", true, &frmSupplier::mlngCountryCode, Typed::IdOnly, Leave::Warn,
+     "CountryMaster", nullptr},
+    {"txtTaxFormID", "txtTaxFormName", "btnTaxFormSearch", "btnTaxFormClear", "btnTaxFormInsert", "TAXFORMMASTER",
+     "TaxFormCode", "TaxFormID", "TaxFormName", false, &frmSupplier::mlngTaxFormCode, Typed::None, Leave::NoCheck, "",
+     nullptr},
+    {"txtPriceListId", "txtPriceListName", "btnSearchPriceList", "btnClearPriceList", nullptr, "PRICELISTMASTER",
+     "PriceListCode", "PriceListID", "PriceListName", false, &frmSupplier::mlngPriceListCode, Typed::IdAndName,
+     Leave::Warn, "PriceListMaster", nullptr},
+    {"txtDiscountId", "txtDiscountName", "btnSearchDiscount", "btnClearDiscount", nullptr, "DISCOUNTMASTER",
+     "DiscountCode", "DiscountID", "DiscountName", false, &frmSupplier::mlngDiscountCode, Typed::IdAndName,
+     Leave::Warn, "DiscountMaster", nullptr},
     {"txtPurchaseAccountCodeID", "txtPurchaseAccountName", "cmdSearchPurchaseAccount", "cmdClearPurchaseAccount",
-     "ACCMASTER", "AcCode", "AcRefName", "AcName", false, &frmSupplier::mlngPurchaseAccountCode, nullptr},
+     "cmdAddPurchaseAccount", "ACCMASTER", "AcCode", "AcRefName", "AcName", false,
+     &frmSupplier::mlngPurchaseAccountCode, Typed::None, Leave::NoCheck, "", &master<frmGeneral>},
     {"txtSupplierAccountID", "txtSupplierAccountName", "cmdSearchSupplierAccount", "cmdClearSupplierAccount",
-     "ACCMASTER", "AcCode", "AcRefName", "AcName", false, &frmSupplier::mlngSupplierAccountCode, nullptr},
+     "cmdSupplierAccount", "ACCMASTER", "AcCode", "AcRefName", "AcName", false, &frmSupplier::mlngSupplierAccountCode,
+     Typed::None, Leave::NoCheck, "", &master<frmGeneral>},
 };
 
 const Ref* referenceOf(const QString& idBox) {
@@ -53,17 +76,16 @@ const Ref* referenceOf(const QString& idBox) {
 
 } // namespace
 
-int& frmSupplier::codeOf(const Reference& r) {
-    return this->*r.code;
-}
-
 QWidget* frmSupplier::referenceButtons(const QString& idBox) {
     const Ref* r = referenceOf(idBox);
     auto* holder = new QWidget(this);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [name, icon] : {std::pair{r->search, QStyle::SP_FileDialogContentsView},
+    for (const auto& [name, icon] : {std::pair{r->add, QStyle::SP_FileDialogNewFolder},
+                                     std::pair{r->search, QStyle::SP_FileDialogContentsView},
                                      std::pair{r->clear, QStyle::SP_LineEditClearButton}}) {
+        if (!name)
+            continue;
         auto* b = new QPushButton(holder);
         b->setObjectName(QLatin1String(name));
         b->setIcon(style()->standardIcon(icon));
@@ -76,63 +98,26 @@ QWidget* frmSupplier::referenceButtons(const QString& idBox) {
 
 void frmSupplier::wireReferences() {
     for (const Ref& r : kReferences) {
-        const QString id = QLatin1String(r.idBox);
-        bindKey(box(id), Qt::Key_F2, [this, id] { referenceSearch(id); });
-        connect(button(QLatin1String(r.search)), &QPushButton::clicked, this, [this, id] { referenceSearch(id); });
-        connect(button(QLatin1String(r.clear)), &QPushButton::clicked, this, [this, id] { referenceClear(id); });
-        if (r.masterWord)
-            whenLeft(box(id), [this, &r] { run(QLatin1String(r.idBox) + QStringLiteral("_LostFocus"), [&] { referenceLeave(r); }); });
+        LookupPair pair{
+            .idBox = box(QLatin1String(r.idBox)), .nameBox = box(QLatin1String(r.nameBox)), .code = &(this->*r.code),
+            .lookup = {QLatin1String(r.table), QLatin1String(r.codeField), QLatin1String(r.idField),
+                       QLatin1String(r.nameField), {}},
+            .idBeforeName = r.idSecond, .search = button(QLatin1String(r.search)),
+            .clear = button(QLatin1String(r.clear)), .add = r.add ? button(QLatin1String(r.add)) : nullptr,
+            .typed = r.typed, .ctrlEnterSwitches = r.typed != Typed::None, .leave = r.leave, .heldBySubForm = true,
+            .missing = QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ")
+                           .arg(QLatin1String(r.masterWord)),
+            .icon = ui::Icon::Critical, .title = QStringLiteral("Warning")};
+        if (r.addWindow)
+            pair.addWindow = r.addWindow;
+        m_pairs.insert(QLatin1String(r.idBox), &addLookupPair(std::move(pair)));
     }
-}
-
-void frmSupplier::showReference(const Reference& r, int code) {
-    int& kept = codeOf(r);
-    if (!GetData(QLatin1String(r.table), QLatin1String(r.codeField), code)) {
-        box(QLatin1String(r.idBox))->clear();
-        box(QLatin1String(r.nameBox))->clear();
-        kept = 0;
-        return;
-    }
-    box(QLatin1String(r.idBox))->setText((r.idSecond ? gstrSearchName : gstrSearchID).trimmed());
-    box(QLatin1String(r.nameBox))->setText((r.idSecond ? gstrSearchID : gstrSearchName).trimmed());
-    kept = glngSearchCode;
 }
 
 void frmSupplier::referenceSearch(const QString& idBox) {
-    run(idBox + QStringLiteral("_KeyDown"), [&] {
-        const Ref& r = *referenceOf(idBox);
-        const Found found = search({QLatin1String(r.table), QLatin1String(r.codeField), QLatin1String(r.idField),
-                                    QLatin1String(r.nameField), QString()},
-                                   box(QLatin1String(r.idBox))->text().trimmed(),
-                                   box(QLatin1String(r.nameBox))->text().trimmed());
-        if (found.code > 0)
-            showReference(r, found.code);
-    });
+    lookUpPair(*m_pairs.value(idBox));
 }
 
 void frmSupplier::referenceClear(const QString& idBox) {
-    run(QLatin1String(referenceOf(idBox)->clear) + QStringLiteral("_Click"), [&] {
-        const Ref& r = *referenceOf(idBox);
-        box(QLatin1String(r.idBox))->clear();
-        box(QLatin1String(r.nameBox))->clear();
-        codeOf(r) = 0;
-        box(QLatin1String(r.idBox))->setFocus();
-    });
-}
-
-// Leaving the ID box takes the row of the typed ID; an unknown ID is refused with a warning.
-void frmSupplier::referenceLeave(const Reference& r) {
-    QLineEdit* idBox = box(QLatin1String(r.idBox));
-    const QString typed = idBox->text().trimmed();
-    if (typed.isEmpty() || gbooSubFormOpen || gbooSearchOpen)
-        return;
-    if (GetData(QLatin1String(r.table), QLatin1String(r.idField), 0, typed)) {
-        showReference(r, glngSearchCode);
-        return;
-    }
-    codeOf(r) = 0;
-    Tell(QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ").arg(QLatin1String(r.masterWord)),
-         ui::Icon::Critical, QStringLiteral("Warning"));
-    idBox->selectAll();
-    idBox->setFocus();
+    m_pairs.value(idBox)->clear->click();
 }

@@ -198,46 +198,34 @@ void frmVatCategory::btnSave_Click() {
 
 void frmVatCategory::btnDelete_Click() {
     run(QStringLiteral("btnDelete_Click"), [this] {
-        if (!checkAdminType(QStringLiteral("Access denied"), QStringLiteral("Warning")))
-            return;
-        const int code = m_code;
+        Removal removal;
+        removal.code = m_code > 0 ? m_code : 0;
+        removal.adminOnly = true;
+        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, kTitle};
         // The installed categories are refused before any question.
-        if (VatCategory_Installed(code)) {
-            Tell(kInstalled, Icon::Information, kTitle);
+        removal.fixed = [](int code) -> std::optional<Refusal> {
+            if (!VatCategory_Installed(code))
+                return std::nullopt;
+            return Refusal{kInstalled, Icon::Information, kTitle};
+        };
+        removal.inUse = [](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
+            if (!VatCategory_InUse(c, code))
+                return std::nullopt;
+            return Refusal{QStringLiteral("Cannot Remove This Vat. Because it contains one or more of your Entries!"),
+                           Icon::Information, kTitle};
+        };
+        removal.question = QStringLiteral("Are U Sure To Delete This Item Vat !!");
+        removal.questionIcon = Icon::None;
+        removal.questionTitle = kTitle;
+        removal.ignored = {QStringLiteral("Vat Deletion Ignored"), Icon::Information, kTitle};
+        removal.remove = [](quillora::db::Connection& c, int code) {
+            Delete_Master(c, "VATCATEGORY", "VATCategoryCode", code);
+        };
+        removal.done = {QStringLiteral(" Vat Deleted Successfully "), Icon::Information, kTitle};
+        const int code = m_code;
+        if (!removeEntry(removal))
             return;
-        }
-        if (!checkRight(4))
-            return;
-        const QString inUse = QStringLiteral("Cannot Remove This Vat. Because it contains one or more of your Entries!");
-        if (VatCategory_InUse(gADOConnection, code)) {
-            Tell(inUse, Icon::Information, kTitle);
-            return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are U Sure To Delete This Item Vat !!"), quillora::ui::Buttons::YesNo,
-                                 Icon::None, kTitle) != quillora::ui::Answer::Yes) {
-            Tell(QStringLiteral("Vat Deletion Ignored"), Icon::Information, kTitle);
-            return;
-        }
-        // Checked again where the delete happens: a document saved meanwhile keeps the category.
-        bool used = false;
-        bool removed = false;
-        {
-            quillora::db::Transaction tx(gADOConnection);
-            used = VatCategory_InUse(gADOConnection, code);
-            if (!used && Delete_Master(gADOConnection, "VATCATEGORY", "VATCategoryCode", code)) {
-                logAction(4, code);
-                tx.commit();
-                removed = true;
-            }
-        }
-        if (used)
-            Tell(inUse, Icon::Information, kTitle);
-        else if (!removed)
-            Tell(QStringLiteral(" Delete Ignored "), Icon::Exclamation, kTitle);
-        else {
-            Tell(QStringLiteral(" Vat Deleted Successfully "), Icon::Information, kTitle);
-            RemoveListRows(lvwVAT, kCodeColumn, code);
-        }
+        RemoveListRows(lvwVAT, kCodeColumn, code);
         btnNew_Click();
     });
 }

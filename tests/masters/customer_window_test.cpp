@@ -27,8 +27,9 @@ TEST_F(CustomerWindowTest, OpeningShowsTheCompanyStateAndTheFirstEntryOfEveryLis
     EXPECT_EQ(w->box("txtNoOfOutStandingBillsAllowed")->text(), "0");
     EXPECT_FALSE(w->btnRemove->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM USERACTIONS WHERE FormName = 'frmCustomer' AND UserAction = 1"), 1);
-    // The Add buttons wait for their masters; the price and discount lists' only move the caret.
-    EXPECT_FALSE(w->button("btnAddArea")->isEnabled());
+    // The Add buttons of masters not part of the program yet wait for them; the price and
+    // discount lists' only move the caret.
+    EXPECT_TRUE(w->button("btnAddArea")->isEnabled());
     EXPECT_FALSE(w->button("cmbSalesPersonInsert")->isEnabled());
     EXPECT_TRUE(w->button("btnAddPriceList")->isEnabled());
 }
