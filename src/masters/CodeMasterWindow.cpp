@@ -62,10 +62,16 @@ CodeMasterWindow::CodeMasterWindow(CodeMasterForm form, QWidget* parent)
     btnExit = makeButton("btnExit", QStringLiteral("&Close"), m_form.closeTip);
     list = new ui::ListView(this);
     list->setObjectName(QLatin1String(m_form.list));
-    for (qsizetype i = 0; i < m_form.headers.size(); ++i)
-        list->addColumnHeader(m_form.headers.at(i), i == 0 ? 800 : i == 1 || i > 3 ? 0 : i == 2 ? 2000 : 5000);
+    // Widths in twips: serial, code (hidden), ID, name, the further columns shown.
+    for (int i = 0; i < int(m_form.headers.size()); ++i)
+        list->addColumnHeader(m_form.headers.at(i), i == 0   ? 800
+                                                   : i == 1 ? 0
+                                                   : i == 2 ? 2000
+                                                   : i == 3 ? 5000
+                                                   : i < 4 + m_form.shownFurther ? 1500
+                                                                                 : 0);
     list->header()->setSectionsClickable(true);
-    // The master window does not add new rows itself: an opener that disables New keeps it so.
+    // New is the opener's to disable (to take one new entry back); the mode leaves it alone.
     setModeButtons(nullptr, btnSave, btnRemove);
 }
 

@@ -23,8 +23,10 @@ struct CodeMasterForm {
     const char *idBox, *nameBox, *searchButton, *clearButton, *list;
     QString label, idTip, nameTip;
     int idLength = 10, nameLength = 50;
-    // The list's headers: serial number, code (hidden), ID, name, then the further columns.
+    // The list's headers: serial number, code (hidden), ID, name, then the further columns,
+    // of which the first `shownFurther` are shown and the rest only carry their values.
     QStringList headers;
+    int shownFurther = 0;
     QString newTip, saveTip, deleteTip, closeTip;
     // Save: the empty-box messages (the name is checked first where `nameFirst`), an ID that
     // another row has, the two success messages; `updateAdmin`: a change needs user type 1.

@@ -45,6 +45,7 @@ frmSalesMan::frmSalesMan(QWidget* parent)
                         .idTip = "Enter or Select  the SalesManID",
                         .nameTip = "Enter the SalesManName",
                         .headers = {"SI.No", "SalesManCode", "SalesManID", "SalesMan Name", "Commision (%)", "Address"},
+                        .shownFurther = 1,
                         .newTip = "Click here to Add new SalesManEntry",
                         .saveTip = "Click here to Save/Update Infrmation",
                         .deleteTip = "Click here to Delete the Selected/Listed SalesManName",
