@@ -34,15 +34,14 @@ struct CodeMasterForm {
     bool nameFirst = false;
     QString idTaken, added, modified;
     bool updateAdmin = true;
-    // Delete: user type 1 where `deleteAdmin` (refused with `adminMessage` under `adminTitle`,
-    // the caption when empty), the empty-box messages, a row in use, the question and its
-    // title, the success message and its icon, the answer No.
+    // Delete: user type 1 where `deleteAdmin`, the empty-box messages, a row in use, the
+    // question and its title, the success message and its icon, the answer No.
     bool deleteAdmin = true;
-    QString adminMessage = QStringLiteral("Accesss Denied"), adminTitle;
     QString idEmptyOnDelete, nameEmptyOnDelete;
     QString inUse, ask, askTitle, removed;
     ui::Icon removedIcon = ui::Icon::Critical;
     QString ignored, ignoredTitle;
+    int openRight = 1; // 0: opened without a rights check
 };
 
 class CodeMasterWindow : public MasterWindow {

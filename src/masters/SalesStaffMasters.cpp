@@ -151,7 +151,8 @@ frmSalesExecutiveMaster::frmSalesExecutiveMaster(QWidget* parent)
                         .inUse = "Cann't Be Removed Since Salesmen Are Assigned To This SalesExecutive..!",
                         .ask = "Are you sure to Remove this SalesExecutive!!",
                         .removed = "SalesExecutive Master Removed!!",
-                        .ignored = "Deletion Ignored!"},
+                        .ignored = "Deletion Ignored!",
+                        .openRight = 0},
                        parent) {
     txtAddress = addressBox(this, QStringLiteral("Enter the Address for the SalesMan"));
     setTyping(txtAddress, Typing::NoQuotes | Typing::UpperCase);

@@ -3,7 +3,10 @@
 // buttons and, for the masters, an Add button.
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "masters/SalesStaffMasters.h"
 #include "masters/frmCustomer.h"
+#include "masters/frmCustomerGroupMaster.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -32,6 +35,8 @@ struct frmCustomer::Reference {
     bool missClearsCode = false;
     // The boxes take the found values untrimmed.
     bool untrimmed = false;
+    // The master window that adds an entry; nullptr while that master is not part of the program.
+    QWidget* (*window)() = nullptr;
 };
 
 namespace {
@@ -40,13 +45,19 @@ using Ref = frmCustomer::Reference;
 using Typed = Ref::Typed;
 using Leave = Ref::Leave;
 
+template <class W>
+QWidget* master() {
+    return &ui::WindowRegistry::single<W>();
+}
+
 // The Add buttons open the group, state, country, area, tax form, logistic, sales type, sales
-// staff and general ledger masters, which are not part of the program yet: the buttons stay
-// disabled (and the Insert key in the ID boxes opens nothing) until those windows exist.
+// staff and general ledger masters; where a master is not part of the program yet its button
+// stays disabled (and the Insert key in the ID box opens nothing) until that window exists.
 const Ref kReferences[] = {
     {"txtCustGrID", "txtCustGrName", "btnAddCustomerGroup", "btnGroupID", "btnSearchGroup", "Click here to Add Group",
      "Search for Group ID and Name", "CUSTOMERGROUPMASTER", "CustomerGroupCode", "CustomerGroupID",
-     "CustomerGroupName", true, &frmCustomer::mlngCustGrCode, Typed::IdAndName, Leave::Silent, "", false, true, true},
+     "CustomerGroupName", true, &frmCustomer::mlngCustGrCode, Typed::IdAndName, Leave::Silent, "", false, true, true,
+     master<frmCustomerGroupMaster>},
     {"txtStateID", "txtStateName", "btnAddState", "btnStateID", "btnSearchState", "Click here to Add State",
      "Search for StateID and Name", "STATEMASTER", "StateCode", "StateID", "StateName", false, nullptr,
      Typed::IdAndName, Leave::Warn, "StateMaster", false, true},
@@ -64,7 +75,8 @@ const Ref kReferences[] = {
      "LogisticName", true, &frmCustomer::mlngLogisticCode, Typed::IdOnly, Leave::NoCheck, ""},
     {"txtSalesPersonID", "txtSalesPersonName", "cmbSalesPersonInsert", "cmbSalesPersonClear", "cmbSearchSalesPerson",
      "Click here to Add Sales Person", "Search for Sales Person ID and Name", "SALESMAN", "SalesManCode",
-     "SalesManRefName", "SalesManName", false, &frmCustomer::mlngSalesManCode, Typed::IdOnly, Leave::NoCheck, ""},
+     "SalesManRefName", "SalesManName", false, &frmCustomer::mlngSalesManCode, Typed::IdOnly, Leave::NoCheck, "",
+     false, false, false, master<frmSalesMan>},
     {"txtSalesTypeID", "txtSalesTypeName", "btnAddSalesType", "cmdSalesTypeClear", "cmdSalesTypeSearch",
      "Click here to Add Sales Type", "Search for Sales Type ID and Name", "SALESTYPEMASTER", "SalesTypeCode",
      "SalesTypeID", "SalesTypeName", false, &frmCustomer::mlngSalesTypeCode, Typed::IdAndName, Leave::NoCheck, ""},
@@ -134,7 +146,8 @@ void frmCustomer::wireReferences() {
             .heldBySearch = r.leave != Leave::Silent, .heldBySubForm = true,
             .missing = QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ")
                            .arg(QLatin1String(r.masterWord)),
-            .icon = ui::Icon::Critical, .title = QStringLiteral("Warning"), .addFocusesId = r.addOnlyFocuses};
+            .icon = ui::Icon::Critical, .title = QStringLiteral("Warning"),
+            .addWindow = r.window ? std::function<QWidget*()>(r.window) : nullptr, .addFocusesId = r.addOnlyFocuses};
         // The products list's item look-up ends the sub-window's hold on the boxes.
         if (r.code == &frmCustomer::mlngItemCode)
             pair.found = [] { gbooSubFormOpen = false; };

@@ -29,7 +29,8 @@ TEST_F(CustomerWindowTest, OpeningShowsTheCompanyStateAndTheFirstEntryOfEveryLis
     EXPECT_EQ(count("SELECT COUNT(*) FROM USERACTIONS WHERE FormName = 'frmCustomer' AND UserAction = 1"), 1);
     // The Add buttons wait for their masters; the price and discount lists' only move the caret.
     EXPECT_FALSE(w->button("btnAddArea")->isEnabled());
-    EXPECT_FALSE(w->button("cmbSalesPersonInsert")->isEnabled());
+    EXPECT_TRUE(w->button("cmbSalesPersonInsert")->isEnabled()) << "the salesman master adds one";
+    EXPECT_TRUE(w->button("btnAddCustomerGroup")->isEnabled()) << "the customer group master adds one";
     EXPECT_TRUE(w->button("btnAddPriceList")->isEnabled());
 }
 
