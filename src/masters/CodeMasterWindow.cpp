@@ -40,7 +40,8 @@ void renumber(ui::ListView* list) {
 } // namespace
 
 CodeMasterWindow::CodeMasterWindow(CodeMasterForm form, QWidget* parent)
-    : MasterWindow(form.formName, form.caption, Options{}, parent), m_form(std::move(form)) {
+    : MasterWindow(form.formName, form.caption, Options{.openRight = form.openRight}, parent),
+      m_form(std::move(form)) {
     auto box = [this](const char* name, int length, const QString& tip) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
@@ -62,10 +63,16 @@ CodeMasterWindow::CodeMasterWindow(CodeMasterForm form, QWidget* parent)
     btnExit = makeButton("btnExit", QStringLiteral("&Close"), m_form.closeTip);
     list = new ui::ListView(this);
     list->setObjectName(QLatin1String(m_form.list));
-    for (qsizetype i = 0; i < m_form.headers.size(); ++i)
-        list->addColumnHeader(m_form.headers.at(i), i == 0 ? 800 : i == 1 || i > 3 ? 0 : i == 2 ? 2000 : 5000);
+    // Widths in twips: serial, code (hidden), ID, name, the further columns shown.
+    for (int i = 0; i < int(m_form.headers.size()); ++i)
+        list->addColumnHeader(m_form.headers.at(i), i == 0   ? 800
+                                                   : i == 1 ? 0
+                                                   : i == 2 ? 2000
+                                                   : i == 3 ? 5000
+                                                   : i < 4 + m_form.shownFurther ? 1500
+                                                                                 : 0);
     list->header()->setSectionsClickable(true);
-    // The master window does not add new rows itself: an opener that disables New keeps it so.
+    // New is the opener's to disable (to take one new entry back); the mode leaves it alone.
     setModeButtons(nullptr, btnSave, btnRemove);
 }
 
@@ -238,7 +245,7 @@ void CodeMasterWindow::btnSave_Click() {
                 if (outcome != Outcome::Done)
                     return std::nullopt;
                 code = r.code;
-                return Saved{code, name, adding};
+                return Saved{code, name, adding, id};
             },
             m_form.idTaken, idBox, title);
         // The messages wait until the transaction has ended, so that no computer waits on a box.
@@ -256,7 +263,6 @@ void CodeMasterWindow::btnSave_Click() {
         m_code = code;
         if (adding) {
             gNextNumber = code;
-            gstrNewMasterID = id;
             Tell(m_form.added, ui::Icon::Information, title);
             setCells(list->addListItem(QString::number(list->count() + 1)), code, id, name, typedCells());
         } else {
@@ -277,11 +283,6 @@ void CodeMasterWindow::btnSave_Click() {
 void CodeMasterWindow::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
         const QString& title = caption();
-        if (!checkRight(4))
-            return;
-        if (m_form.deleteAdmin &&
-            !checkAdminType(m_form.adminMessage, m_form.adminTitle.isEmpty() ? title : m_form.adminTitle))
-            return;
         for (auto [box, message] : {std::pair{idBox, &m_form.idEmptyOnDelete}, std::pair{nameBox, &m_form.nameEmptyOnDelete}})
             if (box->text().trimmed().isEmpty()) {
                 Tell(*message, ui::Icon::Information, title);
@@ -290,34 +291,32 @@ void CodeMasterWindow::btnRemove_Click() {
                 return;
             }
         const int code = m_code;
-        const auto refuse = [&](Removal why) {
-            Tell(why == Removal::NotFound ? kNothingToRemove : m_form.inUse, ui::Icon::Information, title);
-        };
-        if (const Removal why = CheckRemoval(gADOConnection, *m_form.table, code); why != Removal::Allowed) {
-            refuse(why);
-            return;
-        }
-        if (ui::MsgBox(m_form.ask, ui::Buttons::YesNo, ui::Icon::Question,
-                       m_form.askTitle.isEmpty() ? title : m_form.askTitle) != ui::Answer::Yes) {
-            Tell(m_form.ignored, ui::Icon::Information, m_form.ignoredTitle.isEmpty() ? title : m_form.ignoredTitle);
-            return;
-        }
-        // The uses are looked at again by the delete itself, in the transaction that logs it: a
-        // use stored meanwhile by another computer keeps the row.
-        Removal outcome;
-        {
-            db::Transaction tx(gADOConnection);
-            outcome = RemoveRow(gADOConnection, *m_form.table, code);
-            if (outcome == Removal::Allowed) {
-                logAction(4, code);
-                tx.commit();
+        const CodeTable& table = *m_form.table;
+        // A row removed meanwhile by another computer is no longer there to remove.
+        const auto refusal = [this, &table, title](db::Connection& c, int rowCode) -> std::optional<Refusal> {
+            switch (CheckRemoval(c, table, rowCode)) {
+            case masters::Removal::Allowed:
+                return std::nullopt;
+            case masters::Removal::NotFound:
+                return Refusal{kNothingToRemove, ui::Icon::Information, title};
+            case masters::Removal::InUse:
+                break;
             }
-        }
-        if (outcome != Removal::Allowed) {
-            refuse(outcome);
+            return Refusal{m_form.inUse, ui::Icon::Information, title};
+        };
+        const bool removed = removeEntry(
+            {.code = code,
+             .adminOnly = m_form.deleteAdmin,
+             .nothing = {kNothingToRemove, ui::Icon::Information, title, idBox},
+             .inUse = refusal,
+             .question = m_form.ask,
+             .questionTitle = m_form.askTitle.isEmpty() ? title : m_form.askTitle,
+             .ignored = {m_form.ignored, ui::Icon::Information,
+                         m_form.ignoredTitle.isEmpty() ? title : m_form.ignoredTitle},
+             .remove = [&table](db::Connection& c, int rowCode) { RemoveRow(c, table, rowCode); },
+             .done = {m_form.removed, m_form.removedIcon, title}});
+        if (!removed)
             return;
-        }
-        Tell(m_form.removed, m_form.removedIcon, title);
         for (int i = list->count(); i >= 1; --i)
             if (list->ListItems(i)->SubItems(1).toInt() == code)
                 list->removeListItem(i);

@@ -23,8 +23,10 @@ struct CodeMasterForm {
     const char *idBox, *nameBox, *searchButton, *clearButton, *list;
     QString label, idTip, nameTip;
     int idLength = 10, nameLength = 50;
-    // The list's headers: serial number, code (hidden), ID, name, then the further columns.
+    // The list's headers: serial number, code (hidden), ID, name, then the further columns,
+    // of which the first `shownFurther` are shown and the rest only carry their values.
     QStringList headers;
+    int shownFurther = 0;
     QString newTip, saveTip, deleteTip, closeTip;
     // Save: the empty-box messages (the name is checked first where `nameFirst`), an ID that
     // another row has, the two success messages; `updateAdmin`: a change needs user type 1.
@@ -32,15 +34,14 @@ struct CodeMasterForm {
     bool nameFirst = false;
     QString idTaken, added, modified;
     bool updateAdmin = true;
-    // Delete: user type 1 where `deleteAdmin` (refused with `adminMessage` under `adminTitle`,
-    // the caption when empty), the empty-box messages, a row in use, the question and its
-    // title, the success message and its icon, the answer No.
+    // Delete: user type 1 where `deleteAdmin`, the empty-box messages, a row in use, the
+    // question and its title, the success message and its icon, the answer No.
     bool deleteAdmin = true;
-    QString adminMessage = QStringLiteral("Accesss Denied"), adminTitle;
     QString idEmptyOnDelete, nameEmptyOnDelete;
     QString inUse, ask, askTitle, removed;
     ui::Icon removedIcon = ui::Icon::Critical;
     QString ignored, ignoredTitle;
+    int openRight = 1; // 0: opened without a rights check
 };
 
 class CodeMasterWindow : public MasterWindow {

@@ -45,6 +45,7 @@ frmSalesMan::frmSalesMan(QWidget* parent)
                         .idTip = "Enter or Select  the SalesManID",
                         .nameTip = "Enter the SalesManName",
                         .headers = {"SI.No", "SalesManCode", "SalesManID", "SalesMan Name", "Commision (%)", "Address"},
+                        .shownFurther = 1,
                         .newTip = "Click here to Add new SalesManEntry",
                         .saveTip = "Click here to Save/Update Infrmation",
                         .deleteTip = "Click here to Delete the Selected/Listed SalesManName",
@@ -150,7 +151,8 @@ frmSalesExecutiveMaster::frmSalesExecutiveMaster(QWidget* parent)
                         .inUse = "Cann't Be Removed Since Salesmen Are Assigned To This SalesExecutive..!",
                         .ask = "Are you sure to Remove this SalesExecutive!!",
                         .removed = "SalesExecutive Master Removed!!",
-                        .ignored = "Deletion Ignored!"},
+                        .ignored = "Deletion Ignored!",
+                        .openRight = 0},
                        parent) {
     txtAddress = addressBox(this, QStringLiteral("Enter the Address for the SalesMan"));
     setTyping(txtAddress, Typing::NoQuotes | Typing::UpperCase);

@@ -17,7 +17,7 @@ using namespace Public_Dec;
 namespace quillora::masters {
 
 StaffAssignWindow::StaffAssignWindow(AssignForm form, QWidget* parent)
-    : MasterWindow(form.formName, form.caption, Options{}, parent), m_form(std::move(form)) {
+    : MasterWindow(form.formName, form.caption, Options{.openRight = 0}, parent), m_form(std::move(form)) {
     auto box = [this](const char* name, const QString& tip) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));

@@ -3,8 +3,10 @@
 // buttons and, for the masters, an Add button.
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "masters/SalesStaffMasters.h"
 #include "masters/frmAreaMaster.h"
 #include "masters/frmCustomer.h"
+#include "masters/frmCustomerGroupMaster.h"
 #include "masters/frmGeneral.h"
 #include "masters/frmSalesTypeMaster.h"
 #include "masters/frmStateMaster.h"
@@ -52,13 +54,13 @@ QWidget* master() {
     return &ui::WindowRegistry::single<W>();
 }
 
-// The Add buttons open the masters of their references; those of the group, country, tax form,
-// logistic and sales staff masters, not part of the program yet, stay disabled (and Insert in
-// their ID boxes opens nothing) until those windows exist.
+// The Add buttons open the masters of their references; where a master is not part of the
+// program yet its button stays disabled (and Insert in its ID box opens nothing).
 const Ref kReferences[] = {
     {"txtCustGrID", "txtCustGrName", "btnAddCustomerGroup", "btnGroupID", "btnSearchGroup", "Click here to Add Group",
      "Search for Group ID and Name", "CUSTOMERGROUPMASTER", "CustomerGroupCode", "CustomerGroupID",
-     "CustomerGroupName", true, &frmCustomer::mlngCustGrCode, Typed::IdAndName, Leave::Silent, "", false, true, true},
+     "CustomerGroupName", true, &frmCustomer::mlngCustGrCode, Typed::IdAndName, Leave::Silent, "", false, true, true,
+     master<frmCustomerGroupMaster>},
     {"txtStateID", "txtStateName", "btnAddState", "btnStateID", "btnSearchState", "Click here to Add State",
      "Search for StateID and Name", "STATEMASTER", "StateCode", "StateID", "StateName", false, nullptr,
      Typed::IdAndName, Leave::Warn, "StateMaster", false, true, false, &master<frmStateMaster>},
@@ -76,7 +78,8 @@ const Ref kReferences[] = {
      "LogisticName", true, &frmCustomer::mlngLogisticCode, Typed::IdOnly, Leave::NoCheck, ""},
     {"txtSalesPersonID", "txtSalesPersonName", "cmbSalesPersonInsert", "cmbSalesPersonClear", "cmbSearchSalesPerson",
      "Click here to Add Sales Person", "Search for Sales Person ID and Name", "SALESMAN", "SalesManCode",
-     "SalesManRefName", "SalesManName", false, &frmCustomer::mlngSalesManCode, Typed::IdOnly, Leave::NoCheck, ""},
+     "SalesManRefName", "SalesManName", false, &frmCustomer::mlngSalesManCode, Typed::IdOnly, Leave::NoCheck, "",
+     false, false, false, master<frmSalesMan>},
     {"txtSalesTypeID", "txtSalesTypeName", "btnAddSalesType", "cmdSalesTypeClear", "cmdSalesTypeSearch",
      "Click here to Add Sales Type", "Search for Sales Type ID and Name", "SALESTYPEMASTER", "SalesTypeCode",
      "SalesTypeID", "SalesTypeName", false, &frmCustomer::mlngSalesTypeCode, Typed::IdAndName, Leave::NoCheck, "",

@@ -58,6 +58,9 @@ public:
     void btnExit_Click();
     void chkDiscountAvailable_Click();
     void chkExpDateRequired_Click();
+    // The unit master, to add a unit: selected in both unit lists, or in the sub-unit list alone.
+    void btnUOMAdd_Click();
+    void btnSubUOMAdd_Click();
     // Fills the window from the saved item `mlngItemCode`; add mode when it no longer exists.
     void Load_Details();
 
@@ -72,6 +75,7 @@ private:
     bool Value_Assign(bool insert);
     void buildControls();
     void wirePairs();
+    void addUnit(bool mainAndSub);
     // A saved item found through its ID: change mode, loaded.
     void loadFound();
     void txtItemRefName_LostFocus();

@@ -1,8 +1,12 @@
 // The look-up pairs of the item window: an ID box and a name box filled from a master (group,
 // item, make, location, the three taxes) through the search dialog, with search and clear buttons.
 #include "core/Lookups.h"
+#include "core/MasterHost.h"
 #include "core/Public_Dec.h"
+#include "masters/ItemClassMasters.h"
 #include "masters/frmProductNormalParts.h"
+#include "masters/frmUOM.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -38,7 +42,8 @@ void frmProductNormal::wirePairs() {
         {.idBox = txtRefName, .nameBox = txtItemGrName, .code = &mlngItemGrCode,
          .lookup = {"ITEMGROUP", "ItemGrCode", "ItemGrRefName", "ItemGrName", {}}, .search = btnSearchGroup,
          .clear = btnItemGroup, .add = btnItemGrAdd, .leave = Leave::Warn, .missing = "ID Not Exist  ",
-         .found = [this] { txtItemRefName->setFocus(); }, .afterSearch = txtItemRefName})));
+         .found = [this] { txtItemRefName->setFocus(); }, .afterSearch = txtItemRefName,
+         .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmProductGroup>()); }})));
     // The item's own ID: typing makes a new item, and leaving the box loads a saved one.
     m_pairs.push_back(&addLookupPair(
         {.idBox = txtItemRefName, .nameBox = txtItemName, .code = &mlngItemCode,
@@ -52,14 +57,16 @@ void frmProductNormal::wirePairs() {
         {.idBox = txtItemMakeID, .nameBox = txtItemMakeName, .code = &mlngItemMakeCode,
          .lookup = {"ITEMMAKEMASTER", "ItemMakeCode", "ItemMakeID", "ItemMakeName", {}}, .search = btnSearchItemMake,
          .clear = btnItemMakeId, .add = btnItemMakeAdd, .leave = Leave::Warn, .missing = " Id does not exist",
-         .keepsCode = true})));
+         .keepsCode = true,
+         .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmItemMakeMaster>()); }})));
     m_pairs.push_back(&addLookupPair(typed(
         {.idBox = txtLocationCode, .nameBox = txtLocationName, .code = &mlngLocationCode,
          .lookup = {"LOCATION", "LocationCode", "LocationRef", "LocationName", {}}, .search = btnSearchLocation,
          .clear = btnLocationId, .add = btnLocationAdd, .leave = Leave::Warn,
          .missing = " ID Not Available in LocationMaster ! \rPlease Insert the ID Info in LocationMaster ",
          .icon = ui::Icon::Critical, .title = "Warning", .found = [this] { cmbItemUOM->setFocus(); },
-         .afterSearch = txtLocationCode})));
+         .afterSearch = txtLocationCode,
+         .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmLocation>()); }})));
     LookupPair vat = tax(txtVATTaxID, txtVATTaxName, &mlngVATTaxCode, 1, cmdSearchVATTax, cmdClearVATTax, txtCSTTaxID);
     LookupPair cst = tax(txtCSTTaxID, txtCSTTaxName, &mlngCSTTaxCode, 2, cmdSearchCSTTax, cmdClearCSTTax, txtCEDTaxID);
     LookupPair ced = tax(txtCEDTaxID, txtCEDTaxName, &mlngCEDTaxCode, 3, cmdSearchExise, cmdClearExise, nullptr);
@@ -68,6 +75,39 @@ void frmProductNormal::wirePairs() {
     for (const LookupPair& p : {vat, cst, ced})
         m_pairs.push_back(&addLookupPair(p));
     txtItemRefName->installEventFilter(this);
+
+    for (auto [list, button, mainAndSub] : {std::tuple{cmbItemUOM, btnUOMAdd, true}, std::tuple{cmbItemSubUOM, btnSubUOMAdd, false}}) {
+        button->setEnabled(true);
+        connect(button, &QPushButton::clicked, this, [this, mainAndSub] { addUnit(mainAndSub); });
+        bindKey(list, Qt::Key_Insert, [this, mainAndSub] { addUnit(mainAndSub); });
+    }
+}
+
+void frmProductNormal::btnUOMAdd_Click() {
+    addUnit(true);
+}
+
+void frmProductNormal::btnSubUOMAdd_Click() {
+    addUnit(false);
+}
+
+// A unit added in the unit master is listed and selected here at once; the base-unit list
+// shows it when the window opens again.
+void frmProductNormal::addUnit(bool mainAndSub) {
+    run(mainAndSub ? "btnUOMAdd_Click" : "btnSubUOMAdd_Click", [&] {
+        gbooMasterAdded = false;
+        gstrNewMasterName.clear();
+        glngNewMasterCode = 0;
+        const std::optional<AddedMaster> added = ShowMasterModally(ui::WindowRegistry::single<frmUOM>(), this);
+        QComboBox* home = mainAndSub ? cmbItemUOM : cmbItemSubUOM;
+        if (added)
+            for (QComboBox* list : {cmbItemUOM, cmbItemSubUOM})
+                if (mainAndSub || list == cmbItemSubUOM) {
+                    list->addItem(added->name, added->code);
+                    list->setCurrentIndex(list->count() - 1);
+                }
+        home->setFocus();
+    });
 }
 
 bool frmProductNormal::eventFilter(QObject* watched, QEvent* event) {

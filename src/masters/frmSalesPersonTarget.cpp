@@ -26,7 +26,7 @@ QString amount(double v) {
 } // namespace
 
 frmSalesPersonTarget::frmSalesPersonTarget(QWidget* parent)
-    : MasterWindow(QStringLiteral("frmSalesPersonTarget"), QStringLiteral("Sales Person Target Master"), Options{},
+    : MasterWindow(QStringLiteral("frmSalesPersonTarget"), QStringLiteral("Sales Person Target Master"), Options{.openRight = 0},
                    parent) {
     dtpMonthAndYear = new QDateEdit(QDate::currentDate(), this);
     dtpMonthAndYear->setObjectName(QStringLiteral("dtpMonthAndYear"));

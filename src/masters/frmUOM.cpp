@@ -14,7 +14,7 @@ using namespace quillora;
 using namespace quillora::masters;
 
 frmUOM::frmUOM(QWidget* parent)
-    : MasterWindow(QStringLiteral("frmUOM"), QStringLiteral("Unit Of Messurement"), Options{}, parent) {
+    : MasterWindow(QStringLiteral("frmUOM"), QStringLiteral("Unit Of Messurement"), Options{.openRight = 0}, parent) {
     cmbUOM = new QComboBox(this);
     cmbUOM->setObjectName(QStringLiteral("cmbUOM"));
     cmbUOM->setEditable(true);
@@ -105,8 +105,6 @@ void frmUOM::btnSave_Click() {
 
 void frmUOM::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4) || !checkAdminType(QStringLiteral("Access denied"), QStringLiteral("Warning")))
-            return;
         if (cmbUOM->currentText().isEmpty()) {
             Tell(QStringLiteral("Nothing to delete"), ui::Icon::Information, caption());
             return;
@@ -115,35 +113,26 @@ void frmUOM::btnRemove_Click() {
         if (m_code <= 0 || m_picked < 0 || m_picked >= cmbUOM->count() ||
             cmbUOM->itemText(m_picked) != cmbUOM->currentText())
             return;
-        const auto inUse = [this] {
-            Tell(QStringLiteral("This UOM Already Used in Item "), ui::Icon::Information, caption());
-        };
-        const Removal why = CheckRemoval(gADOConnection, kUnitTable, m_code);
-        if (why == Removal::InUse) {
-            inUse();
+        const QString title = caption();
+        const bool removed = removeEntry(
+            {.code = m_code,
+             .adminOnly = true,
+             .nothing = {QStringLiteral("Nothing to delete"), ui::Icon::Information, title},
+             .inUse = [title](db::Connection& c, int code) -> std::optional<Refusal> {
+                 const masters::Removal why = CheckRemoval(c, kUnitTable, code);
+                 if (why == masters::Removal::Allowed)
+                     return std::nullopt;
+                 return Refusal{why == masters::Removal::InUse ? QStringLiteral("This UOM Already Used in Item ")
+                                                               : QStringLiteral("Nothing to delete"),
+                                ui::Icon::Information, title};
+             },
+             .question = QStringLiteral("Are you sure to remove"),
+             .questionIcon = ui::Icon::None,
+             .questionTitle = title,
+             .remove = [](db::Connection& c, int code) { RemoveRow(c, kUnitTable, code); },
+             .done = {QStringLiteral("Removed successfully"), ui::Icon::Information, title}});
+        if (!removed)
             return;
-        }
-        if (ui::MsgBox(QStringLiteral("Are you sure to remove"), ui::Buttons::YesNo, ui::Icon::None, caption()) !=
-            ui::Answer::Yes)
-            return;
-        Removal outcome;
-        {
-            db::Transaction tx(gADOConnection);
-            outcome = RemoveRow(gADOConnection, kUnitTable, m_code);
-            if (outcome == Removal::Allowed) {
-                logAction(4, m_code);
-                tx.commit();
-            }
-        }
-        if (outcome == Removal::InUse) {
-            inUse();
-            return;
-        }
-        if (outcome == Removal::NotFound) {
-            Tell(QStringLiteral("Nothing to delete"), ui::Icon::Information, caption());
-            return;
-        }
-        Tell(QStringLiteral("Removed successfully"), ui::Icon::Information, caption());
         cmbUOM->removeItem(m_picked);
         m_picked = -1;
         m_code = 0;

@@ -283,7 +283,8 @@ TEST_F(CodeMastersTest, UpdatesAndDeletesAreForAdministrators) {
     w.btnSave_Click();
     EXPECT_EQ(lastMessage(), "Accesss Denied");
     w.btnRemove_Click();
-    EXPECT_EQ(lastMessage(), "Accesss Denied");
+    EXPECT_EQ(lastMessage(), "Access denied") << "the master base's refusal of a removal";
+    EXPECT_EQ(prompts.messages.last().title, "Warning");
     gUserType = 1;
     EXPECT_EQ(db().scalar("SELECT ItemMakeName FROM ITEMMAKEMASTER").toString(), "ACME");
 

@@ -27,10 +27,10 @@ TEST_F(CustomerWindowTest, OpeningShowsTheCompanyStateAndTheFirstEntryOfEveryLis
     EXPECT_EQ(w->box("txtNoOfOutStandingBillsAllowed")->text(), "0");
     EXPECT_FALSE(w->btnRemove->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM USERACTIONS WHERE FormName = 'frmCustomer' AND UserAction = 1"), 1);
-    // The Add buttons of masters not part of the program yet wait for them; the price and
-    // discount lists' only move the caret.
+    // The Add buttons open their masters; the price and discount lists' only move the caret.
     EXPECT_TRUE(w->button("btnAddArea")->isEnabled());
-    EXPECT_FALSE(w->button("cmbSalesPersonInsert")->isEnabled());
+    EXPECT_TRUE(w->button("cmbSalesPersonInsert")->isEnabled()) << "the salesman master adds one";
+    EXPECT_TRUE(w->button("btnAddCustomerGroup")->isEnabled()) << "the customer group master adds one";
     EXPECT_TRUE(w->button("btnAddPriceList")->isEnabled());
 }
 

@@ -8,6 +8,7 @@
 #include "support/TestDb.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,47 +39,62 @@ protected:
         box->setText(text);
         emit box->editingFinished();
     }
-    // A master window: the ID and name typed and saved.
+    // A master opened modally by an add button of the item window: typed into and saved
+    // inside its host, which it ends by hiding with the new entry.
     template <class W>
-    void add(const QString& id, const QString& name, const QString& added) {
-        auto& master = ui::WindowRegistry::single<W>();
-        master.idBox->setText(id);
-        master.nameBox->setText(name);
-        master.btnSave_Click();
-        EXPECT_EQ(lastMessage(), added) << id.toStdString();
+    void addFrom(QPushButton* addButton, const QString& id, const QString& name) {
+        ASSERT_TRUE(addButton->isEnabled()) << addButton->objectName().toStdString();
+        prompts.onNextDialog([id, name](QDialog& host) {
+            W* master = host.findChild<W*>();
+            if (!master)
+                return int(QDialog::Rejected);
+            master->idBox->setText(id);
+            master->nameBox->setText(name);
+            master->btnSave_Click();
+            return host.result();
+        });
+        addButton->click();
     }
 };
 
 TEST_F(NewShopTest, AFreshDatabaseSavesItsFirstItemThroughTheWindows) {
     for (const char* table : {"UOM", "ITEMGROUP", "ITEMMAKEMASTER", "LOCATION", "GODOWNMASTER", "ITEM"})
         ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0) << table;
-
-    // The unit: saved, handed back, and the unit window closes itself.
-    gbooMasterAdded = false;
-    auto& unit = ui::WindowRegistry::single<frmUOM>();
-    unit.cmbUOM->setEditText("nos");
-    unit.btnSave_Click();
-    EXPECT_EQ(lastMessage(), "Unit of Measurement Added!");
-    EXPECT_TRUE(gbooMasterAdded);
-    EXPECT_EQ(gstrNewMasterName, "NOS");
-
-    // The group, the make, the location and the godown, each in its own master.
-    add<frmProductGroup>("SP", "SOAPS", "Item Group Added!");
-    add<frmItemMakeMaster>("AC", "ACME", "New ItemMake Name Added!");
-    add<frmLocation>("R1", "RACK ONE", "Successfully Saved");
-    add<frmGodown>("MAIN", "MAIN STORE", "Successfully Saved");
-
-    // The item window, opened now, lists the unit; the references are typed by their IDs.
     if (QWidget* old = ui::WindowRegistry::find("frmProductNormal")) {
         ui::WindowRegistry::forget(old);
         delete old;
     }
     auto& item = ui::WindowRegistry::single<frmProductNormal>();
-    ASSERT_EQ(item.cmbItemUOM->count(), 1);
+    EXPECT_EQ(item.cmbItemUOM->count(), 0) << "no unit yet";
+
+    // The unit, added from the item window's unit button, comes back selected in both lists.
+    prompts.onNextDialog([](QDialog& host) {
+        frmUOM* unit = host.findChild<frmUOM*>();
+        if (!unit)
+            return int(QDialog::Rejected);
+        unit->cmbUOM->setEditText("nos");
+        unit->btnSave_Click();
+        return host.result();
+    });
+    item.btnUOMAdd_Click();
     EXPECT_EQ(item.cmbItemUOM->currentText(), "NOS");
-    type(item.txtRefName, "sp");
-    type(item.txtItemMakeID, "AC");
-    type(item.txtLocationCode, "r1");
+    EXPECT_EQ(item.cmbItemSubUOM->currentText(), "NOS");
+
+    // The group, the make and the location, each added from its add button and brought back.
+    addFrom<frmProductGroup>(item.btnItemGrAdd, "SP", "SOAPS");
+    addFrom<frmItemMakeMaster>(item.btnItemMakeAdd, "AC", "ACME");
+    addFrom<frmLocation>(item.btnLocationAdd, "R1", "RACK ONE");
+    EXPECT_EQ(item.txtRefName->text(), "SP");
+    EXPECT_EQ(item.txtItemMakeID->text(), "AC");
+    EXPECT_EQ(item.txtLocationCode->text(), "R1");
+
+    // The godown, from its own master.
+    auto& godown = ui::WindowRegistry::single<frmGodown>();
+    godown.idBox->setText("MAIN");
+    godown.nameBox->setText("MAIN STORE");
+    godown.btnSave_Click();
+    EXPECT_EQ(lastMessage(), "Successfully Saved");
+
     type(item.txtItemRefName, "soap1");
     item.txtItemName->setText("SOAP 100 G");
     type(item.txtVATTaxID, "VAT5");

@@ -77,6 +77,8 @@ TEST_F(SalesStaffTest, SalesmanCommissionStaysBelowAHundredAndTheCodeComesFromTh
     EXPECT_EQ(rs.getString("SalesManAddress"), "12 MAIN ROAD\nTOWN");
     EXPECT_EQ(count("SELECT SalesMan FROM CODING"), 1);
     EXPECT_EQ(w.list->ListItems(1)->SubItems(4), "99.99");
+    EXPECT_GT(w.list->ColumnHeaderWidth(5), 0) << "the commission is shown (headers count from 1)";
+    EXPECT_EQ(w.list->ColumnHeaderWidth(6), 0) << "the address only carried";
 
     // Named by a customer: it stays.
     db().execute("INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, Salesmancode) VALUES (4000001, 'A', 'A', 1)");

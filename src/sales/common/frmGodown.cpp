@@ -26,8 +26,6 @@ frmGodown::frmGodown(QWidget* parent)
            .idTaken = "ID already exist",
            .added = "Successfully Saved",
            .modified = "Successfully Modified",
-           .adminMessage = "Access denied",
-           .adminTitle = "Warning",
            .idEmptyOnDelete = "Godown ID is Empty",
            .nameEmptyOnDelete = "Godown Name is Empty",
            .inUse = "Cannot Remove This RsGodown. Because it contains one or more of your Entries!",

@@ -19,7 +19,7 @@ const QString kTaken = QStringLiteral("Load Man Name Already Exist");
 } // namespace
 
 frmLoadMan::frmLoadMan(QWidget* parent)
-    : MasterWindow(QStringLiteral("frmLoadMan"), QStringLiteral("Load Man"), Options{}, parent) {
+    : MasterWindow(QStringLiteral("frmLoadMan"), QStringLiteral("Load Man"), Options{.openRight = 0}, parent) {
     cmbLoadManName = new QComboBox(this);
     cmbLoadManName->setObjectName(QStringLiteral("cmbLoadManName"));
     cmbLoadManName->setEditable(true);
@@ -153,8 +153,6 @@ void frmLoadMan::btnSave_Click() {
 
 void frmLoadMan::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4) || !checkAdminType(QStringLiteral("Access denied"), kWarning))
-            return;
         const QString name = cmbLoadManName->currentText().trimmed();
         if (name.isEmpty()) {
             Tell(QStringLiteral("Nothing To Remove!!"), ui::Icon::Information);
@@ -166,42 +164,28 @@ void frmLoadMan::btnRemove_Click() {
         if (rs.RecordCount() == 0)
             return;
         const int code = rs.getInt(0);
-        if (code == 0) {
-            Tell(QStringLiteral("This Is Default LoadMan And Cannot Be Remove"), ui::Icon::Information, caption());
-            cmbLoadManName->setFocus();
-            return;
-        }
-        const auto inUse = [this] {
-            Tell(QStringLiteral("Cann't Be Removed Since Its Exist In Some Entries"), ui::Icon::Critical, caption());
-            focusNameWhenActive();
-        };
-        if (CheckRemoval(gADOConnection, kLoadManTable, code) == Removal::InUse) {
-            inUse();
-            return;
-        }
-        if (ui::MsgBox(QStringLiteral("Are You Sure Want To Delete This!!"), ui::Buttons::YesNo, ui::Icon::None) !=
-            ui::Answer::Yes) {
-            Tell(QStringLiteral("Ignoring LoadMan Remove"), ui::Icon::Information);
-            return;
-        }
-        Removal outcome;
-        {
-            db::Transaction tx(gADOConnection);
-            outcome = RemoveRow(gADOConnection, kLoadManTable, code);
-            if (outcome == Removal::Allowed) {
-                logAction(4, code);
-                tx.commit();
-            }
-        }
-        if (outcome == Removal::InUse) {
-            inUse();
-            return;
-        }
-        if (outcome != Removal::Allowed)
+        const QString title = caption();
+        // Code 0 is the default loadman: the documents fall back on it.
+        const bool removed = removeEntry(
+            {.code = code,
+             .adminOnly = true,
+             .nothing = {QStringLiteral("This Is Default LoadMan And Cannot Be Remove"), ui::Icon::Information, title,
+                         cmbLoadManName},
+             .inUse = [title](db::Connection& c, int rowCode) -> std::optional<Refusal> {
+                 if (CheckRemoval(c, kLoadManTable, rowCode) == masters::Removal::Allowed)
+                     return std::nullopt;
+                 return Refusal{QStringLiteral("Cann't Be Removed Since Its Exist In Some Entries"), ui::Icon::Critical,
+                                title};
+             },
+             .question = QStringLiteral("Are You Sure Want To Delete This!!"),
+             .questionIcon = ui::Icon::None,
+             .ignored = {QStringLiteral("Ignoring LoadMan Remove")},
+             .remove = [](db::Connection& c, int rowCode) { RemoveRow(c, kLoadManTable, rowCode); },
+             .done = {QStringLiteral("LoadMan Removed!!"), ui::Icon::Information, title}});
+        if (!removed)
             return;
         if (const int at = cmbLoadManName->findData(code); at >= 0)
             cmbLoadManName->removeItem(at);
-        Tell(QStringLiteral("LoadMan Removed!!"), ui::Icon::Information, caption());
         btnNew_Click();
     });
 }
