@@ -3,7 +3,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/frmBranchMaster.h"
 #include "shell/frmCompany.h"
-#include "shell/frmSearch.h"
+#include "search_picker.h"
 #include "support/TestDb.h"
 
 #include <QApplication>
@@ -34,16 +34,7 @@ protected:
     }
     QString lastMessage() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
     int count(const QString& sql, const db::Params& params = {}) { return db().scalar(sql, params).toInt(); }
-    void pickInSearch(const QString& id) {
-        prompts.onNextDialog([id](QDialog& d) {
-            auto& search = static_cast<frmSearch&>(d);
-            search.txtName->clear();
-            search.txtId->setText(id);
-            search.txtID_KeyDown(Qt::Key_F2);
-            search.cmdOk_Click();
-            return d.result();
-        });
-    }
+    void pickInSearch(const QString& id) { test::pickInSearch(prompts, id); }
 };
 
 // ---- company details ----
