@@ -142,6 +142,15 @@ MasterWindow::Found MasterWindow::search(const Lookup& lookup, const QString& id
     return {glngSearchCode, gstrSearchID, gstrSearchName};
 }
 
+void MasterWindow::setVisible(bool visible) {
+    if (visible && !isVisible() && m_options.openRight > 0 && !Get_UserRights(m_formName, m_options.openRight)) {
+        Tell(RightDeniedMessage(m_options.openRight), ui::Icon::Critical, windowTitle());
+        Terminate(false, this);
+        return;
+    }
+    QWidget::setVisible(visible);
+}
+
 QPushButton* MasterWindow::makeButton(const char* name, const QString& text, const QString& tip) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QLatin1String(name));
@@ -231,6 +240,7 @@ bool MasterWindow::saveInTransaction(const QString& procedure, const std::functi
                 gbooMasterAdded = true;
                 glngNewMasterCode = saved->code;
                 gstrNewMasterName = saved->name;
+                gstrNewMasterID = saved->id;
             }
             return true;
         } catch (const db::DbError& e) {
@@ -264,6 +274,63 @@ bool MasterWindow::deleteInTransaction(const QString& procedure, int code, const
         Log_Error(m_formName, procedure, e);
         return false;
     }
+}
+
+void MasterWindow::tellRefusal(const Refusal& refusal) {
+    Tell(refusal.text, refusal.icon, refusal.title);
+    if (refusal.focus && refusal.focus->isEnabled())
+        refusal.focus->setFocus();
+}
+
+bool MasterWindow::removeEntry(const Removal& r) {
+    if (!checkRight(4) || (r.adminOnly && !checkAdminType(QStringLiteral("Access denied"), QStringLiteral("Warning"))))
+        return false;
+    if (r.code == 0) {
+        tellRefusal(r.nothing);
+        return false;
+    }
+    if (r.fixed)
+        if (const std::optional<Refusal> refusal = r.fixed(r.code)) {
+            tellRefusal(*refusal);
+            return false;
+        }
+    // A check that cannot be made gives no answer, and an entry that may be in use stays.
+    const auto inUse = [&]() -> std::optional<Refusal> { return r.inUse ? r.inUse(gADOConnection, r.code) : std::nullopt; };
+    try {
+        if (const std::optional<Refusal> refusal = inUse()) {
+            tellRefusal(*refusal);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        Log_Error(m_formName, QStringLiteral("Check_Exist"), e);
+        return false;
+    }
+    const QString questionTitle = r.questionTitle.isEmpty() ? QStringLiteral("Quillora_ZR") : r.questionTitle;
+    if (ui::MsgBox(r.question, ui::Buttons::YesNo, r.questionIcon, questionTitle) != ui::Answer::Yes) {
+        tellRefusal(r.ignored);
+        return false;
+    }
+    std::optional<Refusal> lateRefusal;
+    try {
+        db::Transaction tx(gADOConnection);
+        // Checked again where it counts: a document another counter saved since the question
+        // keeps the entry.
+        lateRefusal = inUse();
+        if (!lateRefusal) {
+            r.remove(gADOConnection, r.code);
+            logAction(4, r.code);
+            tx.commit();
+        }
+    } catch (const std::exception& e) {
+        Log_Error(m_formName, QStringLiteral("btnRemove_Click"), e);
+        return false;
+    }
+    if (lateRefusal) {
+        tellRefusal(*lateRefusal);
+        return false;
+    }
+    tellRefusal(r.done);
+    return true;
 }
 
 void MasterWindow::logAction(int rightNumber, const QVariant& reference) {

@@ -222,7 +222,7 @@ bool frmCustomer::Value_Assign(bool insert) {
             Save_CustomerProducts(gADOConnection, stored.CustCode, list, gBranchCode);
             if (insert)
                 SaveCustomerAddresses(gADOConnection, stored.CustCode, mPendingAddresses);
-            return Saved{stored.CustCode, stored.CustName, insert && !btnNew->isEnabled()};
+            return Saved{stored.CustCode, stored.CustName, insert && !btnNew->isEnabled(), stored.CustRefName};
         },
         " Given Customer Id Already Exists in Account Master . Please Choose Another Customer ID!!", txtRefName,
         windowTitle());
@@ -239,57 +239,48 @@ bool frmCustomer::Value_Assign(bool insert) {
 
 // ---- delete ----
 
-bool frmCustomer::Delete_Check() {
-    return guarded(formName(), "Delete_Check", [this] {
-        const char* table = DocumentNamingCustomer(gADOConnection, mlngCustCode);
-        if (!table)
-            return true;
-        const QString text = QLatin1String(table) == QLatin1String("DC")           ? "The Customer Already Exist in Delivery Chellan "
-                             : QLatin1String(table) == QLatin1String("ORDERENTRY") ? "The Customer Already Exist in Sales Order "
-                                                                                   : "The Customer Already Exist in Sales Entry ";
-        Tell(text + "\r\n" + " Cannot be Delete ", ui::Icon::Information, windowTitle());
-        return false;
-    }, false);
-}
-
-bool frmCustomer::Check_Exist(int custCode) {
-    return guarded(formName(), "Check_Exist", [&] {
-        if (!CustomerInUse(gADOConnection, custCode))
-            return false;
-        Tell(QStringLiteral("Cannot Remove This Customer. Because it contains") + " one or more of your Entries!",
-             ui::Icon::Information, windowTitle());
-        return true;
-    }, true); // a check that failed refuses the delete
+// The refusal of a customer that a document or account still names; the message names the
+// kind of document that holds it where there is one.
+static std::optional<MasterWindow::Refusal> customerInUse(db::Connection& c, int custCode, const QString& title) {
+    const char* table = DocumentNamingCustomer(c, custCode);
+    QString text;
+    if (table)
+        text = QString(QLatin1String(table) == QLatin1String("DC")           ? "The Customer Already Exist in Delivery Chellan "
+                       : QLatin1String(table) == QLatin1String("ORDERENTRY") ? "The Customer Already Exist in Sales Order "
+                                                                             : "The Customer Already Exist in Sales Entry ") +
+               "\r\n" + " Cannot be Delete ";
+    else if (CustomerInUse(c, custCode))
+        text = QStringLiteral("Cannot Remove This Customer. Because it contains one or more of your Entries!");
+    if (text.isEmpty())
+        return std::nullopt;
+    return MasterWindow::Refusal{text, ui::Icon::Information, title};
 }
 
 void frmCustomer::btnRemove_Click() {
     run("btnRemove_Click", [this] {
         const QString title = windowTitle();
-        if (!checkRight(4) || !checkAdminType("Access denied", "Warning") || !Delete_Check() ||
-            !checkFilled(txtRefName, "Please Select the Customer Id ", title) ||
-            !checkFilled(txtName, "Please Select the Customer Name ", title))
-            return;
-        if (mlngCustCode == kDefaultCustomer) {
-            Tell("This Is Default Customer And Cannot be Remove", ui::Icon::Information, title);
-            return txtName->setFocus();
-        }
-        if (Check_Exist(mlngCustCode))
-            return;
-        if (mlngCustCode == kCashCustomer) {
-            Tell("Customer Name Cannot be Deleted!!!\rThis Name is Default to the Setting!!!!", ui::Icon::Critical,
-                 "Warning....");
-            return;
-        }
-        if (ui::MsgBox("Are you sure to Remove the Customer? ", ui::Buttons::YesNo, ui::Icon::Question, title) !=
-            ui::Answer::Yes) {
-            Tell("Deletion of Customer Ignored!", ui::Icon::Information, title);
-            return;
-        }
-        const int code = mlngCustCode;
-        if (!deleteInTransaction("btnRemove_Click", code, [code] { Customer_Delete(gADOConnection, code); }))
-            return;
-        Tell("Existing Customer Removed!", ui::Icon::Information, title);
-        btnNew_Click();
+        const bool idEmpty = txtRefName->text().trimmed().isEmpty();
+        const bool loaded = !idEmpty && !txtName->text().trimmed().isEmpty();
+        if (removeEntry(
+            {.code = loaded ? mlngCustCode : 0,
+             .adminOnly = true,
+             .nothing = {idEmpty ? "Please Select the Customer Id " : "Please Select the Customer Name ",
+                         ui::Icon::Information, title, idEmpty ? txtRefName : txtName},
+             .fixed = [this, title](int code) -> std::optional<Refusal> {
+                 if (code == kDefaultCustomer)
+                     return Refusal{"This Is Default Customer And Cannot be Remove", ui::Icon::Information, title, txtName};
+                 if (code == kCashCustomer)
+                     return Refusal{"Customer Name Cannot be Deleted!!!\rThis Name is Default to the Setting!!!!",
+                                    ui::Icon::Critical, "Warning...."};
+                 return std::nullopt;
+             },
+             .inUse = [title](db::Connection& c, int code) { return customerInUse(c, code, title); },
+             .question = "Are you sure to Remove the Customer? ",
+             .questionTitle = title,
+             .ignored = {"Deletion of Customer Ignored!", ui::Icon::Information, title},
+             .remove = [](db::Connection& c, int code) { Customer_Delete(c, code); },
+             .done = {"Existing Customer Removed!", ui::Icon::Information, title}}))
+            btnNew_Click();
     });
 }
 

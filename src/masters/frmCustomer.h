@@ -83,8 +83,6 @@ private:
     void Clear_Fields();
     void Company_State();
     bool Value_Assign(bool insert);
-    bool Delete_Check();
-    bool Check_Exist(int custCode);
     // Shows the customer the last look-up found (glngSearchCode) and switches to edit mode.
     void enterLoadedState();
     void buildControls();
@@ -96,9 +94,6 @@ private:
     // The Add, Search and Clear buttons of the reference whose name box this is; nullptr for
     // a box that is no reference's name box.
     QWidget* referenceButtons(const QString& nameBox);
-    void referenceSearchWith(const Reference& r, const QString& idText, const QString& nameText);
-    void referenceLeave(const Reference& r);
-    int& codeOf(const Reference& r);
     void creditCheck(QLineEdit* box, const QString& message, const QString& title);
     // Runs `handler` when the box loses the focus to another control of the window (not when
     // another window comes up over it).
@@ -112,6 +107,7 @@ private:
     QHash<QString, QComboBox*> m_lists;
     QHash<QString, QCheckBox*> m_checks;
     QHash<QString, QPushButton*> m_buttons;
+    QHash<QString, const LookupPair*> m_pairs; // by the name of the ID box
     // True while mlngCustCode is a stored customer (loaded, or just added here): its extra
     // addresses are then written at once, else kept for its save.
     bool m_customerStored = false;

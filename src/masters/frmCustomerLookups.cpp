@@ -6,7 +6,6 @@
 #include "masters/frmCustomer.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -96,44 +95,7 @@ const Ref* referenceOf(const QString& box) {
     return nullptr;
 }
 
-// The ID and name of the row the last look-up found, in the reference's boxes.
-void showFound(const Ref& r, QLineEdit* idBox, QLineEdit* nameBox) {
-    const QString id = r.idSecond ? gstrSearchName : gstrSearchID;
-    const QString name = r.idSecond ? gstrSearchID : gstrSearchName;
-    idBox->setText(r.untrimmed ? id : id.trimmed());
-    nameBox->setText(r.untrimmed ? name : name.trimmed());
-}
-
-// A printable character typed into a box with this rule replaces the box's text, in capitals,
-// and opens the search instead of being typed; the quotes are dropped, blanks and control
-// keys pass.
-class TypingOpensSearch : public QObject {
-public:
-    TypingOpensSearch(QObject* parent, std::function<void()> search) : QObject(parent), m_search(std::move(search)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() != 1 || text[0].unicode() < 32 || text[0] == QLatin1Char(' ') || text[0].unicode() == 127)
-            return false;
-        if (text != QLatin1String("'") && text != QLatin1String("\"")) {
-            static_cast<QLineEdit*>(watched)->setText(text.toUpper());
-            m_search();
-        }
-        return true;
-    }
-
-private:
-    std::function<void()> m_search;
-};
-
 } // namespace
-
-int& frmCustomer::codeOf(const Reference& r) {
-    return r.code ? this->*r.code : glngStateCode;
-}
 
 QWidget* frmCustomer::referenceButtons(const QString& nameBox) {
     const Ref* r = referenceOf(nameBox);
@@ -146,10 +108,9 @@ QWidget* frmCustomer::referenceButtons(const QString& nameBox) {
         QPushButton* b = pictureButton(name, icon, QLatin1String(tip));
         b->setParent(holder);
         row->addWidget(b);
-        return b;
     };
     if (r->add)
-        picture(r->add, QStyle::SP_FileDialogNewFolder, r->addTip)->setEnabled(r->addOnlyFocuses);
+        picture(r->add, QStyle::SP_FileDialogNewFolder, r->addTip);
     picture(r->search, QStyle::SP_FileDialogContentsView, r->searchTip);
     picture(r->clear, QStyle::SP_LineEditClearButton, "Clear ID & Name");
     return holder;
@@ -157,89 +118,34 @@ QWidget* frmCustomer::referenceButtons(const QString& nameBox) {
 
 void frmCustomer::wireReferences() {
     for (const Ref& r : kReferences) {
-        QLineEdit* idBox = box(r.idBox);
-        const QString id = QLatin1String(r.idBox);
-        bindKey(idBox, Qt::Key_F2, [this, id] { referenceSearch(id); });
-        connect(button(r.search), &QPushButton::clicked, this, [this, id] { referenceSearch(id); });
-        connect(button(r.clear), &QPushButton::clicked, this, [this, id] { referenceClear(id); });
-        if (r.add && r.addOnlyFocuses)
-            connect(button(r.add), &QPushButton::clicked, idBox, [idBox] { idBox->setFocus(); });
-        if (r.typed != Typed::Freely) {
-            const QString procedure = id + QStringLiteral("_KeyPress");
-            idBox->installEventFilter(new TypingOpensSearch(idBox, [this, &r, procedure] {
-                run(procedure, [&] { referenceSearchWith(r, box(r.idBox)->text(), box(r.nameBox)->text().trimmed()); });
-            }));
-        }
-        if (r.typed == Typed::IdAndName) {
-            QLineEdit* nameBox = box(r.nameBox);
-            const QString procedure = QLatin1String(r.nameBox) + QStringLiteral("_KeyPress");
-            nameBox->installEventFilter(new TypingOpensSearch(nameBox, [this, &r, procedure] {
-                run(procedure, [&] { referenceSearchWith(r, box(r.idBox)->text().trimmed(), box(r.nameBox)->text()); });
-            }));
-        }
-        if (r.leave != Leave::NoCheck)
-            onLostFocus(idBox, id + QStringLiteral("_LostFocus"), [this, &r] { referenceLeave(r); });
+        LookupPair pair{
+            .idBox = box(r.idBox), .nameBox = box(r.nameBox),
+            .code = r.code ? &(this->*r.code) : &glngStateCode,
+            .lookup = {r.table, r.codeField, r.idField, r.nameField, {}}, .idBeforeName = r.idSecond,
+            .trimFound = !r.untrimmed, .missClearsCode = r.missClearsCode, .search = button(r.search),
+            .clear = button(r.clear), .add = r.add ? button(r.add) : nullptr,
+            .typed = r.typed == Typed::IdAndName ? LookupPair::Typed::IdAndName
+                     : r.typed == Typed::IdOnly  ? LookupPair::Typed::IdOnly
+                                                 : LookupPair::Typed::None,
+            .leave = r.leave == Leave::Warn ? LookupPair::Leave::Warn
+                     : r.leave == Leave::Silent ? LookupPair::Leave::Keep
+                                                : LookupPair::Leave::NoCheck,
+            // The customer group is taken whenever its box is left.
+            .heldBySearch = r.leave != Leave::Silent, .heldBySubForm = true,
+            .missing = QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ")
+                           .arg(QLatin1String(r.masterWord)),
+            .icon = ui::Icon::Critical, .title = QStringLiteral("Warning"), .addFocusesId = r.addOnlyFocuses};
+        // The products list's item look-up ends the sub-window's hold on the boxes.
+        if (r.code == &frmCustomer::mlngItemCode)
+            pair.found = [] { gbooSubFormOpen = false; };
+        m_pairs.insert(QLatin1String(r.idBox), &addLookupPair(std::move(pair)));
     }
 }
 
 void frmCustomer::referenceSearch(const QString& idBox) {
-    const Ref* r = referenceOf(idBox);
-    run(idBox + QStringLiteral("_KeyDown"),
-        [&] { referenceSearchWith(*r, box(r->idBox)->text().trimmed(), box(r->nameBox)->text().trimmed()); });
-}
-
-// The search dialog on the reference's table; a dialog closed without a choice changes nothing.
-void frmCustomer::referenceSearchWith(const Reference& r, const QString& idText, const QString& nameText) {
-    const Found found = search({r.table, r.codeField, r.idField, r.nameField, ""}, idText, nameText);
-    if (found.code == 0)
-        return;
-    int& code = codeOf(r);
-    code = found.code;
-    QLineEdit* idBox = box(r.idBox);
-    QLineEdit* nameBox = box(r.nameBox);
-    if (GetData(r.table, r.codeField, code)) {
-        showFound(r, idBox, nameBox);
-        code = glngSearchCode;
-    } else {
-        idBox->clear();
-        nameBox->clear();
-        if (r.missClearsCode)
-            code = 0;
-    }
-    if (r.code == &frmCustomer::mlngItemCode)
-        gbooSubFormOpen = false;
+    lookUpPair(*m_pairs.value(idBox));
 }
 
 void frmCustomer::referenceClear(const QString& idBox) {
-    run(QStringLiteral("%1_Click").arg(QLatin1String(referenceOf(idBox)->clear)), [&] {
-        const Ref& r = *referenceOf(idBox);
-        box(r.idBox)->clear();
-        box(r.nameBox)->clear();
-        codeOf(r) = 0;
-        box(r.idBox)->setFocus();
-    });
-}
-
-// Leaving the ID box takes the row of the typed ID; an unknown ID is refused with a warning
-// and the caret stays in the box (the customer group ignores it).
-void frmCustomer::referenceLeave(const Reference& r) {
-    QLineEdit* idBox = box(r.idBox);
-    const QString typed = idBox->text().trimmed();
-    if (typed.isEmpty() || gbooSubFormOpen)
-        return;
-    if (r.leave != Leave::Silent && (gbooSearchOpen || !gbooSearchCodeText))
-        return;
-    if (GetData(r.table, r.idField, 0, typed)) {
-        showFound(r, idBox, box(r.nameBox));
-        codeOf(r) = glngSearchCode;
-        return;
-    }
-    if (r.leave == Leave::Silent)
-        return;
-    codeOf(r) = 0;
-    const QString word = QLatin1String(r.masterWord);
-    Tell(QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ").arg(word), ui::Icon::Critical,
-         QStringLiteral("Warning"));
-    idBox->selectAll();
-    idBox->setFocus();
+    m_pairs.value(idBox)->clear->click();
 }

@@ -65,26 +65,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A reference chosen by its ID: the ID box, the name box, the code kept for the save and
-    // how the pair looks its rows up.
-    struct Pair;
 
     void Form_Load();
     void UOM_Combo();
     void Clear_Fields();
     bool Value_Assign(bool insert);
-    // True when a document or offer still names the item (the refusal is then shown).
-    bool Check_Exist(int itemCode);
     void buildControls();
     void wirePairs();
-    // The pair's look-up through the search dialog (F2 in its ID box, its search button, a
-    // character typed into one of its boxes).
-    void lookUp(const Pair& pair);
-    // Reads the pair's row by code (or, with code 0, by the ID text) into its boxes and code.
-    bool fetch(const Pair& pair, int code, const QString& id);
-    // Leaving the pair's ID box resolves the typed ID.
-    void leave(const Pair& pair);
-    void clearPair(const Pair& pair);
     // A saved item found through its ID: change mode, loaded.
     void loadFound();
     void txtItemRefName_LostFocus();
@@ -93,5 +80,6 @@ private:
     // The item as the boxes show it.
     quillora::masters::ItemRecord record() const;
 
-    std::vector<Pair> m_pairs;
+    // Group, item, make, location, VAT, CST and excise, in this order.
+    std::vector<const LookupPair*> m_pairs;
 };

@@ -81,8 +81,8 @@ void frmProductNormal::Load_Details() {
         // A reference the item has not (code 0) or that is gone leaves its boxes as they were.
         const auto show = [this](int pair, int code) {
             if (code > 0)
-                fetch(m_pairs[pair], code, {});
-            this->*m_pairs[pair].code = code;
+                fetchPair(*m_pairs[pair], code);
+            *m_pairs[pair]->code = code;
         };
         mlngItemCode = item->ItemCode;
         // The loaded item is the current one for the quantity patterns of every window.
@@ -230,8 +230,6 @@ void frmProductNormal::btnSave_Click() {
         } else if (btnNew->isEnabled()) {
             btnNew_Click();
         } else {
-            if (insert)
-                gstrNewMasterID = txtItemRefName->text().trimmed();
             hide();
         }
     });
@@ -261,7 +259,7 @@ bool frmProductNormal::Value_Assign(bool insert) {
                 return std::nullopt;
             if (lock)
                 Release_ItemStock(gADOConnection, code);
-            return Saved{code, item.ItemName, insert};
+            return Saved{code, item.ItemName, insert, item.ItemRefNo};
         },
         "Item ID Already Exists", txtItemRefName, windowTitle());
     if (saved) {
@@ -278,40 +276,23 @@ bool frmProductNormal::Value_Assign(bool insert) {
 void frmProductNormal::btnRemove_Click() {
     run("btnRemove_Click", [this] {
         const QString title = windowTitle();
-        if (!checkRight(4))
+        if (const auto item = Read_Item(gADOConnection, mlngItemCode))
+            mlngItemCode = item->ItemCode;
+        else
+            mlngItemCode = 0;
+        const Refusal inUse{"Cannot Remove This Item. Because it contains one or more of your Entries!",
+                            ui::Icon::Information, title};
+        if (!removeEntry({.code = mlngItemCode,
+                          .nothing = {"Nothing To Remove!!", ui::Icon::Information, title},
+                          .inUse = [inUse](db::Connection& c, int code) -> std::optional<Refusal> {
+                              return Item_InUse(c, code) ? std::optional(inUse) : std::nullopt;
+                          },
+                          .question = "Are U Sure To Remove This Product !",
+                          .questionTitle = title,
+                          .ignored = {"Deletion of Product Ignored!!", ui::Icon::Information, title},
+                          .remove = [](db::Connection& c, int code) { Delete_Item(c, code); },
+                          .done = {"Item Deleted sucessfully", ui::Icon::Information, title}}))
             return;
-        const auto item = Read_Item(gADOConnection, mlngItemCode);
-        if (!item) {
-            Tell("Nothing To Remove!!", ui::Icon::Information, title);
-            return;
-        }
-        mlngItemCode = item->ItemCode;
-        if (Check_Exist(mlngItemCode))
-            return;
-        if (ui::MsgBox("Are U Sure To Remove This Product !", ui::Buttons::YesNo, ui::Icon::Question, title) !=
-            ui::Answer::Yes) {
-            Tell("Deletion of Product Ignored!!", ui::Icon::Information, title);
-            return;
-        }
-        const int code = mlngItemCode;
-        if (!deleteInTransaction("btnRemove_Click", code, [code] { Delete_Item(gADOConnection, code); }))
-            return;
-        Tell("Item Deleted sucessfully", ui::Icon::Information, title);
         btnNew_Click();
     });
 }
-
-bool frmProductNormal::Check_Exist(int itemCode) {
-    // A count that cannot be read gives no answer, and an item that may be in use stays.
-    return guarded(
-        formName(), "Check_Exist",
-        [&] {
-            if (!Item_InUse(gADOConnection, itemCode))
-                return false;
-            Tell("Cannot Remove This Item. Because it contains one or more of your Entries!", ui::Icon::Information,
-                 windowTitle());
-            return true;
-        },
-        true);
-}
-

@@ -215,7 +215,7 @@ void frmCounterMaster::btnSave_Click() {
                         return std::nullopt;
                     }
                     counter.CounterCode = CounterMaster_Add(counter);
-                    return Saved{counter.CounterCode, counter.CounterName, true};
+                    return Saved{counter.CounterCode, counter.CounterName, true, counter.CounterID};
                 }
                 if (!Update_Counter(gADOConnection, counter)) {
                     gone = true;
@@ -253,53 +253,37 @@ void frmCounterMaster::btnSave_Click() {
     });
 }
 
-void frmCounterMaster::focusIdWhenActive() {
-    if (isActiveWindow())
-        txtCounterID->setFocus();
-}
-
 void frmCounterMaster::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4) || !checkAdminType(kAccessDenied, kWarning))
-            return;
-        if (txtCounterName->text().trimmed().isEmpty()) {
-            Tell(QStringLiteral("Nothing To Remove!!"), Icon::None);
-            focusIdWhenActive();
-            return;
-        }
+        QWidget* idBox = isActiveWindow() ? txtCounterID : nullptr;
+        const bool loaded = !txtCounterName->text().trimmed().isEmpty();
         const int code = m_counterCode;
-        const auto refuse = [this](Removal why) {
-            if (why == Removal::NotFound)
-                Tell(QStringLiteral("Nothing To Remove"), Icon::Information);
-            else
-                Tell(QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!"), Icon::Critical);
-            focusIdWhenActive();
-        };
-        if (const Removal why = Check_Removal(gADOConnection, code); why != Removal::Allowed) {
-            refuse(why);
+        if (!removeEntry({.code = loaded ? code : 0,
+                          .adminOnly = true,
+                          .nothing = {QStringLiteral("Nothing To Remove!!"), Icon::None, {}, idBox},
+                          .inUse = [idBox](quillora::db::Connection& c, int counter) -> std::optional<Refusal> {
+                              switch (Check_Removal(c, counter)) {
+                              case quillora::purchase::Removal::Allowed:
+                                  return std::nullopt;
+                              case quillora::purchase::Removal::NotFound:
+                                  return Refusal{QStringLiteral("Nothing To Remove"), Icon::Information, {}, idBox};
+                              case quillora::purchase::Removal::InUse:
+                                  break;
+                              }
+                              return Refusal{QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!"),
+                                             Icon::Critical, {}, idBox};
+                          },
+                          .question = QStringLiteral("Are you sure to Remove this Counter!!"),
+                          .ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information},
+                          .remove =
+                              [](quillora::db::Connection& c, int counter) {
+                                  // The delete decides again in its own statement: a sale stored
+                                  // this instant by another counter keeps the counter.
+                                  if (Remove_Counter(c, counter) != quillora::purchase::Removal::Allowed)
+                                      throw quillora::db::DbError(0, QStringLiteral("The counter is in use"));
+                              },
+                          .done = {QStringLiteral("Counter Removed!!"), Icon::Critical}}))
             return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to Remove this Counter!!"),
-                                 quillora::ui::Buttons::YesNo, Icon::Question) == quillora::ui::Answer::No) {
-            Tell(QStringLiteral("Deletion Ignored!"), Icon::Information);
-            return;
-        }
-        // The check is made again by the delete itself, in the transaction that logs it: a sale
-        // stored meanwhile by another computer keeps the counter.
-        Removal outcome;
-        {
-            quillora::db::Transaction tx(gADOConnection);
-            outcome = Remove_Counter(gADOConnection, code);
-            if (outcome == Removal::Allowed) {
-                logAction(4, code);
-                tx.commit();
-            }
-        }
-        if (outcome != Removal::Allowed) {
-            refuse(outcome);
-            return;
-        }
-        Tell(QStringLiteral("Counter Removed!!"), Icon::Critical);
         for (int i = lvwCounter->count(); i >= 1; --i)
             if (lvwCounter->ListItems(i)->SubItems(1).toInt() == code)
                 lvwCounter->removeListItem(i);

@@ -53,7 +53,6 @@ private:
     int CounterMaster_Add(const quillora::purchase::CounterRow& counter);
     quillora::purchase::CounterRow typedCounter() const;
     void loadFound(int counterCode);
-    void focusIdWhenActive();
     // The window was opened by the counter choice, which hides New: it ends once a save is done.
     bool openedForChoice() const;
 

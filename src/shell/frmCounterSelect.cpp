@@ -1,5 +1,6 @@
 #include "shell/frmCounterSelect.h"
 #include "core/Handler.h"
+#include "core/MasterHost.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/EnterAsTab.h"
 #include "purchase/frmCounterMaster.h"
@@ -25,53 +26,6 @@ using quillora::guarded;
 
 namespace {
 const QString kForm = QStringLiteral("frmCounterSelect");
-
-// Ends the modal showing of a master window: when the window hides itself (its work is done)
-// or when it is closed.
-class ModalEnd : public QObject {
-public:
-    ModalEnd(QDialog& host, QWidget& master) : QObject(&host), m_host(host) { master.installEventFilter(this); }
-    bool hiddenBySelf() const { return m_hidden && !m_closing; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close)
-            m_closing = true;
-        else if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden() && !m_hidden) {
-            m_hidden = true;
-            m_host.done(m_closing ? QDialog::Rejected : QDialog::Accepted);
-        }
-        return false;
-    }
-
-private:
-    QDialog& m_host;
-    bool m_hidden = false;
-    bool m_closing = false;
-};
-
-// Shows a master window modally inside a dialog. A window that hid itself stays loaded,
-// hidden, with what it holds; one closed in any other way is unloaded.
-void ShowMasterModally(QWidget& master, QWidget* owner) {
-    QDialog host(owner);
-    host.setWindowTitle(master.windowTitle());
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    master.setParent(&host);
-    layout->addWidget(&master);
-    master.show();
-    auto* end = new ModalEnd(host, master);
-    const QPointer<QWidget> window(&master);
-    ui::ShowModal(host);
-    if (!window)
-        return;
-    const bool done = end->hiddenBySelf();
-    window->removeEventFilter(end);
-    window->hide();
-    window->setParent(nullptr);
-    if (!done)
-        Terminate(false, window);
-}
 } // namespace
 
 frmCounterSelect::frmCounterSelect(QWidget* parent) : QDialog(parent) {
@@ -152,16 +106,13 @@ void frmCounterSelect::btnOk_Click() {
 
 void frmCounterSelect::btnCounterAdd_Click() {
     guarded(kForm, QStringLiteral("btnCounterAdd_Click"), [this] {
-        gbooMasterAdded = false;
         QPointer<frmCounterMaster> master = &ui::WindowRegistry::single<frmCounterMaster>();
-        master->btnNew->setEnabled(false);
-        master->btnRemove->setEnabled(false);
-        ShowMasterModally(*master, this);
-        // A counter saved there is handed back through the flags, and the window is done with.
-        if (gbooMasterAdded && master) {
-            cmbCounter->addItem(master->txtCounterName->text().trimmed(), glngNewMasterCode);
+        // A counter saved there is handed back, and the window is done with.
+        if (const auto added = quillora::ShowMasterModally(*master, this)) {
+            cmbCounter->addItem(added->name.trimmed(), added->code);
             cmbCounter->setCurrentIndex(cmbCounter->count() - 1);
-            Terminate(false, master);
+            if (master)
+                Terminate(false, master);
         }
         if (isActiveWindow())
             cmbCounter->setFocus();

@@ -23,7 +23,7 @@ const QString kAccessDenied = QStringLiteral("Access denied");
 } // namespace
 
 frmUserMaster::frmUserMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("User Master"), {.escapeAsks = false}, parent) {
+    : MasterWindow(kFormName, QStringLiteral("User Master"), {.escapeAsks = false, .openRight = 0}, parent) {
     buildControls();
 
     connect(btnNew, &QPushButton::clicked, this, &frmUserMaster::btnNew_Click);
@@ -244,30 +244,23 @@ void frmUserMaster::btnSave_Click() {
 
 void frmUserMaster::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4))
+        const bool loaded = !txtUserName->text().trimmed().isEmpty() && m_userCode > 0;
+        if (!removeEntry({.code = loaded ? m_userCode : 0,
+                          .adminOnly = true,
+                          .nothing = {QStringLiteral("Please select an user to delete"), Icon::Information, windowTitle()},
+                          .fixed = [](int code) -> std::optional<Refusal> {
+                              if (code == gAdminUserCode)
+                                  return Refusal{QStringLiteral("The Administrator cannot be Removed"), Icon::Critical, kWarning};
+                              if (code == gUserCode)
+                                  return Refusal{QStringLiteral("You cannot Remove Yourself"), Icon::Critical, kWarning};
+                              return std::nullopt;
+                          },
+                          .question = QStringLiteral("Are U Want To Remove ?"),
+                          .questionIcon = Icon::None,
+                          .ignored = {QStringLiteral("Removing is Ignored"), Icon::Information},
+                          .remove = [](quillora::db::Connection& c, int code) { modUsers::Remove_User(c, code); },
+                          .done = {QStringLiteral("UserName Is Removed"), Icon::Information}}))
             return;
-        if (txtUserName->text().trimmed().isEmpty()) {
-            Tell(QStringLiteral("Please select an user to delete"), Icon::Information, windowTitle());
-            return;
-        }
-        if (!checkAdminType(kAccessDenied, kWarning) || m_userCode <= 0)
-            return;
-        if (m_userCode == gAdminUserCode || m_userCode == gUserCode) {
-            Tell(m_userCode == gAdminUserCode ? QStringLiteral("The Administrator cannot be Removed")
-                                              : QStringLiteral("You cannot Remove Yourself"),
-                 Icon::Critical, kWarning);
-            return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are U Want To Remove ?"), quillora::ui::Buttons::YesNo) ==
-            quillora::ui::Answer::No) {
-            Tell(QStringLiteral("Removing is Ignored"), Icon::Information);
-            return;
-        }
-        const int code = m_userCode;
-        if (!deleteInTransaction(QStringLiteral("btnRemove_Click"), code,
-                                 [code] { modUsers::Remove_User(gADOConnection, code); }))
-            return;
-        Tell(QStringLiteral("UserName Is Removed"), Icon::Information);
         btnNew_Click();
     });
 }
