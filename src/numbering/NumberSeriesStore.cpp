@@ -30,7 +30,13 @@ std::optional<QVariantMap> readRow(Connection& c, const SeriesTable& t, const Pa
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(QLatin1String(t.table), whereKey(t));
     if (lock && c.engine() == db::Engine::PostgreSQL)
         sql += QStringLiteral(" FOR UPDATE");
-    db::Recordset rs = c.query(sql, key);
+    return Read_Row(c, sql, key);
+}
+
+} // namespace
+
+std::optional<QVariantMap> Read_Row(Connection& c, const QString& sql, const Params& params) {
+    db::Recordset rs = c.query(sql, params);
     if (rs.RecordCount() == 0)
         return std::nullopt;
     QVariantMap row;
@@ -38,8 +44,6 @@ std::optional<QVariantMap> readRow(Connection& c, const SeriesTable& t, const Pa
         row.insert(rs.fieldName(i).toLower(), rs.value(i));
     return row;
 }
-
-} // namespace
 
 std::optional<QVariantMap> Read_Series(Connection& c, const SeriesTable& t, const Params& key) {
     return readRow(c, t, key, false);

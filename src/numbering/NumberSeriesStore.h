@@ -20,6 +20,9 @@ SeriesTable CodingTransTable();                    // BranchCode, FinYearCode
 SeriesTable SalesTypeNumberTable();                // SalesTypeCode, BranchCode, FinYearCode
 SeriesTable CounterNumberTable();                  // CounterCode, BranchCode, FinYearCode
 
+// The first row the statement returns, every column by its lower-case name; nullopt without one.
+std::optional<QVariantMap> Read_Row(db::Connection& c, const QString& sql, const db::Params& params = {});
+
 // Column name and the value to store in it.
 using Values = QList<QPair<QString, QVariant>>;
 

@@ -91,7 +91,7 @@ qint64 numberOf(const QLineEdit* box) { return qint64(quillora::leadingNumber(bo
 } // namespace
 
 frmNumberInitialize::frmNumberInitialize(QWidget* parent)
-    : MasterWindow(QStringLiteral("frmNumberInitialize"), kTitle, Options{}, parent) {
+    : MasterWindow(QStringLiteral("frmNumberInitialize"), kTitle, Options{.openRight = 0}, parent) {
     buildControls();
     connect(cmdRetrieve, &QPushButton::clicked, this, &frmNumberInitialize::cmdRetrieve_Click);
     connect(btnUpdate, &QPushButton::clicked, this, &frmNumberInitialize::btnUpdate_Click);

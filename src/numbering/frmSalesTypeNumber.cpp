@@ -46,7 +46,7 @@ frmCounterNumber::frmCounterNumber(QWidget* parent)
                          parent) {}
 
 frmSalesTypeNumber::frmSalesTypeNumber(const SeriesKind& kind, QWidget* parent)
-    : MasterWindow(kind.formName, kind.caption, Options{}, parent), m_kind(kind) {
+    : MasterWindow(kind.formName, kind.caption, Options{.openRight = 0}, parent), m_kind(kind) {
     buildControls();
     connect(btnSave, &QPushButton::clicked, this, &frmSalesTypeNumber::btnSave_Click);
     connect(btnRemove, &QPushButton::clicked, this, &frmSalesTypeNumber::btnRemove_Click);

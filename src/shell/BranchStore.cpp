@@ -1,6 +1,7 @@
 #include "shell/BranchStore.h"
 #include "core/MasterStore.h"
 #include "core/Public_Dec.h"
+#include "numbering/NumberSeriesStore.h"
 
 #include <QDateTime>
 
@@ -53,13 +54,7 @@ constexpr masters::Reference kBranchUsers[] = {
 } // namespace
 
 std::optional<QVariantMap> Read_Branch(Connection& c, int branchCode) {
-    db::Recordset rs = c.query(QStringLiteral("SELECT * FROM BRANCHMASTER WHERE BranchCode = ?"), {branchCode});
-    if (rs.RecordCount() == 0)
-        return std::nullopt;
-    QVariantMap row;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        row.insert(rs.fieldName(i).toLower(), rs.value(i));
-    return row;
+    return numbering::Read_Row(c, QStringLiteral("SELECT * FROM BRANCHMASTER WHERE BranchCode = ?"), {branchCode});
 }
 
 BranchLists Read_BranchLists(Connection& c, int branchCode) {

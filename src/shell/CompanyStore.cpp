@@ -1,5 +1,6 @@
 #include "shell/CompanyStore.h"
 #include "core/Public_Dec.h"
+#include "numbering/NumberSeriesStore.h"
 
 #include <QDateTime>
 
@@ -20,13 +21,7 @@ const QStringList& CompanyTextColumns() {
 }
 
 std::optional<QVariantMap> Read_Company(db::Connection& c) {
-    db::Recordset rs = c.query(QStringLiteral("SELECT * FROM COMPANY"));
-    if (rs.RecordCount() == 0)
-        return std::nullopt;
-    QVariantMap row;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        row.insert(rs.fieldName(i).toLower(), rs.value(i));
-    return row;
+    return numbering::Read_Row(c, QStringLiteral("SELECT * FROM COMPANY"));
 }
 
 void Save_Company(db::Connection& c, const CompanyValues& values) {

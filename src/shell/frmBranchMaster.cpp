@@ -3,7 +3,6 @@
 #include "core/Public_Dec.h"
 #include "core/Typing.h"
 #include "platform/ui/ListView.h"
-#include "shell/LookupPair.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -51,23 +50,6 @@ constexpr std::pair<const char*, const char*> kRecordBoxes[] = {
 
 } // namespace
 
-// The state, area and default godown of the branch: their boxes and the code behind them.
-struct frmBranchMaster::Pair {
-    LookupPair lookup;
-    const char *idBox, *nameBox;
-    int frmBranchMaster::*code; // nullptr: the process-wide state code
-};
-
-namespace {
-const frmBranchMaster::Pair kState{{"STATEMASTER", "StateCode", "StateID", "StateName", "StateMaster", false},
-                                   "txtStateID", "txtStateName", nullptr};
-const frmBranchMaster::Pair kArea{{"AREAMASTER", "AreaCode", "AreaID", "AreaName", "AreaMaster", false},
-                                  "txtAreaID", "txtAreaName", &frmBranchMaster::mlngAreaCode};
-const frmBranchMaster::Pair kDefaultGodown{{"GODOWNMASTER", "GodownCode", "GodownID", "GodownName", "GodownMaster", true},
-                                           "txtDefaultGodownId", "txtDefaultGodownName",
-                                           &frmBranchMaster::mlngDefaultGodownCode};
-} // namespace
-
 frmBranchMaster::frmBranchMaster(QWidget* parent)
     : MasterWindow(kFormName, QStringLiteral("Branch Master"), Options{}, parent) {
     buildControls();
@@ -76,23 +58,12 @@ frmBranchMaster::frmBranchMaster(QWidget* parent)
     connect(btnRemove, &QPushButton::clicked, this, &frmBranchMaster::btnRemove_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmBranchMaster::btnExit_Click);
     connect(cmdSearchbranch, &QPushButton::clicked, this, &frmBranchMaster::txtBranchID_KeyDown);
-    connect(btnSearchState, &QPushButton::clicked, this, &frmBranchMaster::txtStateID_KeyDown);
-    connect(btnSearchArea, &QPushButton::clicked, this, &frmBranchMaster::txtAreaID_KeyDown);
-    connect(btnSearchDefaultGodown, &QPushButton::clicked, this, &frmBranchMaster::txtDefaultGodownId_KeyDown);
-    connect(btnStateID, &QPushButton::clicked, this, &frmBranchMaster::btnStateID_Click);
-    connect(btnAreaID, &QPushButton::clicked, this, &frmBranchMaster::btnAreaID_Click);
-    connect(btnClearDefaultGodown, &QPushButton::clicked, this, &frmBranchMaster::btnClearDefaultGodown_Click);
+    addPairs();
     bindKey(box("txtBranchID"), Qt::Key_F2, [this] { txtBranchID_KeyDown(); });
-    bindKey(box("txtStateID"), Qt::Key_F2, [this] { txtStateID_KeyDown(); });
-    bindKey(box("txtAreaID"), Qt::Key_F2, [this] { txtAreaID_KeyDown(); });
-    bindKey(box("txtDefaultGodownId"), Qt::Key_F2, [this] { txtDefaultGodownId_KeyDown(); });
     whenLeft(box("txtBranchID"), [this] { txtBranchID_LostFocus(); });
-    whenLeft(box("txtStateID"), [this] { txtStateID_LostFocus(); });
-    whenLeft(box("txtAreaID"), [this] { txtAreaID_LostFocus(); });
     QLineEdit* designation = box("txtAuthorisedDesignation");
     whenLeft(designation, [designation] { designation->setText(designation->text().toUpper()); });
-    for (const char* name : {"txtBranchID", "txtBranchName", "txtStateID", "txtStateName", "txtAreaID", "txtAreaName",
-                             "txtDefaultGodownId", "txtDefaultGodownName"})
+    for (const char* name : {"txtBranchID", "txtBranchName", "txtStateName", "txtAreaName", "txtDefaultGodownName"})
         quillora::setTyping(box(QLatin1String(name)), quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     wireLists();
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
@@ -139,10 +110,6 @@ void frmBranchMaster::buildControls() {
     btnAddDefaultGodown = picture("btnAddDefaultGodown", QStyle::SP_FileDialogNewFolder, QStringLiteral("Click here to Add Godown"));
     btnSearchDefaultGodown = picture("btnSearchDefaultGodown", QStyle::SP_FileDialogContentsView, QStringLiteral("Search for Godown"));
     btnClearDefaultGodown = picture("btnClearDefaultGodown", QStyle::SP_LineEditClearButton, QStringLiteral("Clear ID & Name"));
-    // The state, area and godown masters are other windows not yet in the program: their Add
-    // buttons wait for them.
-    for (QPushButton* add : {btnAddArea, btnAddState, btnAddDefaultGodown})
-        add->setEnabled(false);
 
     line(QStringLiteral("Branch ID & Name"), {box("txtBranchID"), box("txtBranchName"), cmdSearchbranch});
     line(QStringLiteral("Branch Message"), {box("txtBrMessage01")});
@@ -379,8 +346,10 @@ void frmBranchMaster::Restore_Branch() {
             glngStateCode = row->value(QStringLiteral("statecode")).toInt();
             mlngDefaultGodownCode = row->value(QStringLiteral("defaultgodowncode")).toInt();
             mlngAreaCode = row->value(QStringLiteral("areacode")).toInt();
-            for (const Pair* pair : {&kState, &kDefaultGodown, &kArea})
-                ShowPair(pair->lookup, idBox(*pair), nameBox(*pair), codeOf(*pair));
+            // A pair whose master row is gone shows empty, with its code 0.
+            for (const LookupPair* pair : {m_state, m_defaultGodown, m_area})
+                if (*pair->code <= 0 || !fetchPair(*pair, *pair->code))
+                    emptyPair(*pair);
             // The godown entry shows the default godown, ready to be added to the list.
             box("txtGodownID")->setText(box("txtDefaultGodownId")->text());
             box("txtGodownName")->setText(box("txtDefaultGodownName")->text());
@@ -389,10 +358,6 @@ void frmBranchMaster::Restore_Branch() {
         }
         Restore_Lists(Read_BranchLists(gADOConnection, mlngBranchCode));
     });
-}
-
-int& frmBranchMaster::codeOf(const Pair& pair) {
-    return pair.code ? this->*pair.code : glngStateCode;
 }
 
 void frmBranchMaster::txtBranchID_KeyDown() {
@@ -425,35 +390,29 @@ void frmBranchMaster::txtBranchID_LostFocus() {
     });
 }
 
-QLineEdit* frmBranchMaster::idBox(const Pair& pair) const { return box(QLatin1String(pair.idBox)); }
-QLineEdit* frmBranchMaster::nameBox(const Pair& pair) const { return box(QLatin1String(pair.nameBox)); }
-
-void frmBranchMaster::txtStateID_KeyDown() {
-    run(QStringLiteral("txtStateID_KeyDown"), [this] { SearchPair(kState.lookup, idBox(kState), nameBox(kState), codeOf(kState)); });
-}
-void frmBranchMaster::txtAreaID_KeyDown() {
-    run(QStringLiteral("txtAreaID_KeyDown"), [this] { SearchPair(kArea.lookup, idBox(kArea), nameBox(kArea), codeOf(kArea)); });
-}
-// A default godown is set only through its look-up: one closed without a choice empties it.
-void frmBranchMaster::txtDefaultGodownId_KeyDown() {
-    run(QStringLiteral("txtDefaultGodownId_KeyDown"), [this] {
-        SearchPair(kDefaultGodown.lookup, idBox(kDefaultGodown), nameBox(kDefaultGodown), codeOf(kDefaultGodown), true);
-    });
-}
-void frmBranchMaster::txtStateID_LostFocus() {
-    run(QStringLiteral("txtStateID_LostFocus"), [this] { LeavePair(kState.lookup, idBox(kState), nameBox(kState), codeOf(kState)); });
-}
-void frmBranchMaster::txtAreaID_LostFocus() {
-    run(QStringLiteral("txtAreaID_LostFocus"), [this] { LeavePair(kArea.lookup, idBox(kArea), nameBox(kArea), codeOf(kArea)); });
-}
-void frmBranchMaster::btnStateID_Click() {
-    run(QStringLiteral("btnStateID_Click"), [this] { ClearPair(idBox(kState), nameBox(kState), codeOf(kState)); });
-}
-void frmBranchMaster::btnAreaID_Click() {
-    run(QStringLiteral("btnAreaID_Click"), [this] { ClearPair(idBox(kArea), nameBox(kArea), codeOf(kArea)); });
-}
-void frmBranchMaster::btnClearDefaultGodown_Click() {
-    run(QStringLiteral("btnClearDefaultGodown_Click"), [this] {
-        ClearPair(idBox(kDefaultGodown), nameBox(kDefaultGodown), codeOf(kDefaultGodown));
-    });
+void frmBranchMaster::addPairs() {
+    const auto warnPair = [this](const char* id, const char* name, int* code, const char* table, const char* word,
+                                 QPushButton* search, QPushButton* clear, QPushButton* add) {
+        const QString w = QLatin1String(word);
+        return &addLookupPair({.idBox = box(QLatin1String(id)), .nameBox = box(QLatin1String(name)), .code = code,
+                               .lookup = {QLatin1String(table), w + QStringLiteral("Code"), w + QStringLiteral("ID"),
+                                          w + QStringLiteral("Name"), {}},
+                               .search = search, .clear = clear, .add = add, .typed = LookupPair::Typed::IdOnly,
+                               .leave = LookupPair::Leave::Warn, .heldBySubForm = true,
+                               .missing = QStringLiteral(" ID Not Available in %1Master ! \rPlease Insert the ID Info "
+                                                         "in %1Master ")
+                                              .arg(w),
+                               .icon = Icon::Critical, .title = QStringLiteral("Warning")});
+    };
+    m_state = warnPair("txtStateID", "txtStateName", &glngStateCode, "STATEMASTER", "State", btnSearchState, btnStateID,
+                       btnAddState);
+    m_area = warnPair("txtAreaID", "txtAreaName", &mlngAreaCode, "AREAMASTER", "Area", btnSearchArea, btnAreaID,
+                      btnAddArea);
+    // A default godown is set through its look-up alone: its ID box is not resolved when left.
+    m_defaultGodown = &addLookupPair(
+        {.idBox = box("txtDefaultGodownId"), .nameBox = box("txtDefaultGodownName"), .code = &mlngDefaultGodownCode,
+         .lookup = {QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownCode"), QStringLiteral("GodownID"),
+                    QStringLiteral("GodownName"), {}},
+         .idBeforeName = true, .search = btnSearchDefaultGodown, .clear = btnClearDefaultGodown,
+         .add = btnAddDefaultGodown, .typed = LookupPair::Typed::IdOnly});
 }

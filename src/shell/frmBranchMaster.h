@@ -16,7 +16,6 @@ class ListView;
 class frmBranchMaster : public quillora::MasterWindow {
     Q_OBJECT
 public:
-    struct Pair; // a look-up pair of the window (state, area, default godown)
     explicit frmBranchMaster(QWidget* parent = nullptr);
 
     // A box by its control name ("txtBranchID", "txtStateID", "txtComputerIP", ...).
@@ -47,14 +46,10 @@ public:
     void Clear_Fields();
     void txtBranchID_KeyDown();
     void txtBranchID_LostFocus();
-    void txtStateID_KeyDown();
-    void txtStateID_LostFocus();
-    void txtAreaID_KeyDown();
-    void txtAreaID_LostFocus();
-    void txtDefaultGodownId_KeyDown();
-    void btnStateID_Click();
-    void btnAreaID_Click();
-    void btnClearDefaultGodown_Click();
+    // F2 in the ID box, or the search button beside it: the look-up of the pair.
+    void txtStateID_KeyDown() { lookUpPair(*m_state); }
+    void txtAreaID_KeyDown() { lookUpPair(*m_area); }
+    void txtDefaultGodownId_KeyDown() { lookUpPair(*m_defaultGodown); }
 
     // ---- the lists ----
     void cmdAdd_Click();
@@ -90,9 +85,11 @@ private:
     quillora::shell::BranchValues typedBranch() const;
     quillora::shell::BranchLists typedLists() const;
     void Restore_Lists(const quillora::shell::BranchLists& lists);
-    int& codeOf(const Pair& pair);
-    QLineEdit* idBox(const Pair& pair) const;
-    QLineEdit* nameBox(const Pair& pair) const;
+    void addPairs();
+
+    const LookupPair* m_state = nullptr; // the process-wide state code
+    const LookupPair* m_area = nullptr;
+    const LookupPair* m_defaultGodown = nullptr;
     QLineEdit* addBox(const char* name, QWidget* parent = nullptr);
 
     QHash<QString, QLineEdit*> m_boxes;

@@ -3,7 +3,6 @@
 #include "core/Public_Dec.h"
 #include "core/Typing.h"
 #include "shell/CompanyStore.h"
-#include "shell/LookupPair.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,28 +73,27 @@ constexpr std::pair<const char*, const char*> kHidden[] = {{"txtTelexNo1", "Tele
 
 } // namespace
 
-// The state and area of the company: their boxes and the code behind them.
-struct frmCompany::Pair {
-    LookupPair lookup;
-    const char *idBox, *nameBox;
-    bool state; // the code is the process-wide state code, else the window's area code
-};
-
-namespace {
-const frmCompany::Pair kState{{"STATEMASTER", "StateCode", "StateID", "StateName", "StateMaster", false},
-                              "txtStateID", "txtStateName", true};
-const frmCompany::Pair kArea{{"AREAMASTER", "AreaCode", "AreaID", "AreaName", "AreaMaster", false},
-                             "txtAreaID", "txtAreaName", false};
-} // namespace
-
 frmCompany::frmCompany(QWidget* parent) : MasterWindow(kFormName, QStringLiteral("Company Details"), Options{}, parent) {
     buildControls();
     connect(btnSave, &QPushButton::clicked, this, &frmCompany::btnSave_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmCompany::btnExit_Click);
-    connect(btnSearchState, &QPushButton::clicked, this, &frmCompany::btnSearchState_Click);
-    connect(btnSearchArea, &QPushButton::clicked, this, &frmCompany::btnSearchArea_Click);
-    connect(btnStateID, &QPushButton::clicked, this, &frmCompany::btnStateID_Click);
-    connect(btnAreaID, &QPushButton::clicked, this, &frmCompany::btnAreaID_Click);
+    const auto pair = [this](const char* id, const char* name, int* code, const char* table, const char* word,
+                             QPushButton* search, QPushButton* clear, QPushButton* add) {
+        const QString t = QLatin1String(table);
+        const QString w = QLatin1String(word);
+        return &addLookupPair({.idBox = box(QLatin1String(id)), .nameBox = box(QLatin1String(name)), .code = code,
+                               .lookup = {t, w + QStringLiteral("Code"), w + QStringLiteral("ID"),
+                                          w + QStringLiteral("Name"), {}},
+                               .search = search, .clear = clear, .add = add, .typed = LookupPair::Typed::None,
+                               .leave = LookupPair::Leave::Warn, .heldBySubForm = true,
+                               .missing = QStringLiteral(" ID Not Available in %1Master ! \rPlease Insert the ID Info "
+                                                         "in %1Master ")
+                                              .arg(w),
+                               .icon = Icon::Critical, .title = QStringLiteral("Warning")});
+    };
+    m_state = pair("txtStateID", "txtStateName", &glngStateCode, "STATEMASTER", "State", btnSearchState, btnStateID,
+                   btnAddState);
+    m_area = pair("txtAreaID", "txtAreaName", &mlngAreaCode, "AREAMASTER", "Area", btnSearchArea, btnAreaID, btnAddArea);
     for (const Field& f : kFields) {
         QLineEdit* edit = box(QLatin1String(f.box));
         if (f.handling == UpperOnLeave)
@@ -103,10 +101,6 @@ frmCompany::frmCompany(QWidget* parent) : MasterWindow(kFormName, QStringLiteral
         if (f.handling == LookupBox)
             quillora::setTyping(edit, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     }
-    bindKey(box("txtStateID"), Qt::Key_F2, [this] { txtStateID_KeyDown(); });
-    bindKey(box("txtAreaID"), Qt::Key_F2, [this] { txtAreaID_KeyDown(); });
-    whenLeft(box("txtStateID"), [this] { txtStateID_LostFocus(); });
-    whenLeft(box("txtAreaID"), [this] { txtAreaID_LostFocus(); });
     installKeys([] {}, [this] { btnSave_Click(); });
     Form_Load();
 }
@@ -141,9 +135,6 @@ void frmCompany::buildControls() {
     btnSearchState = picture("btnSearchState", QStyle::SP_FileDialogContentsView, "Search for State ID and Name");
     btnStateID = picture("btnStateID", QStyle::SP_LineEditClearButton, "Clear ID & Name");
     btnAddState = picture("btnAddState", QStyle::SP_FileDialogNewFolder, "Click here to Add State");
-    // The state and area masters are not part of the program yet: their Add buttons wait for them.
-    btnAddArea->setEnabled(false);
-    btnAddState->setEnabled(false);
     auto buttonsOf = [&](QPushButton* a, QPushButton* b, QPushButton* c) {
         auto* line = new QHBoxLayout;
         for (QPushButton* p : {a, b, c})
@@ -199,10 +190,11 @@ void frmCompany::Load_Company() {
             box(QLatin1String(name))->setText(row->value(QString::fromLatin1(column).toLower()).toString());
         glngStateCode = row->value(QStringLiteral("statecode")).toInt();
         mlngAreaCode = row->value(QStringLiteral("areacode")).toInt();
-        for (const Pair* pair : {&kState, &kArea}) {
+        for (const LookupPair* pair : {m_state, m_area}) {
             // A stored code whose master row is gone stays as it is: the save writes it back.
-            int code = codeOf(*pair);
-            ShowPair(pair->lookup, box(QLatin1String(pair->idBox)), box(QLatin1String(pair->nameBox)), code);
+            const int stored = *pair->code;
+            if (stored > 0 && !fetchPair(*pair, stored))
+                *pair->code = stored;
         }
     });
 }
@@ -237,29 +229,3 @@ void frmCompany::btnSave_Click() {
 void frmCompany::btnExit_Click() {
     run(QStringLiteral("btnExit_Click"), [this] { closeAsking(); });
 }
-
-int& frmCompany::codeOf(const Pair& pair) {
-    return pair.state ? glngStateCode : mlngAreaCode;
-}
-
-void frmCompany::txtStateID_KeyDown() {
-    run(QStringLiteral("txtStateID_KeyDown"), [this] { SearchPair(kState.lookup, idBox(kState), nameBox(kState), codeOf(kState)); });
-}
-void frmCompany::txtAreaID_KeyDown() {
-    run(QStringLiteral("txtAreaID_KeyDown"), [this] { SearchPair(kArea.lookup, idBox(kArea), nameBox(kArea), codeOf(kArea)); });
-}
-void frmCompany::txtStateID_LostFocus() {
-    run(QStringLiteral("txtStateID_LostFocus"), [this] { LeavePair(kState.lookup, idBox(kState), nameBox(kState), codeOf(kState)); });
-}
-void frmCompany::txtAreaID_LostFocus() {
-    run(QStringLiteral("txtAreaID_LostFocus"), [this] { LeavePair(kArea.lookup, idBox(kArea), nameBox(kArea), codeOf(kArea)); });
-}
-void frmCompany::btnStateID_Click() {
-    run(QStringLiteral("btnStateID_Click"), [this] { ClearPair(idBox(kState), nameBox(kState), codeOf(kState)); });
-}
-void frmCompany::btnAreaID_Click() {
-    run(QStringLiteral("btnAreaID_Click"), [this] { ClearPair(idBox(kArea), nameBox(kArea), codeOf(kArea)); });
-}
-
-QLineEdit* frmCompany::idBox(const Pair& pair) const { return box(QLatin1String(pair.idBox)); }
-QLineEdit* frmCompany::nameBox(const Pair& pair) const { return box(QLatin1String(pair.nameBox)); }

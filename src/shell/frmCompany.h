@@ -10,7 +10,6 @@ class QLineEdit;
 class frmCompany : public quillora::MasterWindow {
     Q_OBJECT
 public:
-    struct Pair; // a look-up pair of the window: state, area
     explicit frmCompany(QWidget* parent = nullptr);
 
     // A box by its control name ("txtCoName", "txtStateID", ...).
@@ -29,23 +28,18 @@ public:
     bool Save_Check();
     void btnSave_Click();
     void btnExit_Click();
-    void txtStateID_KeyDown();
-    void txtStateID_LostFocus();
-    void txtAreaID_KeyDown();
-    void txtAreaID_LostFocus();
-    void btnSearchState_Click() { txtStateID_KeyDown(); }
-    void btnSearchArea_Click() { txtAreaID_KeyDown(); }
-    void btnStateID_Click();
-    void btnAreaID_Click();
+    // F2 in the ID box, or the search button beside it: the look-up of the state or the area.
+    void txtStateID_KeyDown() { lookUpPair(*m_state); }
+    void txtAreaID_KeyDown() { lookUpPair(*m_area); }
 
     int mlngAreaCode = 0;
 
 private:
     void Form_Load();
     void buildControls();
-    int& codeOf(const Pair& pair);
-    QLineEdit* idBox(const Pair& pair) const;
-    QLineEdit* nameBox(const Pair& pair) const;
+    // The state (the process-wide state code) and the area of the company.
+    const LookupPair* m_state = nullptr;
+    const LookupPair* m_area = nullptr;
 
     QHash<QString, QLineEdit*> m_boxes;
     bool mbooApprovalRequired = false;

@@ -17,7 +17,7 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 frmPassword::frmPassword(QWidget* parent)
-    : MasterWindow(QStringLiteral("frmPassword"), QStringLiteral("Password Change"), Options{}, parent) {
+    : MasterWindow(QStringLiteral("frmPassword"), QStringLiteral("Password Change"), Options{.openRight = 0}, parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -3,11 +3,12 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/frmBranchMaster.h"
 #include "shell/frmCompany.h"
-#include "shell/frmSearch.h"
+#include "search_picker.h"
 #include "support/TestDb.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,15 +35,10 @@ protected:
     }
     QString lastMessage() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
     int count(const QString& sql, const db::Params& params = {}) { return db().scalar(sql, params).toInt(); }
-    void pickInSearch(const QString& id) {
-        prompts.onNextDialog([id](QDialog& d) {
-            auto& search = static_cast<frmSearch&>(d);
-            search.txtName->clear();
-            search.txtId->setText(id);
-            search.txtID_KeyDown(Qt::Key_F2);
-            search.cmdOk_Click();
-            return d.result();
-        });
+    void pickInSearch(const QString& id) { test::pickInSearch(prompts, id); }
+    static void leave(QWidget* box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
     }
 };
 
@@ -61,10 +57,10 @@ TEST_F(SetupMasterTest, CompanySavesItsRowWithStateAndArea) {
 
     w->box("txtCoName")->setText(" NEW SHOP ");
     w->box("txtAreaID")->setText("TW");
-    w->txtAreaID_LostFocus();
+    leave(w->box("txtAreaID"));
     EXPECT_EQ(w->mlngAreaCode, 7);
     w->box("txtStateID")->setText("XX");
-    w->txtStateID_LostFocus();
+    leave(w->box("txtStateID"));
     EXPECT_EQ(lastMessage(), " ID Not Available in StateMaster ! \rPlease Insert the ID Info in StateMaster ");
     EXPECT_EQ(glngStateCode, 0);
     pickInSearch("GA");
@@ -80,7 +76,7 @@ TEST_F(SetupMasterTest, CompanySavesItsRowWithStateAndArea) {
     EXPECT_EQ(rs.getInt("AreaCode"), 7);
     EXPECT_EQ(rs.getString("CoGreeting"), "Thank you") << "the unseen boxes carry their columns, trimmed";
 
-    w->btnStateID_Click();
+    w->btnStateID->click();
     w->btnSave_Click();
     EXPECT_EQ(lastMessage(), "Enter the StateID");
 }

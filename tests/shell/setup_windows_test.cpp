@@ -11,7 +11,7 @@
 #include "shell/frmItemNotes.h"
 #include "shell/frmMainZR.h"
 #include "shell/frmPassword.h"
-#include "shell/frmSearch.h"
+#include "search_picker.h"
 #include "support/TestDb.h"
 
 #include <QApplication>
@@ -362,14 +362,7 @@ protected:
         w = &ui::WindowRegistry::single<frmFormAuthoriseMaster>();
     }
     void pickBranch(const QString& id) {
-        prompts.onNextDialog([id](QDialog& d) {
-            auto& search = static_cast<frmSearch&>(d);
-            search.txtName->clear();
-            search.txtId->setText(id);
-            search.txtID_KeyDown(Qt::Key_F2);
-            search.cmdOk_Click();
-            return d.result();
-        });
+        test::pickInSearch(prompts, id);
         w->txtBranchId_KeyDown();
     }
     void click(int row) {
