@@ -1,6 +1,7 @@
 // Quillora_ZR: the start-up window opens the shared connection and leads the operator through
 // the sign-in and the choice of branch, financial year and counter to the main window.
 #include "core/Public_Dec.h"
+#include "platform/ui/ControlCharacters.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/Startup.h"
 #include "shell/frmSplashZR.h"
@@ -35,6 +36,7 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    quillora::ui::dropControlCharactersEverywhere(app);
     QApplication::setApplicationName(QStringLiteral("Quillora_ZR"));
     QApplication::setApplicationVersion(quillora::shell::VersionText());
     StartupProbe probe;

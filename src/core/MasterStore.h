@@ -9,10 +9,20 @@
 
 namespace quillora::masters {
 
+// Codes drawn as the table's highest plus 1. Inside a transaction the drawing of one table's
+// codes is serialised until that transaction ends (on PostgreSQL a transaction-level lock
+// keyed by the table, taken before the highest code is read; SQLite writes one transaction at
+// a time already), so that counters saving at the same moment get distinct codes at the
+// first try. Outside a transaction the code is only a guess to show.
+
+// Serialises the drawing of `table`'s codes until the caller's transaction ends.
+void LockCodes(db::Connection& c, const QString& table);
+
+// The table's highest code plus 1, or `first` in an empty table.
+int NextCode(db::Connection& c, const QString& table, const QString& codeColumn, int first = 1);
+
 // Inserts one row whose code is the table's highest code plus 1 (1 in an empty table) and
-// returns that code. The code is drawn by the insert itself, inside the caller's transaction;
-// the key on the code column makes a code drawn at the same moment by another computer fail
-// as a duplicate instead of being stored twice.
+// returns that code, in the caller's transaction or in one of its own.
 int InsertWithNextCode(db::Connection& c, const QString& table, const QString& codeColumn,
                        const QStringList& columns, const db::Params& values);
 

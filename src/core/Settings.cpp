@@ -1,6 +1,5 @@
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
-#include "masters/frmProductNormal.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -224,7 +223,6 @@ void Initial_Settings() {
         gPrintConst2 = 2;
         gPrintConst3 = 3;
         gPrintWidth = gDoubleColumnPrint ? 128 : 78;
-        gItemMasterForm = &quillora::ui::WindowRegistry::single<frmProductNormal>();
         if (gUserType == 3)
             disableForRestrictedUser();
     });

@@ -1,4 +1,5 @@
 #include "masters/CustomerAddressStore.h"
+#include "core/MasterStore.h"
 
 #include <algorithm>
 
@@ -23,8 +24,9 @@ db::Params lineValues(const AddressLines& lines) {
 }
 
 // The next number is drawn by the insert itself, so it is the highest of the customer's rows
-// at that moment plus 1; the key turns a number drawn at once by another counter into a failure.
+// at that moment plus 1, drawn after any other counter adding an address at the same moment.
 int insertNext(db::Connection& c, int custCode, const AddressLines& lines) {
+    LockCodes(c, QStringLiteral("CUSTOMERADDRESSES"));
     return c.query(QStringLiteral("INSERT INTO CUSTOMERADDRESSES (CustomerCode, CustomerAddressCode, Address1, "
                                   "Address2, Address3, Address4, Address5) VALUES (?, (SELECT "
                                   "COALESCE(MAX(CustomerAddressCode), 0) + 1 FROM CUSTOMERADDRESSES WHERE "

@@ -70,8 +70,7 @@ int Get_CoStateCode(db::Connection& c) {
 }
 
 int Customer_Add(db::Connection& c) {
-    const QVariant max1 = c.scalar(QStringLiteral("SELECT MAX(CustCode) AS Max1 FROM CUSTOMER"));
-    return max1.isNull() ? 4000001 : int(db::Recordset::toLong(max1) + 1);
+    return NextCode(c, QStringLiteral("CUSTOMER"), QStringLiteral("CustCode"), 4000001);
 }
 
 bool PartyIdExists(db::Connection& c, const QString& refName, int exceptCode) {
@@ -85,8 +84,7 @@ bool PartyIdExists(db::Connection& c, const QString& refName, int exceptCode) {
 }
 
 void Customer_Save(db::Connection& c, CustomerRecord& customer, int userCode, bool approvalRequired) {
-    // Drawn inside the transaction; the key turns a code drawn at the same moment by another
-    // computer into a duplicate, which the save draws again.
+    // Drawn inside the transaction, after the counter saving a customer at the same moment.
     customer.CustCode = Customer_Add(c);
     if (customer.CustomerAccountCode == 0)
         customer.CustomerAccountCode = customer.CustCode;

@@ -51,6 +51,8 @@ void showStock(QLineEdit* box, const QLineEdit* subQuantity, const QLineEdit* fo
 
 frmProductNormal::frmProductNormal(QWidget* parent)
     : MasterWindow(QStringLiteral("frmProductNormal"), QStringLiteral("Item Master"), Options{}, parent) {
+    // The process's item master is the one the operator opened; none is made before that.
+    gItemMasterForm = this;
     buildControls();
     setModeButtons(btnNew, btnSave, btnRemove);
     connect(btnSave, &QPushButton::clicked, this, &frmProductNormal::btnSave_Click);
@@ -116,7 +118,8 @@ void frmProductNormal::buildControls() {
         return c;
     };
     auto line = [&](const QString& label, const QList<QWidget*>& controls) {
-        grid->addWidget(new QLabel(label, this), row, 0);
+        // A label shows "&&" as written; the caption means one ampersand.
+        grid->addWidget(new QLabel(QString(label).replace(QLatin1String("&&"), QLatin1String("&")), this), row, 0);
         int col = 1;
         for (QWidget* w : controls)
             grid->addWidget(w, row, col++);

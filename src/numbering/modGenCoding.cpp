@@ -1,5 +1,6 @@
 #include "numbering/modGenCoding.h"
 #include "core/Handler.h"
+#include "core/MasterStore.h"
 #include "core/Public_Dec.h"
 
 #include <array>
@@ -131,8 +132,7 @@ QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries) {
 
 int ItemCode_Add(quillora::db::Connection& c) {
     return quillora::guarded(QStringLiteral("modGenCoding"), QStringLiteral("ItemCode_Add"), [&] {
-        const QVariant top = c.scalar(QStringLiteral("SELECT MAX(ItemCode) FROM ITEM"));
-        const int code = top.isNull() ? 1 : int(Recordset::toLong(top) + 1);
+        const int code = quillora::masters::NextCode(c, QStringLiteral("ITEM"), QStringLiteral("ItemCode"));
         glngNewCode = code;
         gNextNumber = code;
         return code;

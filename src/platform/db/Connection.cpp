@@ -35,6 +35,26 @@ QVariant portable(const QVariant& v, Engine engine) {
         return v;
     }
 }
+// PostgreSQL refuses every statement of a transaction after a failed one, even the freeing of
+// the failed statement, and the guards that are still open would fill the log with those
+// refusals. Once a statement fails inside a transaction, that transaction is rolled back at
+// once; the guards still open end a fresh, empty transaction that cannot commit.
+void restartFailedTransaction(QSqlDatabase& db, const Dialect& dialect, int depth, bool& rollbackOnly) {
+    if (depth == 0 || dialect.isSQLite())
+        return;
+    QSqlQuery restart(db);
+    restart.exec(QStringLiteral("ROLLBACK"));
+    restart.exec(QStringLiteral("BEGIN"));
+    rollbackOnly = true;
+}
+
+// PostgreSQL's client library ends a text at its first NUL, and the statement with it.
+void refuseNul(const Params& params) {
+    for (const QVariant& p : params)
+        if (p.typeId() == QMetaType::QString && p.toString().contains(QChar(0)))
+            throw DbError(13, QStringLiteral("A text value holds a NUL character; it was not sent to the database."));
+}
+
 } // namespace
 
 Connection::Connection() : m_name(QStringLiteral("quillora-%1").arg(connectionSerial.fetchAndAddRelaxed(1))) {}
@@ -115,8 +135,11 @@ void Connection::execRaw(const QString& sql) {
         throw DbError(3709, QStringLiteral("The connection cannot be used to perform this operation. It is either "
                                            "closed or invalid in this context."));
     QSqlQuery q(m_db);
-    if (!q.exec(sql))
-        fail(q.lastError(), sql);
+    if (!q.exec(sql)) {
+        const QSqlError err = q.lastError();
+        restartFailedTransaction(m_db, m_dialect, m_depth, m_rollbackOnly);
+        fail(err, sql);
+    }
 }
 
 QSqlQuery& Connection::prepared(const QString& sql) {
@@ -126,8 +149,11 @@ QSqlQuery& Connection::prepared(const QString& sql) {
         m_statements.clear();
     auto q = std::make_shared<QSqlQuery>(m_db);
     q->setForwardOnly(true);
-    if (!q->prepare(sql))
-        fail(q->lastError(), sql);
+    if (!q->prepare(sql)) {
+        const QSqlError err = q->lastError();
+        restartFailedTransaction(m_db, m_dialect, m_depth, m_rollbackOnly);
+        fail(err, sql);
+    }
     m_statements.insert(sql, q);
     return *q;
 }
@@ -136,12 +162,14 @@ QSqlQuery& Connection::run(const QString& sql, const Params& params) {
     if (!isOpen())
         throw DbError(3709, QStringLiteral("The connection cannot be used to perform this operation. It is either "
                                            "closed or invalid in this context."));
+    refuseNul(params);
     QSqlQuery& q = prepared(sql);
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, portable(params[i], engine()));
     if (!q.exec()) {
         const QSqlError err = q.lastError();
         q.finish();
+        restartFailedTransaction(m_db, m_dialect, m_depth, m_rollbackOnly);
         m_statements.remove(sql);
         fail(err, sql);
     }

@@ -1,4 +1,5 @@
 #include "platform/db/Dialect.h"
+#include "platform/db/DialectLocks.h"
 
 #include <QRegularExpression>
 
@@ -22,6 +23,11 @@ QString Dialect::dayOf(const QString& e) const {
 QString Dialect::daysBetween(const QString& from, const QString& to) const {
     return isSQLite() ? QStringLiteral("CAST(julianday(%2) - julianday(%1) AS INTEGER)").arg(from, to)
                       : QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(from, to);
+}
+
+QString transactionLockSql(const Dialect& dialect) {
+    // The first key keeps these locks apart from any other use of advisory locks.
+    return dialect.isSQLite() ? QString() : QStringLiteral("SELECT pg_advisory_xact_lock(20507, hashtext(?))");
 }
 
 QString Dialect::today() const {
