@@ -104,7 +104,7 @@ TEST_F(AccountStoreTest, EverythingPostingToAnAccountKeepsIt) {
         "INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, CustomerAccountCode) VALUES (4000011, 'B', 'B', %1)",
         "INSERT INTO SUPPLIER (SuppCode, SuppName, SuppRefName, PurchaseAccountCode) VALUES (5000010, 'C', 'C', %1)",
         "INSERT INTO SUPPLIER (SuppCode, SuppName, SuppRefName, SupplierAccountCode) VALUES (5000011, 'D', 'D', %1)",
-        "INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, AccountCode) VALUES (1, 'V5', 'VAT 5', %1)",
+        "INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, AccountCode) VALUES (11, 'V5', 'VAT 5', %1)",
         "INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcMlCo) VALUES (90000, 'SUB', 'SUB', %1)",
     };
     int n = 0;

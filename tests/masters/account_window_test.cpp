@@ -80,7 +80,7 @@ TEST_F(GeneralWindowTest, TheCashAccountIsRefusedBeforeAnyQuestionAndAUsedAccoun
     EXPECT_EQ(prompts.messages.size(), 1) << "no question was asked";
 
     const int rent = save("RENT", "RENT");
-    db().execute("INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, AccountCode) VALUES (1, 'V5', 'VAT 5', ?)", {rent});
+    db().execute("INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, AccountCode) VALUES (11, 'V5', 'VAT 5', ?)", {rent});
     w->mlngAcCode = rent;
     w->btnRemove_Click();
     EXPECT_EQ(lastMessage(), "Cann't Be Removed Since A/c. Name Exist In Transactions..");

@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         // The taxes are kept by the tax masters; the item needs one VAT and one CST tax.
+        db().execute("DELETE FROM TAXMASTER");
         db().execute("INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, TaxType) VALUES (1, 'VAT5', 'VAT 5%', 1), "
                      "(2, 'CST2', 'CST 2%', 2)");
     }

@@ -173,6 +173,7 @@ class SalesSeriesTest : public SeriesWindowTest {
 protected:
     void SetUp() override {
         SeriesWindowTest::SetUp();
+        db().execute("DELETE FROM SALESTYPEMASTER");
         db().execute("INSERT INTO SALESTYPEMASTER (SalesTypeCode, SalesTypeName) VALUES (1, 'CASH'), (2, 'CREDIT')");
         db().execute("INSERT INTO COUNTERMASTER (CounterCode, CounterName) VALUES (1, 'FRONT'), (2, 'BACK')");
         db().execute("INSERT INTO BRANCHMASTER (BranchCode, BranchID, BranchName) VALUES (2, 'B2', 'ANNEX')");

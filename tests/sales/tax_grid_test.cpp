@@ -15,6 +15,7 @@ class TaxGrid : public quillora::test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
+        db().execute("DELETE FROM TAXMASTER"); // only the taxes below
         grdTax.setObjectName("grdTax");
         grdDeductions.setObjectName("grdDeductions");
         //   code, id, name, type, %, formula, applicable, roundoff, active, sort
@@ -155,7 +156,8 @@ TEST_F(TaxGrid, TheLineValueOfTheEntryStrip) {
         const char* tax;
     } cases[] = {{0, "1.69"}, {1, "2.00"}, {2, "1.70"}};
     for (const auto& c : cases) {
-        tax(30 + c.roundOff, "T", "T", 1, 5, "", 4, c.roundOff, 1, 9);
+        const QByteArray id = "T" + QByteArray::number(c.roundOff);
+        tax(30 + c.roundOff, id.constData(), id.constData(), 1, 5, "", 4, c.roundOff, 1, 9);
         modSales::EntryStrip e{"3", "12.5", "", "10", "", "5", ""};
         modSales::Cal_ItemValue(e, false, 0, 30 + c.roundOff);
         EXPECT_EQ(e.discountValue, "3.75");
