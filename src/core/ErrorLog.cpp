@@ -17,13 +17,14 @@ void writeErrEntry(long errNo, const QDate& errDate, const QString& errTime, con
                    const QString& formName, const QString& moduleName, int userCode) {
     const auto found = gADOConnection.scalar(
         QStringLiteral("SELECT 1 FROM ERRENTRY WHERE ErrDate=? AND FormName=? AND ErrDescription=?"),
-        {errDate, formName, description});
+        {errDate, quillora::db::TextValue(formName), quillora::db::TextValue(description)});
     if (!found.isNull())
         return;
     gADOConnection.execute(
         QStringLiteral("INSERT INTO ERRENTRY(ErrNo,ErrDate,ErrTime,ErrDescription,FormName,ModuleName,UserCode) "
                        "VALUES(?,?,?,?,?,?,?)"),
-        {qint64(errNo), errDate, errTime, description, formName, moduleName, userCode});
+        {qint64(errNo), errDate, errTime, quillora::db::TextValue(description), quillora::db::TextValue(formName),
+         quillora::db::TextValue(moduleName), userCode});
 }
 
 void reportLoggerFailure(long number, const QString& description, const QString& source) {

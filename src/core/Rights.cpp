@@ -66,7 +66,7 @@ void User_Action(int userCode, const QString& formName, const QVariant& referenc
         gADOConnection.execute(
             QStringLiteral("INSERT INTO USERACTIONS (UserCode,UserAction,ActionDateTime,RefNumber,FormName,"
                            "FinYearCode,BranchCode) VALUES(?,?,?,?,?,?,?)"),
-            {userCode, rightNumber, QDateTime::currentDateTime(), reference.isNull() ? QStringLiteral("") : reference.toString(), formName,
+            {userCode, rightNumber, QDateTime::currentDateTime(), quillora::db::TextValue(reference.toString()), quillora::db::TextValue(formName),
              finYearCode, branchCode});
     };
     // Inside a save the action row belongs to the save: its failure fails the save.
