@@ -189,14 +189,14 @@ bool writePage(const QString& fileName, QProgressBar* progressBar, const QString
 // ---- Spreadsheet ----
 
 const QString kSheetFont = QStringLiteral("Tahoma");
-constexpr unsigned kHeadingBlue = 0x3366FF; // colour 41 of the spreadsheet's standard palette
+constexpr int kHeadingColour = 41; // blue, in the spreadsheet's standard palette
 
 quillora::sheet::Style sheetStyle(bool bold = false, bool heading = false, bool centre = false) {
     quillora::sheet::Style s;
     s.fontName = kSheetFont;
     s.fontSize = 10;
     s.bold = bold || heading;
-    s.fontColor = heading ? kHeadingBlue : 0;
+    s.fontColor = heading ? quillora::sheet::paletteColour(kHeadingColour) : 0;
     s.centre = centre;
     return s;
 }
@@ -330,6 +330,22 @@ QString Set_CellRange(short firstCol, short lastCol, short row, short lastRow) {
         if (row != 0)
             return first + QString::number(row) + QLatin1Char(':') + last + QString::number(row);
         return first + QLatin1Char(':') + last;
+    });
+}
+
+void Set_Borders(const QString& address, quillora::sheet::Worksheet& sheet, short, short rowHeight) {
+    quillora::guarded(QStringLiteral("Public_Dec"), QStringLiteral("Set_Borders"), [&] {
+        const quillora::sheet::Range range = quillora::sheet::parseAddress(address);
+        sheet.frame(range);
+        if (rowHeight >= 1)
+            sheet.rowHeight(range, rowHeight);
+    });
+}
+
+void Set_ColorIndex(const QString& address, quillora::sheet::Worksheet& sheet, short colorIndex) {
+    quillora::guarded(QStringLiteral("Public_Dec"), QStringLiteral("Set_ColorIndex"), [&] {
+        const unsigned colour = quillora::sheet::paletteColour(colorIndex);
+        sheet.fill(quillora::sheet::parseAddress(address), colour);
     });
 }
 

@@ -4,6 +4,9 @@
 #include <QString>
 
 class QProgressBar;
+namespace quillora::sheet {
+class Worksheet;
+}
 namespace quillora::ui {
 class FlexGrid;
 class ListView;
@@ -21,6 +24,11 @@ bool ExportToExcelForLvw(const QString& fileName, const QString& heading, const 
 
 // An A1-style address: columns counted from 1; lastRow 0 means the one row, row 0 whole columns.
 QString Set_CellRange(short firstCol, short lastCol, short row, short lastRow);
+// A thin frame around the range at the address (no lines between its cells) and, when
+// rowHeight is 1 or more, that height for its rows. The third argument is not used.
+void Set_Borders(const QString& address, quillora::sheet::Worksheet& sheet, short, short rowHeight);
+// Fills the range with a colour of the spreadsheet's standard palette (1 to 56).
+void Set_ColorIndex(const QString& address, quillora::sheet::Worksheet& sheet, short colorIndex);
 
 // A plain HTML page: company, title, the header rows and the data rows of the grid, and a
 // footer naming the working date, the time and the user. Every text is escaped.

@@ -1,5 +1,6 @@
 #include "core/GridExport.h"
 #include "core/Public_Dec.h"
+#include "platform/sheet/Workbook.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListView.h"
 #include "support/TestDb.h"
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace quillora;
@@ -178,6 +180,99 @@ TEST(CellRange, Addresses) {
                  {26, 27, 1, 0, "Z1:AA1"}, {1, 52, 0, 0, "A:AZ"}, {53, 702, 2, 0, "BA2:ZZ2"}};
     for (const auto& c : cases)
         EXPECT_EQ(Set_CellRange(c.first, c.last, c.row, c.lastRow), QString::fromLatin1(c.address));
+}
+
+// How each written cell of the first sheet looks: its fill colour and the sides that carry a
+// line ("L", "R", "T", "B"), and the custom height of each row.
+struct SheetLook {
+    QMap<QString, QString> fill, edges;
+    QMap<int, double> rowHeights;
+};
+
+SheetLook sheetLook(const QString& path) {
+    QStringList fills, borders;
+    QList<std::pair<int, int>> xfs; // fillId, borderId
+    QXmlStreamReader st(test::ZipEntry(path, QStringLiteral("xl/styles.xml")));
+    QString section;
+    while (!st.atEnd()) {
+        if (st.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = st.name().toString();
+        const auto attr = [&](const char* a) { return st.attributes().value(QLatin1String(a)).toString(); };
+        if (name == u"fills" || name == u"borders" || name == u"cellXfs" || name == u"cellStyleXfs")
+            section = name;
+        else if (section == u"fills" && name == u"fill")
+            fills << QString();
+        else if (section == u"fills" && name == u"fgColor")
+            fills.last() = attr("rgb");
+        else if (section == u"borders" && name == u"border")
+            borders << QString();
+        else if (section == u"borders" && !attr("style").isEmpty())
+            borders.last() += name.left(1).toUpper();
+        else if (section == u"cellXfs" && name == u"xf")
+            xfs.append({attr("fillId").toInt(), attr("borderId").toInt()});
+    }
+    SheetLook look;
+    QXmlStreamReader x(test::ZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = x.attributes();
+        if (x.name() == QLatin1String("row") && a.hasAttribute(QLatin1String("customHeight")))
+            look.rowHeights[a.value(QLatin1String("r")).toInt()] = a.value(QLatin1String("ht")).toDouble();
+        if (x.name() != QLatin1String("c"))
+            continue;
+        const QString ref = a.value(QLatin1String("r")).toString();
+        const auto [fillId, borderId] = xfs.value(a.value(QLatin1String("s")).toInt());
+        look.fill[ref] = fills.value(fillId);
+        look.edges[ref] = borders.value(borderId);
+    }
+    return look;
+}
+
+TEST_F(GridExportTest, FramesFillsAndRowHeightsOverWrittenCells) {
+    const QString file = path("return.xlsx");
+    {
+        sheet::Workbook book(file);
+        sheet::Worksheet& ws = book.addSheet(QStringLiteral("Form"));
+        ws.text(1, 1, QStringLiteral("Turnover"));
+        ws.number(2, 2, 1250.5);
+        Set_Borders(Set_CellRange(2, 4, 2, 4), ws, 2, 0);       // B2:D4, heights kept
+        Set_Borders(QStringLiteral("F6:G6"), ws, 15, 20);        // one row, 20 points high
+        Set_ColorIndex(QStringLiteral("B2:C2"), ws, 2);          // white
+        ws.text(1, 2, QStringLiteral("written after the frame")); // keeps its top line and fill
+        book.close();
+    }
+    const SheetLook look = sheetLook(file);
+    const QMap<QString, QString> edges{{"B2", "LT"}, {"C2", "T"},  {"D2", "RT"}, {"B3", "L"}, {"D3", "R"},
+                                       {"B4", "LB"}, {"C4", "B"},  {"D4", "RB"}, {"F6", "LTB"}, {"G6", "RTB"}};
+    for (auto it = edges.begin(); it != edges.end(); ++it) {
+        QString got = look.edges.value(it.key());
+        std::sort(got.begin(), got.end());
+        QString want = it.value();
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << it.key().toStdString();
+    }
+    EXPECT_EQ(look.edges.value(QStringLiteral("C3")), QString()) << "no line inside the frame";
+    EXPECT_EQ(look.fill.value(QStringLiteral("B2")), QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(look.fill.value(QStringLiteral("C2")), QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(look.fill.value(QStringLiteral("D2")), QString());
+    EXPECT_EQ(look.rowHeights, (QMap<int, double>{{6, 20.0}}));
+    EXPECT_EQ(sheetCells(file).value(QStringLiteral("C2")), QStringLiteral("written after the frame"));
+}
+
+TEST_F(GridExportTest, BadRangeOrColourIsLoggedAndTheCallerCarriesOn) {
+    sheet::Workbook book(path("bad.xlsx"));
+    sheet::Worksheet& ws = book.addSheet(QStringLiteral("Form"));
+    Set_Borders(QStringLiteral("B2:"), ws, 2, 0);
+    Set_ColorIndex(QStringLiteral("B2:C3"), ws, 57);
+    book.close();
+    auto rs = db().query(QStringLiteral("SELECT FormName, ModuleName FROM ERRENTRY"));
+    QStringList logged;
+    for (; !rs.eof(); rs.moveNext())
+        logged << rs.getString(0) + QLatin1Char('.') + rs.getString(1);
+    logged.sort();
+    EXPECT_EQ(logged, (QStringList{"Public_Dec.Set_Borders", "Public_Dec.Set_ColorIndex"}));
 }
 
 } // namespace
