@@ -149,8 +149,11 @@ void MasterWindow::leavePair(const LookupPair& p) {
         if (id.isEmpty() || (p.heldBySubForm && gbooSubFormOpen) ||
             (p.heldBySearch && (gbooSearchOpen || !gbooSearchCodeText)))
             return;
-        if (fetchPair(p, 0, id))
+        if (fetchPair(p, 0, id)) {
+            if (p.leftOnRow)
+                p.leftOnRow();
             return;
+        }
         switch (p.leave) {
         case LookupPair::Leave::NoCheck:
         case LookupPair::Leave::Keep:

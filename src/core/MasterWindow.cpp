@@ -228,38 +228,34 @@ bool MasterWindow::checkAdminType(const QString& message, const QString& title) 
 
 bool MasterWindow::saveInTransaction(const QString& procedure, const std::function<std::optional<Saved>()>& write,
                                      const QString& duplicateMessage, QWidget* duplicateBox, const QString& title) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            db::Transaction tx(gADOConnection);
-            const std::optional<Saved> saved = write();
-            if (!saved)
-                return false;
-            logAction(m_mode == Mode::Edit ? 3 : 2, saved->code);
-            tx.commit();
-            if (saved->added) {
-                gbooMasterAdded = true;
-                glngNewMasterCode = saved->code;
-                gstrNewMasterName = saved->name;
-                gstrNewMasterID = saved->id;
-            }
-            return true;
-        } catch (const db::DbError& e) {
-            if (!db::isUniqueViolation(e)) {
-                Log_Error(m_formName, procedure, e);
-                return false;
-            }
-            // A code drawn at the same moment by another computer is drawn again once; a
-            // second duplicate is a name or ID that another row already has.
-            if (attempt == 1)
-                continue;
-            Tell(duplicateMessage, ui::Icon::Information, title);
-            if (duplicateBox)
-                duplicateBox->setFocus();
+    try {
+        db::Transaction tx(gADOConnection);
+        const std::optional<Saved> saved = write();
+        if (!saved)
             return false;
-        } catch (const std::exception& e) {
+        logAction(m_mode == Mode::Edit ? 3 : 2, saved->code);
+        tx.commit();
+        if (saved->added) {
+            gbooMasterAdded = true;
+            glngNewMasterCode = saved->code;
+            gstrNewMasterName = saved->name;
+            gstrNewMasterID = saved->id;
+        }
+        return true;
+    } catch (const db::DbError& e) {
+        // Codes are drawn under the table's lock, so a duplicate is a name or ID that another
+        // row has (one saved by another computer since the window's own check).
+        if (!db::isUniqueViolation(e)) {
             Log_Error(m_formName, procedure, e);
             return false;
         }
+        Tell(duplicateMessage, ui::Icon::Information, title);
+        if (duplicateBox)
+            duplicateBox->setFocus();
+        return false;
+    } catch (const std::exception& e) {
+        Log_Error(m_formName, procedure, e);
+        return false;
     }
 }
 
@@ -283,8 +279,12 @@ void MasterWindow::tellRefusal(const Refusal& refusal) {
 }
 
 bool MasterWindow::removeEntry(const Removal& r) {
-    if (!checkRight(4) || (r.adminOnly && !checkAdminType(QStringLiteral("Access denied"), QStringLiteral("Warning"))))
+    if (!checkRight(4))
         return false;
+    if (r.adminOnly && gUserType != 1) {
+        tellRefusal(r.notAdmin);
+        return false;
+    }
     if (r.code == 0) {
         tellRefusal(r.nothing);
         return false;

@@ -92,6 +92,7 @@ public:
         QString title;               // before stays
         bool keepsCode = false;
         std::function<void()> found; // after a row has been read into the pair
+        std::function<void()> leftOnRow; // after leaving the ID box has read a row into the pair
         QWidget* afterSearch = nullptr; // the search button then puts the focus here
         bool clearFocusesId = true;
         // The master window that adds an entry (a window of WindowRegistry); empty while that
@@ -101,7 +102,7 @@ public:
     };
     // What removeEntry() (the Delete button of a master) needs. In this order, each refusal
     // showing its message and ending the removal: right 4 (and, `adminOnly`, the admin type:
-    // "Access denied"); `code` 0 shows `nothing`; `fixed` (a row the program needs); `inUse`
+    // `notAdmin`); `code` 0 shows `nothing`; `fixed` (a row the program needs); `inUse`
     // (a check made with masters::IsInUse; a failing check is logged under "Check_Exist" and
     // refuses); the Yes/No `question` (No shows `ignored`). Then, in one transaction, `inUse`
     // again (a document saved meanwhile by another counter keeps the entry), `remove` (the row
@@ -116,6 +117,7 @@ public:
     struct Removal {
         int code = 0;
         bool adminOnly = false;
+        Refusal notAdmin{QStringLiteral("Access denied"), ui::Icon::Critical, QStringLiteral("Warning")};
         Refusal nothing;
         std::function<std::optional<Refusal>(int code)> fixed;
         std::function<std::optional<Refusal>(db::Connection& c, int code)> inUse;
@@ -201,9 +203,9 @@ protected:
     };
     // Opens the transaction, runs `write` (nullopt: nothing to store, the save is undone),
     // logs action 2 (New) or 3 (Edit) with the code inside the transaction and commits. A
-    // duplicate key is tried once more (a code drawn at the same moment by another computer
-    // is drawn again) and then shows `duplicateMessage` (information icon, `title`) with the
-    // focus in `duplicateBox`; any other failure is logged under `procedure`. True only when
+    // duplicate key (a name or ID another row has; codes are drawn under the table's lock)
+    // shows `duplicateMessage` (information icon, `title`) with the focus in `duplicateBox`;
+    // any other failure is logged under `procedure`. Either undoes all. True only when
     // committed; the caller shows its success message then.
     bool saveInTransaction(const QString& procedure, const std::function<std::optional<Saved>()>& write,
                            const QString& duplicateMessage, QWidget* duplicateBox, const QString& title = {});

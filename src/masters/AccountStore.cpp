@@ -36,7 +36,7 @@ std::optional<AccGroupRow> Read_AccGroup(db::Connection& c, int grCode) {
     return groupOf(rs);
 }
 
-int AccGroup_Add(db::Connection& c, const AccGroupRow& group, const Audit& audit) {
+int AccGroup_Add(db::Connection& c, const AccGroupRow& group, const Author& audit) {
     const int code = modGenCoding::Take_MasterCode(c, modGenCoding::MasterCounter::AccGroup);
     if (code == 0)
         return 0;
@@ -44,7 +44,7 @@ int AccGroup_Add(db::Connection& c, const AccGroupRow& group, const Audit& audit
                          {{"GrName", group.GrName}, {"GrID", group.GrID.trimmed()}, {"GrType", group.GrType}}, audit);
 }
 
-bool AccGroup_Update(db::Connection& c, const AccGroupRow& group, const Audit& audit) {
+bool AccGroup_Update(db::Connection& c, const AccGroupRow& group, const Author& audit) {
     return Update_Master(c, "ACCGROUP", "GrCode", group.GrCode,
                          {{"GrID", group.GrID.trimmed()}, {"GrName", group.GrName.trimmed()}, {"GrType", group.GrType}},
                          audit);
@@ -57,7 +57,7 @@ bool AccGroup_InUse(db::Connection& c, int grCode) {
 // ---- General ledger and bank accounts ----
 
 namespace {
-RowColumns accountColumns(const GeneralAccount& a) {
+Columns accountColumns(const GeneralAccount& a) {
     return {{"AcName", a.AcName},        {"AcRefName", a.AcRefName},   {"AcOPBl", a.AcOpBl},
             {"NaOpBl", a.NaOpBl()},      {"AcDrCr", a.AcDrCr},         {"AsOnDate", a.AsOnDate},
             {"GrCode", a.GrCode},        {"Address1", a.Address[0]},   {"Address2", a.Address[1]},
@@ -91,17 +91,17 @@ std::optional<GeneralAccount> Read_GeneralAccount(db::Connection& c, int acCode)
     return a;
 }
 
-int AccGeneral_Add(db::Connection& c, const GeneralAccount& account, const Audit& audit) {
+int AccGeneral_Add(db::Connection& c, const GeneralAccount& account, const Author& audit) {
     const int code = modGenCoding::Take_MasterCode(c, modGenCoding::MasterCounter::AccGeneral);
     if (code == 0)
         return 0;
-    RowColumns columns = accountColumns(account);
+    Columns columns = accountColumns(account);
     columns.append({"AcSlYN", 0});
     columns.append({"AcMlCo", 0});
     return Insert_Master(c, "ACCMASTER", "AcCode", code, columns, audit);
 }
 
-bool GeneralAccount_Update(db::Connection& c, const GeneralAccount& account, const Audit& audit) {
+bool GeneralAccount_Update(db::Connection& c, const GeneralAccount& account, const Author& audit) {
     if (!Read_GeneralAccount(c, account.AcCode))
         return false;
     return Update_Master(c, "ACCMASTER", "AcCode", account.AcCode, accountColumns(account), audit);
@@ -116,6 +116,10 @@ bool Account_InUse(db::Connection& c, int acCode) {
                    {{"ACCOUNTENTRY", "DebitCode"},
                     {"ACCOUNTENTRY", "CreditCode"},
                     {"ACCOUNTENTRYITEMS", "PartyCode"},
+                    {"ACCOUNTOPENING", "AcCode"},
+                    {"PDCENTRY", "DebitCode"},
+                    {"PDCENTRY", "CreditCode"},
+                    {"PDCENTRYITEMS", "PartyCode"},
                     {"CUSTOMER", "CustomerAccountCode"},
                     {"CUSTOMER", "SalesAccountCode"},
                     {"SUPPLIER", "SupplierAccountCode"},

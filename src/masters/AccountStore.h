@@ -1,7 +1,7 @@
 #pragma once
 // The statements of the chart of accounts: account groups (ACCGROUP) and the general ledger
 // and bank accounts of ACCMASTER. No widget here; writes run inside the caller's transaction.
-#include "masters/MasterRows.h"
+#include "masters/CodeMasterStore.h"
 
 #include <QDate>
 #include <QList>
@@ -28,8 +28,8 @@ QList<AccGroupRow> Read_AccGroups(db::Connection& c); // by name
 std::optional<AccGroupRow> Read_AccGroup(db::Connection& c, int grCode);
 // Adds the group under the next code of the AccGroup counter, taken here; 0 (nothing written)
 // when there is no counter. The name is kept as typed.
-int AccGroup_Add(db::Connection& c, const AccGroupRow& group, const Audit& audit);
-bool AccGroup_Update(db::Connection& c, const AccGroupRow& group, const Audit& audit);
+int AccGroup_Add(db::Connection& c, const AccGroupRow& group, const Author& audit);
+bool AccGroup_Update(db::Connection& c, const AccGroupRow& group, const Author& audit);
 // An account is classified under the group.
 bool AccGroup_InUse(db::Connection& c, int grCode);
 
@@ -50,13 +50,14 @@ struct GeneralAccount {
 std::optional<GeneralAccount> Read_GeneralAccount(db::Connection& c, int acCode);
 // Adds the account under the next code of the AccGeneral counter, taken here; 0 (nothing
 // written) when there is no counter.
-int AccGeneral_Add(db::Connection& c, const GeneralAccount& account, const Audit& audit);
+int AccGeneral_Add(db::Connection& c, const GeneralAccount& account, const Author& audit);
 // Rewrites the account; false when it is gone or is a party's own account.
-bool GeneralAccount_Update(db::Connection& c, const GeneralAccount& account, const Audit& audit);
+bool GeneralAccount_Update(db::Connection& c, const GeneralAccount& account, const Author& audit);
 // Another account, of any kind, has this ID.
 bool AccountId_Taken(db::Connection& c, const QString& refName, int exceptCode);
 // Anything posts to the account or is classified under it: vouchers and the bills they settle,
-// customers, suppliers and taxes posting to it, accounts of its sub-ledger.
+// opening balances, post-dated cheques, customers, suppliers and taxes posting to it, accounts
+// of its sub-ledger.
 bool Account_InUse(db::Connection& c, int acCode);
 
 } // namespace quillora::masters

@@ -1,6 +1,8 @@
 #include "masters/CodeMasterStore.h"
 #include "platform/db/DbError.h"
 
+#include <QDateTime>
+
 namespace quillora::masters {
 
 using db::TextValue;
@@ -70,6 +72,16 @@ const CodeTable kGodownTable{"GODOWNMASTER",
                               {"PURCHASE", "TransferFromGodownCode"}}};
 const CodeTable kLoadManTable{"LOADMAN",         "LoadManCode", nullptr, "LoadManName", CodeRule::Counter,
                               "LoadMan",         false,         {{"SHORTAGE", "LoadMan"}, {"DC", "LoadMan"}}};
+const CodeTable kCountryTable{"COUNTRYMASTER",          "CountryCode", "CountryID", "CountryName",
+                              CodeRule::HighestPlusOne, nullptr,       true,        {{"CUSTOMER", "CustCountry"}, {"SUPPLIER", "CountryCode"}}};
+const CodeTable kLogisticTable{"LOGISTICMASTER",         "LogisticCode", "LogisticID", "LogisticName",
+                               CodeRule::HighestPlusOne, nullptr,        true,         {{"CUSTOMER", "LogisticCode"}}};
+const CodeTable kTaxFormTable{"TAXFORMMASTER",          "TaxFormCode", "TaxFormID", "TaxFormName",
+                              CodeRule::HighestPlusOne, nullptr,       true,        {{"CUSTOMER", "TaxFormCode"}, {"SUPPLIER", "TaxFormCode"}}};
+const CodeTable kPriceListTable{"PRICELISTMASTER",        "PriceListCode", "PriceListID", "PriceListName",
+                                CodeRule::HighestPlusOne, nullptr,         true,          {{"CUSTOMER", "PriceListCode"}, {"SUPPLIER", "PriceListCode"}}};
+const CodeTable kDiscountTable{"DISCOUNTMASTER",         "DiscountCode", "DiscountID", "DiscountName",
+                               CodeRule::HighestPlusOne, nullptr,        true,         {{"CUSTOMER", "DiscountCode"}, {"SUPPLIER", "DiscountCode"}}};
 
 namespace {
 
@@ -82,11 +94,50 @@ QString key(const CodeTable& t) {
     return name(t.idColumn ? t.idColumn : t.nameColumn);
 }
 
-QString marks(qsizetype n) {
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i)
-        m << QStringLiteral("?");
-    return m.join(QLatin1Char(','));
+QDateTime now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return t.addMSecs(-t.time().msec());
+}
+
+QVariant valueOf(const QVariant& v) {
+    return v.typeId() == QMetaType::QString ? TextValue(v.toString()) : v;
+}
+
+void split(const Columns& columns, QStringList& names, db::Params& values) {
+    for (const auto& [column, value] : columns) {
+        names << name(column);
+        values << valueOf(value);
+    }
+}
+
+// The row under `code`, or under the table's highest code plus 1 when `code` is 0.
+int insertRow(db::Connection& c, const char* table, const char* keyColumn, int code, QStringList names,
+              db::Params values) {
+    if (code == 0)
+        return InsertWithNextCode(c, name(table), name(keyColumn), names, values);
+    names.prepend(name(keyColumn));
+    values.prepend(code);
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(name(table), names.join(QLatin1Char(',')),
+                       QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+              values);
+    return code;
+}
+
+bool updateRow(db::Connection& c, const char* table, const char* keyColumn, int code, const QStringList& names,
+               db::Params values) {
+    values << code;
+    return c.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
+                         .arg(name(table), names.join(QStringLiteral("=?,")), name(keyColumn)),
+                     values) > 0;
+}
+
+// The trimmed name and ID of a row, then the further columns.
+Columns rowColumns(const CodeTable& t, const QString& id, const QString& rowName, const Columns& more) {
+    Columns columns{{t.nameColumn, rowName.trimmed()}};
+    if (t.idColumn)
+        columns.append({t.idColumn, id.trimmed()});
+    return columns + more;
 }
 
 } // namespace
@@ -100,9 +151,7 @@ db::Recordset ReadRow(db::Connection& c, const CodeTable& t, int code) {
 }
 
 bool IdTaken(db::Connection& c, const CodeTable& t, const QString& id, int exceptCode) {
-    return c.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2=? AND %3<>?").arg(name(t.table), key(t), name(t.codeColumn)),
-                   {TextValue(id.trimmed()), exceptCode})
-               .RecordCount() > 0;
+    return Value_Taken(c, t.table, t.idColumn ? t.idColumn : t.nameColumn, t.codeColumn, id.trimmed(), exceptCode);
 }
 
 int NextCounterCode(db::Connection& c, const char* counterColumn) {
@@ -116,55 +165,57 @@ int NextCounterCode(db::Connection& c, const char* counterColumn) {
 
 Result AddRow(db::Connection& c, const CodeTable& t, const QString& id, const QString& rowName, const Columns& more,
               const Author& author) {
-    const QString typed = (t.idColumn ? id : rowName).trimmed();
-    if (IdTaken(c, t, typed))
+    // Another computer adding the same ID at this moment waits here and then sees it.
+    LockCodes(c, name(t.table));
+    if (IdTaken(c, t, t.idColumn ? id : rowName))
         return {Outcome::IdTaken, 0};
-    QStringList columns{name(t.nameColumn)};
-    db::Params values{TextValue(rowName.trimmed())};
-    if (t.idColumn) {
-        columns << name(t.idColumn);
-        values << TextValue(id.trimmed());
-    }
-    columns += more.names;
-    values += more.values;
-    if (t.audit) {
-        const QDateTime at = QDateTime::currentDateTime();
-        columns << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime")
-                << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved")
-                << QStringLiteral("ApprovedBy") << QStringLiteral("ActiveStatus") << QStringLiteral("StatusDoneBy");
-        values << author.userCode << at << 0 << at << (author.approvalRequired ? 0 : 1) << author.userCode << 1
-               << author.userCode;
-    }
-    if (t.rule == CodeRule::HighestPlusOne)
-        return {Outcome::Done, InsertWithNextCode(c, name(t.table), name(t.codeColumn), columns, values)};
-    const int code = NextCounterCode(c, t.counterColumn);
-    c.execute(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,%4)")
-                  .arg(name(t.table), name(t.codeColumn), columns.join(QLatin1Char(',')), marks(values.size())),
-              db::Params{code} + values);
-    return {Outcome::Done, code};
+    const Columns columns = rowColumns(t, id, rowName, more);
+    const int code = t.rule == CodeRule::Counter ? NextCounterCode(c, t.counterColumn) : 0;
+    if (t.audit)
+        return {Outcome::Done, Insert_Master(c, t.table, t.codeColumn, code, columns, author)};
+    QStringList names;
+    db::Params values;
+    split(columns, names, values);
+    return {Outcome::Done, insertRow(c, t.table, t.codeColumn, code, names, values)};
 }
 
 Result UpdateRow(db::Connection& c, const CodeTable& t, int code, const QString& id, const QString& rowName,
                  const Columns& more, const Author& author) {
+    LockCodes(c, name(t.table));
     if (IdTaken(c, t, t.idColumn ? id : rowName, code))
         return {Outcome::IdTaken, code};
-    QStringList columns{name(t.nameColumn)};
-    db::Params values{TextValue(rowName.trimmed())};
-    if (t.idColumn) {
-        columns << name(t.idColumn);
-        values << TextValue(id.trimmed());
-    }
-    columns += more.names;
-    values += more.values;
+    const Columns columns = rowColumns(t, id, rowName, more);
+    bool changed = false;
     if (t.audit) {
-        columns << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved");
-        values << author.userCode << QDateTime::currentDateTime() << (author.approvalRequired ? 0 : 1);
+        changed = Update_Master(c, t.table, t.codeColumn, code, columns, author);
+    } else {
+        QStringList names;
+        db::Params values;
+        split(columns, names, values);
+        changed = updateRow(c, t.table, t.codeColumn, code, names, values);
     }
-    const qint64 changed =
-        c.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
-                      .arg(name(t.table), columns.join(QStringLiteral("=?,")), name(t.codeColumn)),
-                  values + db::Params{code});
-    return {changed > 0 ? Outcome::Done : Outcome::NotFound, code};
+    return {changed ? Outcome::Done : Outcome::NotFound, code};
+}
+
+Result Country_Add(db::Connection& c, const QString& id, const QString& name, const Columns& more, const Author& author) {
+    return AddRow(c, kCountryTable, id, name, more, author);
+}
+
+Result Logistic_Add(db::Connection& c, const QString& id, const QString& name, const Columns& more, const Author& author) {
+    return AddRow(c, kLogisticTable, id, name, more, author);
+}
+
+Result TaxForm_Add(db::Connection& c, const QString& id, const QString& name, const Columns& more, const Author& author) {
+    return AddRow(c, kTaxFormTable, id, name, more, author);
+}
+
+Result PriceList_Add(db::Connection& c, const QString& id, const QString& name, const Columns& more,
+                     const Author& author) {
+    return AddRow(c, kPriceListTable, id, name, more, author);
+}
+
+Result Discount_Add(db::Connection& c, const QString& id, const QString& name, const Columns& more, const Author& author) {
+    return AddRow(c, kDiscountTable, id, name, more, author);
 }
 
 Removal CheckRemoval(db::Connection& c, const CodeTable& t, int code) {
@@ -184,6 +235,51 @@ Removal RemoveRow(db::Connection& c, const CodeTable& t, int code) {
         params << code;
     }
     return c.execute(sql, params) > 0 ? Removal::Allowed : CheckRemoval(c, t, code);
+}
+
+int Insert_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const Columns& columns,
+                  const Author& author) {
+    QStringList names;
+    db::Params values;
+    split(columns, names, values);
+    const QDateTime at = now();
+    names << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime") << QStringLiteral("ModifiedUserCode")
+          << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved") << QStringLiteral("ApprovedBy")
+          << QStringLiteral("StatusDoneBy");
+    values << author.userCode << at << 0 << at << (author.approvalRequired ? 0 : 1) << author.userCode
+           << author.userCode;
+    // A master whose status is chosen in its window (the supplier's) brings its own.
+    if (!names.contains(QStringLiteral("ActiveStatus"))) {
+        names << QStringLiteral("ActiveStatus");
+        values << 1;
+    }
+    return insertRow(c, table, keyColumn, code, names, values);
+}
+
+bool Update_Master(db::Connection& c, const char* table, const char* keyColumn, int code, const Columns& columns,
+                   const Author& author) {
+    QStringList names;
+    db::Params values;
+    split(columns, names, values);
+    names << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved");
+    values << author.userCode << now() << (author.approvalRequired ? 0 : 1);
+    return updateRow(c, table, keyColumn, code, names, values);
+}
+
+bool Row_Exists(db::Connection& c, const char* table, const char* keyColumn, int code) {
+    return c.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?").arg(name(table), name(keyColumn)), {code})
+               .RecordCount() > 0;
+}
+
+bool Value_Taken(db::Connection& c, const char* table, const char* column, const char* keyColumn,
+                 const QString& value, int exceptCode) {
+    return c.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2=? AND %3<>?").arg(name(table), name(column), name(keyColumn)),
+                   {TextValue(value), exceptCode})
+               .RecordCount() > 0;
+}
+
+bool Delete_Master(db::Connection& c, const char* table, const char* keyColumn, int code) {
+    return c.execute(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(name(table), name(keyColumn)), {code}) > 0;
 }
 
 } // namespace quillora::masters

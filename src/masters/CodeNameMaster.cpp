@@ -31,14 +31,24 @@ CodeNameMaster::CodeNameMaster(const Design& design, QWidget* parent)
     connect(btnSave, &QPushButton::clicked, this, &CodeNameMaster::btnSave_Click);
     connect(btnDelete, &QPushButton::clicked, this, &CodeNameMaster::btnDelete_Click);
     connect(btnClose, &QPushButton::clicked, this, &CodeNameMaster::btnClose_Click);
-    connect(btnSearch, &QPushButton::clicked, this, &CodeNameMaster::btnSearch_Click);
     connect(btnClear, &QPushButton::clicked, this, &CodeNameMaster::btnClear_Click);
     connect(lvw, &QTreeWidget::itemClicked, this, &CodeNameMaster::lvw_Click);
     connect(lvw->header(), &QHeaderView::sectionClicked, this, &CodeNameMaster::lvw_ColumnClick);
-    bindKey(txtID, Qt::Key_F2, [this] { txtID_KeyDown(); });
+    const CodeTable& t = *design.table;
+    m_pair = &addLookupPair({.idBox = txtID,
+                             .nameBox = txtName,
+                             .code = &m_code,
+                             .lookup = {QLatin1String(t.table), QLatin1String(t.codeColumn), QLatin1String(t.idColumn),
+                                        QLatin1String(t.nameColumn), QString()},
+                             .search = btnSearch,
+                             .typed = LookupPair::Typed::None,
+                             .leave = LookupPair::Leave::Keep,
+                             .heldBySubForm = design.leaveWaitsForSubForm,
+                             .found = [this] { showLoaded(); },
+                             .leftOnRow = [this] { showLoaded(); },
+                             .afterSearch = txtID});
     if (design.nameF2)
         bindKey(txtName, Qt::Key_F2, [this] { txtID_KeyDown(); });
-    whenLeft(txtID, [this] { txtID_LostFocus(); });
     setTyping(txtID, Typing::NoQuotes | Typing::UpperCase);
     setTyping(txtName, Typing::NoQuotes | Typing::UpperCase);
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
@@ -111,8 +121,7 @@ void CodeNameMaster::buildControls() {
 
 void CodeNameMaster::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
-        const bool blankReference =
-            m_design.kind == ReferenceKind::Country || m_design.kind == ReferenceKind::Logistic;
+        const bool blankReference = m_design.table == &kCountryTable || m_design.table == &kLogisticTable;
         logAction(1, blankReference ? QStringLiteral(" ") : QStringLiteral(""));
         m_approvalRequired = Check_ApprovalRequired(formName());
         setMode(Mode::New);
@@ -126,17 +135,21 @@ void CodeNameMaster::Form_Load() {
 void CodeNameMaster::Load_ValuesInList() {
     run(QStringLiteral("Load_ValuesInList"), [this] {
         lvw->Clear();
-        for (const ReferenceRow& row : Read_References(gADOConnection, m_design.kind))
-            fillListRow(lvw->addListItem(QString::number(lvw->count() + 1)), row);
+        const CodeTable& t = *m_design.table;
+        for (db::Recordset rs = ReadRows(gADOConnection, t); !rs.eof(); rs.moveNext())
+            fillListRow(lvw->addListItem(QString::number(lvw->count() + 1)), rs.getInt(t.codeColumn),
+                        rs.getString(t.idColumn), rs.getString(t.nameColumn),
+                        txtPrintName ? rs.getString(m_design.printNameColumn) : QString());
     });
 }
 
-void CodeNameMaster::fillListRow(ListItem* row, const ReferenceRow& values) {
-    row->setSubItems(1, QString::number(values.code));
-    row->setSubItems(2, values.id);
-    row->setSubItems(3, values.name);
+void CodeNameMaster::fillListRow(ListItem* row, int code, const QString& id, const QString& name,
+                                 const QString& print) {
+    row->setSubItems(1, QString::number(code));
+    row->setSubItems(2, id);
+    row->setSubItems(3, name);
     if (txtPrintName)
-        row->setSubItems(4, values.printName);
+        row->setSubItems(4, print);
 }
 
 void CodeNameMaster::renumberList() {
@@ -151,28 +164,33 @@ void CodeNameMaster::selectListRows(int code) {
             lvw->setSelectedItem(lvw->ListItems(i));
 }
 
-ReferenceRow CodeNameMaster::typed() const {
-    return {m_code, txtID->text().trimmed(), txtName->text().trimmed(),
-            txtPrintName ? txtPrintName->text().trimmed() : QString()};
+QString CodeNameMaster::printName() const {
+    return txtPrintName ? txtPrintName->text().trimmed() : QString();
 }
 
-void CodeNameMaster::showRow(const ReferenceRow& row) {
-    m_code = row.code;
-    txtID->setText(row.id.trimmed());
-    txtName->setText(row.name.trimmed());
+Columns CodeNameMaster::printNameColumns() const {
+    if (!txtPrintName)
+        return {};
+    return {{m_design.printNameColumn, printName()}};
+}
+
+void CodeNameMaster::showRow(int code, const QString& id, const QString& name, const QString& print) {
+    m_code = code;
+    txtID->setText(id.trimmed());
+    txtName->setText(name.trimmed());
     if (txtPrintName)
-        txtPrintName->setText(row.printName.trimmed());
+        txtPrintName->setText(print.trimmed());
     setMode(Mode::Edit);
-    btnDelete->setEnabled(false); // enabled by the ways the window enables it, not by every load
-    selectListRows(row.code);
+    selectListRows(code);
 }
 
-bool CodeNameMaster::loadCode(int code) {
-    const std::optional<ReferenceRow> row = Read_Reference(gADOConnection, m_design.kind, code);
-    if (!row)
-        return false;
-    showRow(*row);
-    return true;
+void CodeNameMaster::showLoaded() {
+    QString print;
+    if (txtPrintName)
+        print = ReadRow(gADOConnection, *m_design.table, m_code).getString(m_design.printNameColumn);
+    showRow(m_code, txtID->text(), txtName->text(), print);
+    gbooSubFormOpen = false;
+    btnDelete->setEnabled(true);
 }
 
 void CodeNameMaster::btnNew_Click() {
@@ -205,8 +223,8 @@ void CodeNameMaster::lvw_Click() {
         const ListItem* row = lvw->SelectedItem();
         if (!row)
             return;
-        showRow({row->SubItems(1).toInt(), row->SubItems(2), row->SubItems(3),
-                 txtPrintName ? row->SubItems(4) : QString()});
+        showRow(row->SubItems(1).toInt(), row->SubItems(2), row->SubItems(3),
+                txtPrintName ? row->SubItems(4) : QString());
         btnDelete->setEnabled(true);
     });
 }
@@ -218,49 +236,8 @@ void CodeNameMaster::lvw_ColumnClick(int column) {
     });
 }
 
-// An ID that names a row loads it; an unknown ID is the ID of a new row (or the new ID of the
-// loaded one).
-void CodeNameMaster::txtID_LostFocus() {
-    run(procedure(m_design.idBox, "LostFocus"), [this] {
-        const QString id = txtID->text().trimmed();
-        if (id.isEmpty() || gbooSearchOpen || !gbooSearchCodeText)
-            return;
-        if (m_design.leaveWaitsForSubForm && gbooSubFormOpen)
-            return;
-        const ReferenceTable& t = tableOf(m_design.kind);
-        if (!GetData(QLatin1String(t.table), QLatin1String(t.idColumn), 0, id))
-            return;
-        if (loadCode(glngSearchCode))
-            btnDelete->setEnabled(true);
-    });
-}
-
 void CodeNameMaster::txtID_KeyDown() {
-    run(procedure(m_design.idBox, "KeyDown"), [this] {
-        const ReferenceTable& t = tableOf(m_design.kind);
-        const Found found = search({QLatin1String(t.table), QLatin1String(t.codeColumn), QLatin1String(t.idColumn),
-                                    QLatin1String(t.nameColumn), QString()},
-                                   txtID->text().trimmed(), txtName->text().trimmed());
-        m_code = found.code;
-        if (m_code == 0)
-            return;
-        txtName->setFocus();
-        if (!loadCode(m_code)) {
-            txtID->clear();
-            txtName->clear();
-            m_code = 0;
-        }
-        gbooSubFormOpen = false;
-    });
-}
-
-void CodeNameMaster::btnSearch_Click() {
-    run(procedure(m_design.searchButton, "Click"), [this] {
-        txtID_KeyDown();
-        txtID->setFocus();
-        if (m_design.searchEnablesDelete)
-            btnDelete->setEnabled(true);
-    });
+    lookUpPair(*m_pair);
 }
 
 void CodeNameMaster::btnSave_Click() {
@@ -279,26 +256,27 @@ void CodeNameMaster::btnSave_Click() {
             Tell(nothingSaved, Icon::Information);
             return;
         }
-        ReferenceRow row = typed();
+        const QString id = txtID->text().trimmed(), name = txtName->text().trimmed();
+        const CodeTable& t = *m_design.table;
+        Outcome outcome = Outcome::Done;
         bool nameTaken = false;
-        bool gone = false;
+        int code = m_code;
         const bool saved = saveInTransaction(
             QStringLiteral("btnSave_Click"),
             [&]() -> std::optional<Saved> {
-                if (adding) {
-                    if (m_design.uniqueNameOnAdd && ReferenceName_Exists(gADOConnection, m_design.kind, row.name)) {
-                        nameTaken = true;
-                        return std::nullopt;
-                    }
-                    row.code = Insert_Reference(gADOConnection, m_design.kind, row, gUserCode, m_approvalRequired);
-                    gNextNumber = row.code;
-                    return Saved{row.code, row.name, true};
-                }
-                if (!Update_Reference(gADOConnection, m_design.kind, row, gUserCode, m_approvalRequired)) {
-                    gone = true;
+                const Author author{gUserCode, m_approvalRequired};
+                if (adding && m_design.uniqueNameOnAdd &&
+                    Value_Taken(gADOConnection, t.table, t.nameColumn, t.codeColumn, name, 0)) {
+                    nameTaken = true;
                     return std::nullopt;
                 }
-                return Saved{row.code, row.name, false};
+                const Result r = adding ? m_design.add(gADOConnection, id, name, printNameColumns(), author)
+                                        : UpdateRow(gADOConnection, t, m_code, id, name, printNameColumns(), author);
+                outcome = r.outcome;
+                if (outcome != Outcome::Done)
+                    return std::nullopt;
+                code = r.code;
+                return Saved{code, name, adding, id};
             },
             named(" ID Already Exist"), txtID);
         // The messages wait until the transaction has ended, so that no other computer waits on a box.
@@ -307,81 +285,70 @@ void CodeNameMaster::btnSave_Click() {
                  windowTitle());
             txtName->setFocus();
         }
-        if (gone)
+        if (outcome == Outcome::IdTaken) {
+            Tell(named(" ID Already Exist"), Icon::Information);
+            txtID->setFocus();
+        }
+        if (outcome == Outcome::NotFound)
             Tell(nothingSaved, Icon::Information);
         if (!saved)
             return;
         if (adding) {
+            gNextNumber = code;
             Tell(QStringLiteral("New %1 Name Added!").arg(QLatin1String(m_design.word)), Icon::Information);
             ListItem* added = lvw->addListItem(QString::number(lvw->count() + 1));
-            fillListRow(added, row);
+            fillListRow(added, code, id, name, printName());
             if (m_design.iconOnAddedRows)
                 added->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
         } else {
             Tell(named(" Details Modified!!"), Icon::Information);
             for (int i = 1; i <= lvw->count(); ++i)
-                if (lvw->ListItems(i)->SubItems(1).toInt() == row.code)
-                    fillListRow(lvw->ListItems(i), row);
+                if (lvw->ListItems(i)->SubItems(1).toInt() == code)
+                    fillListRow(lvw->ListItems(i), code, id, name, printName());
         }
         btnDelete->setEnabled(false);
         btnNew_Click();
     });
 }
 
-void CodeNameMaster::focusIdWhenActive() {
-    if (isActiveWindow())
-        txtID->setFocus();
-}
-
 void CodeNameMaster::btnDelete_Click() {
     run(procedure(m_design.deleteButton, "Click"), [this] {
-        if (!checkRight(4))
-            return;
         if (txtID->text().isEmpty() || txtName->text().isEmpty()) {
             Tell(named(txtID->text().isEmpty() ? " ID is Empty!!" : " Name is Empty!!"), Icon::None);
             (txtID->text().isEmpty() ? txtID : txtName)->setFocus();
             return;
         }
         const int code = m_code;
-        const auto refuse = [this](masters::Removal why) {
-            Tell(why == masters::Removal::NotFound ? kNothingToRemove : kInUse, Icon::Information, windowTitle());
-            focusIdWhenActive();
+        const CodeTable& table = *m_design.table;
+        const QString title = windowTitle();
+        // A row that parties hold is refused before the question; one removed meanwhile by
+        // another computer is no longer there to remove.
+        const auto refusal = [&table, title](db::Connection& c, int rowCode) -> std::optional<Refusal> {
+            switch (CheckRemoval(c, table, rowCode)) {
+            case masters::Removal::Allowed:
+                return std::nullopt;
+            case masters::Removal::NotFound:
+                return Refusal{kNothingToRemove, Icon::Information, title};
+            case masters::Removal::InUse:
+                break;
+            }
+            return Refusal{kInUse, Icon::Information, title};
         };
-        if (code == 0) {
-            refuse(masters::Removal::NotFound);
-            return;
-        }
-        // A row that parties hold is refused before the user type and the question.
-        if (IsReferenceInUse(gADOConnection, m_design.kind, code)) {
-            refuse(masters::Removal::InUse);
-            return;
-        }
-        if (!checkAdminType(kAccessDenied, windowTitle()))
-            return;
         const QString question = m_design.confirmQuestion ? QLatin1String(m_design.confirmQuestion)
                                                           : named("!!").prepend(QStringLiteral("Are you sure to Remove this "));
-        if (ui::MsgBox(question, ui::Buttons::YesNo, Icon::Question) == ui::Answer::No) {
-            Tell(QStringLiteral("Deletion Ignored!"), Icon::Information);
-            focusIdWhenActive();
+        const bool removed = removeEntry(
+            {.code = code,
+             .adminOnly = true,
+             .notAdmin = {kAccessDenied, Icon::Critical, title},
+             .nothing = {kNothingToRemove, Icon::Information, title, txtID},
+             .inUse = refusal,
+             .question = question,
+             .ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, txtID},
+             .remove = [&table](db::Connection& c, int rowCode) { RemoveRow(c, table, rowCode); },
+             .done = {m_design.removedMessage ? QLatin1String(m_design.removedMessage) : named(" Master Removed!!"),
+                      Icon::Critical}});
+        if (!removed)
             return;
-        }
-        // Decided again by the delete itself, in the transaction that logs it: a party saved
-        // meanwhile by another computer keeps the row.
-        masters::Removal outcome;
-        {
-            db::Transaction tx(gADOConnection);
-            outcome = Remove_Reference(gADOConnection, m_design.kind, code);
-            if (outcome == masters::Removal::Allowed) {
-                logAction(4, code);
-                tx.commit();
-            }
-        }
-        if (outcome != masters::Removal::Allowed) {
-            refuse(outcome);
-            return;
-        }
-        Tell(m_design.removedMessage ? QLatin1String(m_design.removedMessage) : named(" Master Removed!!"),
-             Icon::Critical);
         for (int i = lvw->count(); i >= 1; --i)
             if (lvw->ListItems(i)->SubItems(1).toInt() == code)
                 lvw->removeListItem(i);

@@ -4,7 +4,7 @@
 // logistic provider, tax form, price list and discount list masters are this window with their
 // own names and texts (their Design).
 #include "core/MasterWindow.h"
-#include "masters/PartyReferenceStore.h"
+#include "masters/CodeMasterStore.h"
 
 class QLineEdit;
 class QPushButton;
@@ -19,7 +19,10 @@ class CodeNameMaster : public MasterWindow {
     Q_OBJECT
 public:
     struct Design {
-        ReferenceKind kind;
+        const CodeTable* table;
+        // Adds a row under the next code (Country_Add, ...).
+        Result (*add)(db::Connection& c, const QString& id, const QString& name, const Columns& more,
+                      const Author& author);
         const char* formName;
         const char* caption;
         const char* label;       // over the ID and name boxes
@@ -27,6 +30,7 @@ public:
         const char* idBox;
         const char* nameBox;
         const char* printNameBox; // nullptr: no print name
+        const char* printNameColumn;
         const char* list;
         const char* searchButton;
         const char* clearButton;
@@ -37,7 +41,6 @@ public:
         const char* tips[8];     // ID, name, print name, search, clear, save, delete, new
         bool nameF2;             // F2 in the name box searches as in the ID box
         bool rightFirst;         // the right of the mode is checked before the empty boxes
-        bool searchEnablesDelete;
         bool clearRunsNew;
         bool uniqueNameOnAdd;
         bool leaveWaitsForSubForm; // leaving the ID box looks nothing up while an add window is open
@@ -62,14 +65,14 @@ public:
 
     void btnNew_Click();
     void btnClear_Click();
-    void btnSearch_Click();
     void btnSave_Click();
     void btnDelete_Click();
     void btnClose_Click();
     void lvw_Click();
     void lvw_ColumnClick(int column);
-    void txtID_LostFocus();
-    // F2 in the ID box (or the name box where the design says so): the search dialog.
+    // F2 in the ID box (or the name box where the design says so) and the search button: the
+    // search dialog; a chosen row is loaded. Leaving the ID box loads the row of a stored ID;
+    // an unknown one stays, the ID of a new row (or the new ID of the loaded one).
     void txtID_KeyDown();
 
 protected:
@@ -81,16 +84,17 @@ private:
     void buildControls();
     QString named(const char* suffix) const; // "<word><suffix>"
     QString procedure(const char* control, const char* event) const;
-    ReferenceRow typed() const;
-    void showRow(const ReferenceRow& row);
+    QString printName() const;
+    Columns printNameColumns() const;
+    // The row read into the ID and name boxes: its print name too, mode Edit, Delete enabled.
+    void showLoaded();
+    void showRow(int code, const QString& id, const QString& name, const QString& print);
     void selectListRows(int code);
-    void fillListRow(ui::ListItem* row, const ReferenceRow& values);
+    void fillListRow(ui::ListItem* row, int code, const QString& id, const QString& name, const QString& print);
     void renumberList();
-    void focusIdWhenActive();
-    // The row of `code` into the boxes, mode Edit; false when no row has it.
-    bool loadCode(int code);
 
     const Design& m_design;
+    const LookupPair* m_pair = nullptr;
     int m_code = 0;
     bool m_approvalRequired = false;
     bool m_sortAscending = true;

@@ -1,4 +1,5 @@
 #include "masters/FreeOfferStore.h"
+#include "core/MasterStore.h"
 
 namespace quillora::masters {
 
@@ -32,9 +33,7 @@ int Save_FreeOffer(db::Connection& c, const FreeOffer& offer, bool isNew, int us
     int refNo = offer.refNo;
     if (isNew) {
         // Other counters wait here until this save ends, so that none draws the same number.
-        // On SQLite the save's BEGIN IMMEDIATE has done that already.
-        if (!c.dialect().isSQLite())
-            c.query(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('ITEMFREESALES'))"));
+        LockCodes(c, QStringLiteral("ITEMFREESALES"));
         refNo = Add_RefNo(c);
     } else {
         Delete_FreeOffer(c, refNo);

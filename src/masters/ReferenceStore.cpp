@@ -2,6 +2,8 @@
 #include "core/MasterStore.h"
 #include "numbering/MasterCounters.h"
 
+#include <QDateTime>
+
 namespace quillora::masters {
 
 namespace {
@@ -43,7 +45,7 @@ std::optional<StateRow> Read_State(db::Connection& c, int stateCode) {
     return stateOf(rs);
 }
 
-int State_Add(db::Connection& c, const StateRow& state, const Audit& audit) {
+int State_Add(db::Connection& c, const StateRow& state, const Author& audit) {
     const int code = Insert_Master(c, "STATEMASTER", "StateCode", 0,
                                    {{"StateName", state.StateName.trimmed()},
                                     {"StateID", state.StateID.trimmed()},
@@ -53,12 +55,14 @@ int State_Add(db::Connection& c, const StateRow& state, const Audit& audit) {
     return code;
 }
 
-bool State_Update(db::Connection& c, const StateRow& state, const Audit& audit) {
-    return Update_Master(c, "STATEMASTER", "StateCode", state.StateCode,
-                         {{"StateName", state.StateName.trimmed()},
-                          {"StateID", state.StateID.trimmed()},
-                          {"RegionalFontName", state.RegionalFontName.trimmed()}},
-                         audit, false);
+// An update of a state leaves ModifiedUserCode as it was.
+bool State_Update(db::Connection& c, const StateRow& state, const Author& audit) {
+    const QDateTime at = QDateTime::currentDateTime();
+    return c.execute(QStringLiteral("UPDATE STATEMASTER SET StateName=?, StateID=?, RegionalFontName=?, "
+                                    "ModifiedDateTime=?, Approved=? WHERE StateCode=?"),
+                     {db::TextValue(state.StateName.trimmed()), db::TextValue(state.StateID.trimmed()),
+                      db::TextValue(state.RegionalFontName.trimmed()), at.addMSecs(-at.time().msec()),
+                      audit.approvalRequired ? 0 : 1, state.StateCode}) > 0;
 }
 
 StateUser State_User(db::Connection& c, int stateCode) {
@@ -67,7 +71,8 @@ StateUser State_User(db::Connection& c, int stateCode) {
                        {"SUPPLIER", "SuppState"},
                        {"COMPANY", "StateCode"},
                        {"BRANCHMASTER", "StateCode"},
-                       {"SUPPLIER", "StateCode"}},
+                       {"SUPPLIER", "StateCode"},
+                       {"CUSTOMER", "StateCode"}},
                       stateCode)) {
     case 0:
         return StateUser::None;
@@ -78,8 +83,10 @@ StateUser State_User(db::Connection& c, int stateCode) {
         return StateUser::Supplier;
     case 3:
         return StateUser::Company;
-    default:
+    case 4:
         return StateUser::Branch;
+    default:
+        return StateUser::Customer;
     }
 }
 
@@ -93,14 +100,14 @@ QList<AreaRow> Read_Areas(db::Connection& c) {
     return rows;
 }
 
-int Area_Add(db::Connection& c, const AreaRow& area, const Audit& audit) {
+int Area_Add(db::Connection& c, const AreaRow& area, const Author& audit) {
     const int code = Insert_Master(c, "AREAMASTER", "AreaCode", 0,
                                    {{"AreaName", area.AreaName.trimmed()}, {"AreaID", area.AreaID.trimmed()}}, audit);
     modGenCoding::Set_NewestCode(c, modGenCoding::NewestCode::AreaCode, code);
     return code;
 }
 
-bool Area_Update(db::Connection& c, const AreaRow& area, const Audit& audit) {
+bool Area_Update(db::Connection& c, const AreaRow& area, const Author& audit) {
     return Update_Master(c, "AREAMASTER", "AreaCode", area.AreaCode,
                          {{"AreaName", area.AreaName.trimmed()}, {"AreaID", area.AreaID.trimmed()}}, audit);
 }
@@ -130,7 +137,7 @@ SalesTypeRow salesTypeOf(const db::Recordset& rs) {
     return {rs.getInt(0), rs.getString(1), rs.getString(2), rs.getString(3),
             rs.getInt(4), rs.getInt(5), rs.getString(6), rs.getString(7)};
 }
-RowColumns salesTypeColumns(const SalesTypeRow& type) {
+Columns salesTypeColumns(const SalesTypeRow& type) {
     return {{"SalesTypeName", type.SalesTypeName.trimmed()},
             {"SalesTypeID", type.SalesTypeID.trimmed()},
             {"Sales", type.Sales},
@@ -154,11 +161,11 @@ std::optional<SalesTypeRow> Read_SalesType(db::Connection& c, int salesTypeCode)
     return salesTypeOf(rs);
 }
 
-int SalesType_Add(db::Connection& c, const SalesTypeRow& type, const Audit& audit) {
+int SalesType_Add(db::Connection& c, const SalesTypeRow& type, const Author& audit) {
     return Insert_Master(c, "SALESTYPEMASTER", "SalesTypeCode", 0, salesTypeColumns(type), audit);
 }
 
-bool SalesType_Update(db::Connection& c, const SalesTypeRow& type, const Audit& audit) {
+bool SalesType_Update(db::Connection& c, const SalesTypeRow& type, const Author& audit) {
     return Update_Master(c, "SALESTYPEMASTER", "SalesTypeCode", type.SalesTypeCode, salesTypeColumns(type), audit);
 }
 
@@ -174,7 +181,7 @@ bool SalesType_Delete(db::Connection& c, int salesTypeCode) {
 // ---- VAT categories ----
 
 namespace {
-RowColumns vatColumns(const VatCategoryRow& category) {
+Columns vatColumns(const VatCategoryRow& category) {
     return {{"VATCategoryName", category.VATCategoryName.trimmed()},
             {"VATCategoryID", category.VATCategoryID.trimmed()},
             {"VATCategoryPrefix", category.VATCategoryPrefix.trimmed()},
@@ -191,14 +198,14 @@ QList<VatCategoryRow> Read_VatCategories(db::Connection& c) {
     return rows;
 }
 
-int Insert_Vat(db::Connection& c, const VatCategoryRow& category, const Audit& audit) {
+int Insert_Vat(db::Connection& c, const VatCategoryRow& category, const Author& audit) {
     const int code = modGenCoding::Take_MasterCode(c, modGenCoding::MasterCounter::VAT);
     if (code == 0)
         return 0;
     return Insert_Master(c, "VATCATEGORY", "VATCategoryCode", code, vatColumns(category), audit);
 }
 
-bool Update_Vat(db::Connection& c, const VatCategoryRow& category, const Audit& audit) {
+bool Update_Vat(db::Connection& c, const VatCategoryRow& category, const Author& audit) {
     return Update_Master(c, "VATCATEGORY", "VATCategoryCode", category.VATCategoryCode, vatColumns(category), audit);
 }
 
@@ -211,6 +218,7 @@ bool VatCategory_InUse(db::Connection& c, int code) {
                    {{"SALES", "VATCategoryCode"},
                     {"SALESRETURN", "VATCategoryCode"},
                     {"PURCHASE", "VATCategoryCode"},
+                    {"POMASTER", "VATCategoryCode"},
                     {"PURCHASERETURN", "VATCategoryCode"}},
                    code);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The statements of the state, area, sales type and VAT category masters. No widget here;
 // writes run inside the caller's transaction.
-#include "masters/MasterRows.h"
+#include "masters/CodeMasterStore.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +17,8 @@ struct StateRow {
 QList<StateRow> Read_States(db::Connection& c); // by name
 std::optional<StateRow> Read_State(db::Connection& c, int stateCode);
 // Adds the state under the highest code plus 1 and records that code in CODING.
-int State_Add(db::Connection& c, const StateRow& state, const Audit& audit);
-bool State_Update(db::Connection& c, const StateRow& state, const Audit& audit);
+int State_Add(db::Connection& c, const StateRow& state, const Author& audit);
+bool State_Update(db::Connection& c, const StateRow& state, const Author& audit);
 // Who holds the state, in the order the refusals are told; None when nobody does.
 enum class StateUser { None, Customer, Supplier, Company, Branch };
 StateUser State_User(db::Connection& c, int stateCode);
@@ -29,8 +29,8 @@ struct AreaRow {
     QString AreaID, AreaName;
 };
 QList<AreaRow> Read_Areas(db::Connection& c); // by name
-int Area_Add(db::Connection& c, const AreaRow& area, const Audit& audit);
-bool Area_Update(db::Connection& c, const AreaRow& area, const Audit& audit);
+int Area_Add(db::Connection& c, const AreaRow& area, const Author& audit);
+bool Area_Update(db::Connection& c, const AreaRow& area, const Author& audit);
 // CustomerArea: a customer's first area (CustArea); Customer: its area code (AreaCode).
 enum class AreaUser { None, CustomerArea, Supplier, Customer, Company, Branch };
 AreaUser Area_User(db::Connection& c, int areaCode);
@@ -47,8 +47,8 @@ struct SalesTypeRow {
 inline bool SalesType_Reserved(int code) { return code >= 1 && code <= 4; }
 QList<SalesTypeRow> Read_SalesTypes(db::Connection& c); // by code
 std::optional<SalesTypeRow> Read_SalesType(db::Connection& c, int salesTypeCode);
-int SalesType_Add(db::Connection& c, const SalesTypeRow& type, const Audit& audit);
-bool SalesType_Update(db::Connection& c, const SalesTypeRow& type, const Audit& audit);
+int SalesType_Add(db::Connection& c, const SalesTypeRow& type, const Author& audit);
+bool SalesType_Update(db::Connection& c, const SalesTypeRow& type, const Author& audit);
 // A sale or a customer names the sales type.
 bool SalesType_InUse(db::Connection& c, int salesTypeCode);
 // Removes the sales type with its number series (numbers a later type given this code would
@@ -66,8 +66,8 @@ inline bool VatCategory_Installed(int code) { return code <= 100; }
 QList<VatCategoryRow> Read_VatCategories(db::Connection& c); // by name
 // Adds the category under the next code of the VAT counter, taken here; 0 (nothing written)
 // when there is no counter.
-int Insert_Vat(db::Connection& c, const VatCategoryRow& category, const Audit& audit);
-bool Update_Vat(db::Connection& c, const VatCategoryRow& category, const Audit& audit);
+int Insert_Vat(db::Connection& c, const VatCategoryRow& category, const Author& audit);
+bool Update_Vat(db::Connection& c, const VatCategoryRow& category, const Author& audit);
 // Another category has this name.
 bool Verify_VatExists(db::Connection& c, const QString& name, int exceptCode);
 // A sales or purchase-side document names the category.

@@ -99,8 +99,8 @@ bool frmSalesMan::checkFields() {
 
 Columns frmSalesMan::typedColumns(bool) const {
     Columns more;
-    more.add(QStringLiteral("CommisionPercentage"), leadingNumber(txtCommisionPercentage->text()));
-    more.add(QStringLiteral("SalesManAddress"), db::TextValue(address(txtAddress)));
+    more.append({"CommisionPercentage", leadingNumber(txtCommisionPercentage->text())});
+    more.append({"SalesManAddress", db::TextValue(address(txtAddress))});
     return more;
 }
 
@@ -172,8 +172,8 @@ void frmSalesExecutiveMaster::layFields(QGridLayout* grid, int& row) {
 
 Columns frmSalesExecutiveMaster::typedColumns(bool) const {
     Columns more;
-    more.add(QStringLiteral("SalesManAddress"), db::TextValue(address(txtAddress)));
-    more.add(QStringLiteral("SalesExecutiveContact"), db::TextValue(txtContactNo->text().trimmed()));
+    more.append({"SalesManAddress", db::TextValue(address(txtAddress))});
+    more.append({"SalesExecutiveContact", db::TextValue(txtContactNo->text().trimmed())});
     return more;
 }
 

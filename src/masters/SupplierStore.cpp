@@ -33,8 +33,8 @@ QVariant valueOf(const SupplierRecord& supplier, const char* column) {
 
 // The record's columns for SUPPLIER: name, ID, the window's columns (the state and area also into
 // their second columns) and the account.
-RowColumns supplierColumns(const SupplierRecord& supplier) {
-    RowColumns columns{{"SuppName", supplier.SuppName.trimmed()}, {"SuppRefName", supplier.SuppRefName.trimmed()}};
+Columns supplierColumns(const SupplierRecord& supplier) {
+    Columns columns{{"SuppName", supplier.SuppName.trimmed()}, {"SuppRefName", supplier.SuppRefName.trimmed()}};
     for (const auto& [name, value] : supplier.values) {
         if (!windowColumns().contains(QLatin1String(name)))
             throw db::DbError(3265, QStringLiteral("Item not found in this collection: %1").arg(QLatin1String(name)));
@@ -74,15 +74,13 @@ bool SupplierId_Taken(db::Connection& c, const QString& refName, int exceptCode)
            Value_Taken(c, "SUPPLIER", "SuppRefName", "SuppCode", refName.trimmed(), exceptCode);
 }
 
-void Supplier_Save(db::Connection& c, SupplierRecord& supplier, const Audit& audit) {
-    // Counters adding suppliers at once take their codes one after the other; SQLite's
-    // write transaction already does so.
-    if (!c.dialect().isSQLite())
-        c.query(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kFirstSupplierCode});
+void Supplier_Save(db::Connection& c, SupplierRecord& supplier, const Author& audit) {
+    // Counters adding suppliers at once take their codes one after the other.
+    LockCodes(c, QStringLiteral("SUPPLIER"));
     supplier.SuppCode = Supplier_Add(c);
     if (supplier.SupplierAccountCode == 0)
         supplier.SupplierAccountCode = supplier.SuppCode;
-    RowColumns columns = supplierColumns(supplier);
+    Columns columns = supplierColumns(supplier);
     columns.append({"OpeningSign", QString()});
     Insert_Master(c, "SUPPLIER", "SuppCode", supplier.SuppCode, columns, audit);
     if (supplier.SupplierAccountCode != supplier.SuppCode)
@@ -92,7 +90,7 @@ void Supplier_Save(db::Connection& c, SupplierRecord& supplier, const Audit& aud
     writeOwnAccount(c, supplier, audit.userCode);
 }
 
-bool Supplier_Update(db::Connection& c, const SupplierRecord& supplier, const Audit& audit) {
+bool Supplier_Update(db::Connection& c, const SupplierRecord& supplier, const Author& audit) {
     if (!Update_Master(c, "SUPPLIER", "SuppCode", supplier.SuppCode, supplierColumns(supplier), audit))
         return false;
     if (supplier.SupplierAccountCode != supplier.SuppCode)
@@ -145,11 +143,18 @@ db::Recordset RestoreItem(db::Connection& c, int suppCode) {
 }
 
 SupplierUse Supplier_Use(db::Connection& c, int suppCode) {
-    if (IsInUse(c, {{"PURCHASE", "Supplier"}}, suppCode))
+    if (IsInUse(c, {{"POMASTER", "Supplier"}, {"PURCHASE", "Supplier"}}, suppCode))
         return SupplierUse::PurchaseDocument;
     if (IsInUse(c, {{"PURCHASERETURN", "Supplier"}}, suppCode))
         return SupplierUse::PurchaseReturn;
-    if (IsInUse(c, {{"ACCOUNTENTRY", "DebitCode"}, {"ACCOUNTENTRY", "CreditCode"}, {"ACCOUNTENTRYITEMS", "PartyCode"}},
+    if (IsInUse(c,
+                {{"ACCOUNTENTRY", "DebitCode"},
+                 {"ACCOUNTENTRY", "CreditCode"},
+                 {"ACCOUNTENTRYITEMS", "PartyCode"},
+                 {"ACCOUNTOPENING", "AcCode"},
+                 {"PDCENTRY", "DebitCode"},
+                 {"PDCENTRY", "CreditCode"},
+                 {"PDCENTRYITEMS", "PartyCode"}},
                 suppCode))
         return SupplierUse::Voucher;
     if (IsInUse(c, {{"CUSTOMER", "CustomerAccountCode"}}, suppCode) ||

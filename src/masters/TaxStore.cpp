@@ -13,14 +13,36 @@ const QString kColumns = QStringLiteral("TaxCode,TaxID,TaxName,TaxType,TaxPercen
 
 // Every column that stores a tax code: the tax rows and lines of the documents and the
 // item's VAT, CST and excise codes.
-const std::vector<Reference> kTaxUsers = {
-    {"SALESTAXITEMS", "TaxCode"},        {"SALESITEMS", "TaxCode"},
-    {"SALESRETURNTAXITEMS", "TaxCode"},  {"SALESRETURNITEMS", "TaxCode"},
-    {"PURCHASETAXITEMS", "TaxCode"},     {"PURCHASEITEMS", "TaxCode"},
-    {"PURCHASERETURNTAXITEMS", "TaxCode"}, {"PURCHASERETURNITEMS", "TaxCode"},
-    {"ITEM", "VATTaxCode"},              {"ITEM", "CSTTaxCode"},
-    {"ITEM", "CEDTaxCode"},
-};
+const CodeTable kTaxTable{"TAXMASTER",
+                          "TaxCode",
+                          "TaxID",
+                          "TaxName",
+                          CodeRule::HighestPlusOne,
+                          nullptr,
+                          true,
+                          {{"SALESTAXITEMS", "TaxCode"},
+                           {"SALESITEMS", "TaxCode"},
+                           {"SALESRETURNTAXITEMS", "TaxCode"},
+                           {"SALESRETURNITEMS", "TaxCode"},
+                           {"PURCHASETAXITEMS", "TaxCode"},
+                           {"PURCHASEITEMS", "TaxCode"},
+                           {"PURCHASERETURNTAXITEMS", "TaxCode"},
+                           {"PURCHASERETURNITEMS", "TaxCode"},
+                           {"ITEM", "VATTaxCode"},
+                           {"ITEM", "CSTTaxCode"},
+                           {"ITEM", "CEDTaxCode"}}};
+
+TaxRemoval removalOf(Removal removal) {
+    switch (removal) {
+    case Removal::Allowed:
+        return TaxRemoval::Allowed;
+    case Removal::NotFound:
+        return TaxRemoval::NotFound;
+    case Removal::InUse:
+        break;
+    }
+    return TaxRemoval::InUse;
+}
 
 TaxRow rowOf(const db::Recordset& rs) {
     return {rs.getInt("TaxCode"),     rs.getString("TaxID"),     rs.getString("TaxName"),
@@ -52,8 +74,9 @@ std::optional<TaxRow> Read_Tax(db::Connection& c, int taxCode) {
     return rowOf(rs);
 }
 
-int Insert_Tax(db::Connection& c, const TaxRow& tax, int branchCode, int finYearCode, int userCode,
+int NewTax_Add(db::Connection& c, const TaxRow& tax, int branchCode, int finYearCode, int userCode,
                bool approvalRequired) {
+    LockCodes(c, QStringLiteral("TAXMASTER"));
     const QDateTime at = QDateTime::currentDateTime();
     return c.query(QStringLiteral(
                        "INSERT INTO TAXMASTER (TaxCode,SortOrder,TaxID,TaxName,TaxType,TaxPercentage,TaxFormula,"
@@ -78,28 +101,11 @@ bool Update_Tax(db::Connection& c, const TaxRow& tax, int userCode, bool approva
 }
 
 TaxRemoval Check_TaxRemoval(db::Connection& c, int taxCode) {
-    if (IsFixedTax(taxCode))
-        return TaxRemoval::Fixed;
-    if (!Read_Tax(c, taxCode))
-        return TaxRemoval::NotFound;
-    for (const Reference& r : kTaxUsers)
-        if (IsInUse(c, {r}, taxCode))
-            return TaxRemoval::InUse;
-    return TaxRemoval::Allowed;
+    return IsFixedTax(taxCode) ? TaxRemoval::Fixed : removalOf(CheckRemoval(c, kTaxTable, taxCode));
 }
 
 TaxRemoval Remove_Tax(db::Connection& c, int taxCode) {
-    if (IsFixedTax(taxCode))
-        return TaxRemoval::Fixed;
-    switch (RemoveUnlessUsed(c, QStringLiteral("TAXMASTER"), QStringLiteral("TaxCode"), kTaxUsers, taxCode)) {
-    case Removal::Allowed:
-        return TaxRemoval::Allowed;
-    case Removal::NotFound:
-        return TaxRemoval::NotFound;
-    case Removal::InUse:
-        break;
-    }
-    return TaxRemoval::InUse;
+    return IsFixedTax(taxCode) ? TaxRemoval::Fixed : removalOf(RemoveRow(c, kTaxTable, taxCode));
 }
 
 } // namespace quillora::masters

@@ -1,7 +1,7 @@
 #pragma once
 // Statements of the tax master: TAXMASTER, every tax, charge and deduction a document can
 // carry. No widget in here.
-#include "masters/PartyReferenceStore.h"
+#include "masters/CodeMasterStore.h"
 #include "platform/db/Connection.h"
 
 #include <QList>
@@ -34,8 +34,8 @@ QList<TaxRow> Read_Taxes(db::Connection& c);
 std::optional<TaxRow> Read_Tax(db::Connection& c, int taxCode);
 
 // Adds the tax under the next code and the next list position, both drawn by the insert
-// inside the caller's transaction; returns the code.
-int Insert_Tax(db::Connection& c, const TaxRow& tax, int branchCode, int finYearCode, int userCode,
+// inside the caller's transaction under the table's lock; returns the code.
+int NewTax_Add(db::Connection& c, const TaxRow& tax, int branchCode, int finYearCode, int userCode,
                bool approvalRequired);
 // Rewrites the tax of `tax.TaxCode` (never its code, list position or creation columns);
 // false when there is no such row.

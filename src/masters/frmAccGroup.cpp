@@ -161,7 +161,7 @@ void frmAccGroup::btnSave_Click() {
         const bool saved = saveInTransaction(
             QStringLiteral("btnSave_Click"),
             [&]() -> std::optional<Saved> {
-                const Audit audit{gUserCode, m_approvalRequired};
+                const Author audit{gUserCode, m_approvalRequired};
                 if (adding) {
                     group.GrCode = AccGroup_Add(gADOConnection, group, audit);
                     if (group.GrCode == 0) {

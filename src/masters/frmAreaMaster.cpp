@@ -123,7 +123,7 @@ void frmAreaMaster::btnSave_Click() {
         const bool saved = saveInTransaction(
             QStringLiteral("btnSave_Click"),
             [&]() -> std::optional<Saved> {
-                const Audit audit{gUserCode, m_approvalRequired};
+                const Author audit{gUserCode, m_approvalRequired};
                 if (adding) {
                     area.AreaCode = Area_Add(gADOConnection, area, audit);
                     return Saved{area.AreaCode, area.AreaName, true};

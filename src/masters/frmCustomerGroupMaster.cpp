@@ -41,6 +41,6 @@ frmCustomerGroupMaster::frmCustomerGroupMaster(QWidget* parent)
 // Groups are the company's, not a branch's: the column records the branch of the last save.
 Columns frmCustomerGroupMaster::typedColumns(bool) const {
     Columns more;
-    more.add(QStringLiteral("BranchCode"), Public_Dec::gBranchCode);
+    more.append({"BranchCode", Public_Dec::gBranchCode});
     return more;
 }

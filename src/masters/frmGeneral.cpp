@@ -251,7 +251,7 @@ bool frmGeneral::Value_Assign(bool isNew) {
         const bool saved = saveInTransaction(
             QStringLiteral("Value_Assign"),
             [&]() -> std::optional<Saved> {
-                const Audit audit{gUserCode, m_approvalRequired};
+                const Author audit{gUserCode, m_approvalRequired};
                 if (isNew) {
                     account.AcCode = AccGeneral_Add(gADOConnection, account, audit);
                     if (account.AcCode == 0) {

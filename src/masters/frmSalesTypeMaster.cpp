@@ -168,7 +168,7 @@ void frmSalesTypeMaster::btnSave_Click() {
         const bool saved = saveInTransaction(
             QStringLiteral("btnSave_Click"),
             [&]() -> std::optional<Saved> {
-                const Audit audit{gUserCode, m_approvalRequired};
+                const Author audit{gUserCode, m_approvalRequired};
                 if (adding) {
                     type.SalesTypeCode = SalesType_Add(gADOConnection, type, audit);
                     return Saved{type.SalesTypeCode, type.SalesTypeName, true};

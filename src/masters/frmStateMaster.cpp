@@ -146,7 +146,7 @@ void frmStateMaster::btnSave_Click() {
         const bool saved = saveInTransaction(
             QStringLiteral("btnSave_Click"),
             [&]() -> std::optional<Saved> {
-                const Audit audit{gUserCode, m_approvalRequired};
+                const Author audit{gUserCode, m_approvalRequired};
                 if (adding) {
                     state.StateCode = State_Add(gADOConnection, state, audit);
                     return Saved{state.StateCode, state.StateName.trimmed(), true};

@@ -135,7 +135,7 @@ void frmSupplier::btnSave_Click() {
         const bool saved = saveInTransaction(
             QStringLiteral("Value_Assign"),
             [&]() -> std::optional<Saved> {
-                const Audit audit{gUserCode, mbooApprovalRequired};
+                const Author audit{gUserCode, mbooApprovalRequired};
                 if (adding) {
                     supplier.SuppCode = 0;
                     supplier.SupplierAccountCode = mlngSupplierAccountCode;

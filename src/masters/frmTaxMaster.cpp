@@ -36,15 +36,33 @@ frmTaxMaster::frmTaxMaster(QWidget* parent) : MasterWindow(kFormName, kCaption, 
     connect(cmdSave, &QPushButton::clicked, this, &frmTaxMaster::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmTaxMaster::cmdDelete_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmTaxMaster::cmdExit_Click);
-    connect(cmdClearTax, &QPushButton::clicked, this, &frmTaxMaster::cmdClearTax_Click);
-    connect(cmdClearAccount, &QPushButton::clicked, this, &frmTaxMaster::cmdClearAccount_Click);
-    connect(cmdSearchTax, &QPushButton::clicked, this, &frmTaxMaster::cmdSearchTax_Click);
-    connect(cmdSearchAccount, &QPushButton::clicked, this, &frmTaxMaster::cmdSearchAccount_Click);
     connect(lvwTaxDetails, &QTreeWidget::itemClicked, this, &frmTaxMaster::lvwTaxDetails_Click);
-    bindKey(txtTaxID, Qt::Key_F2, [this] { txtTaxID_KeyDown(); });
-    bindKey(txtAccountID, Qt::Key_F2, [this] { txtAccountID_KeyDown(); });
-    whenLeft(txtTaxID, [this] { txtTaxID_LostFocus(); });
-    whenLeft(txtAccountID, [this] { txtAccountID_LostFocus(); });
+    // The tax's own ID: a stored ID or a chosen row loads that tax; an unknown ID stays, the ID
+    // of a new tax (or the new ID of the loaded one).
+    m_taxPair = &addLookupPair({.idBox = txtTaxID,
+                                .nameBox = txtTaxName,
+                                .code = &mlngTaxCode,
+                                .lookup = {QStringLiteral("TAXMASTER"), QStringLiteral("TaxCode"),
+                                           QStringLiteral("TaxID"), QStringLiteral("TaxName"), QString()},
+                                .search = cmdSearchTax,
+                                .clear = cmdClearTax,
+                                .typed = LookupPair::Typed::None,
+                                .leave = LookupPair::Leave::Keep,
+                                .heldBySubForm = true,
+                                .found = [this] { loadTax(mlngTaxCode); },
+                                .leftOnRow = [this] { loadTax(mlngTaxCode); }});
+    // The account the tax posts to: an unknown ID empties the pair.
+    m_accountPair = &addLookupPair({.idBox = txtAccountID,
+                                    .nameBox = txtAccountName,
+                                    .code = &mlngAccountCode,
+                                    .lookup = {QStringLiteral("ACCMASTER"), QStringLiteral("AcCode"),
+                                               QStringLiteral("AcRefName"), QStringLiteral("AcName"), QString()},
+                                    .search = cmdSearchAccount,
+                                    .clear = cmdClearAccount,
+                                    .typed = LookupPair::Typed::None,
+                                    .leave = LookupPair::Leave::Empty,
+                                    .heldBySubForm = true,
+                                    .afterSearch = txtAccountID});
     using quillora::Typing;
     quillora::setTyping(txtTaxID, Typing::NoQuotes | Typing::UpperCase);
     quillora::setTyping(txtTaxName, Typing::NoQuotes | Typing::UpperCase);
@@ -242,15 +260,8 @@ void frmTaxMaster::showTax(const TaxRow& t) {
 }
 
 void frmTaxMaster::showAccount(int accountCode) {
-    mlngAccountCode = accountCode;
-    if (accountCode > 0 && GetData(QStringLiteral("ACCMASTER"), QStringLiteral("AcCode"), accountCode)) {
-        txtAccountID->setText(gstrSearchID);
-        txtAccountName->setText(gstrSearchName);
-        return;
-    }
-    txtAccountID->clear();
-    txtAccountName->clear();
-    mlngAccountCode = 0;
+    if (accountCode <= 0 || !fetchPair(*m_accountPair, accountCode))
+        emptyPair(*m_accountPair);
 }
 
 void frmTaxMaster::lvwTaxDetails_Click() {
@@ -293,67 +304,11 @@ void frmTaxMaster::loadTax(int taxCode) {
 }
 
 void frmTaxMaster::txtTaxID_KeyDown() {
-    run(QStringLiteral("txtTaxID_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("TAXMASTER"), QStringLiteral("TaxCode"), QStringLiteral("TaxID"),
-                                    QStringLiteral("TaxName"), QString()},
-                                   txtTaxID->text().trimmed(), txtTaxName->text().trimmed());
-        if (found.code > 0)
-            loadTax(found.code);
-    });
-}
-
-void frmTaxMaster::txtTaxID_LostFocus() {
-    run(QStringLiteral("txtTaxID_LostFocus"), [this] {
-        const QString id = txtTaxID->text().trimmed();
-        if (id.isEmpty() || gbooSubFormOpen || gbooSearchOpen)
-            return;
-        if (GetData(QStringLiteral("TAXMASTER"), QStringLiteral("TaxID"), 0, id))
-            loadTax(glngSearchCode);
-    });
+    lookUpPair(*m_taxPair);
 }
 
 void frmTaxMaster::txtAccountID_KeyDown() {
-    run(QStringLiteral("txtAccountID_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("ACCMASTER"), QStringLiteral("AcCode"), QStringLiteral("AcRefName"),
-                                    QStringLiteral("AcName"), QString()},
-                                   txtAccountID->text().trimmed(), txtAccountName->text().trimmed());
-        if (found.code > 0)
-            showAccount(found.code);
-        txtAccountID->setFocus();
-    });
-}
-
-void frmTaxMaster::txtAccountID_LostFocus() {
-    run(QStringLiteral("txtAccountID_LostFocus"), [this] {
-        const QString id = txtAccountID->text().trimmed();
-        if (id.isEmpty() || gbooSearchOpen || !gbooSearchCodeText || gbooSubFormOpen)
-            return;
-        showAccount(GetData(QStringLiteral("ACCMASTER"), QStringLiteral("AcRefName"), 0, id) ? glngSearchCode : 0);
-    });
-}
-
-void frmTaxMaster::cmdSearchTax_Click() {
-    txtTaxID_KeyDown();
-}
-
-void frmTaxMaster::cmdSearchAccount_Click() {
-    txtAccountID_KeyDown();
-}
-
-void frmTaxMaster::cmdClearTax_Click() {
-    run(QStringLiteral("cmdClearTax_Click"), [this] {
-        txtTaxID->clear();
-        txtTaxName->clear();
-        mlngTaxCode = 0;
-        txtTaxID->setFocus();
-    });
-}
-
-void frmTaxMaster::cmdClearAccount_Click() {
-    run(QStringLiteral("cmdClearAccount_Click"), [this] {
-        showAccount(0);
-        txtAccountID->setFocus();
-    });
+    lookUpPair(*m_accountPair);
 }
 
 bool frmTaxMaster::Check_Save() {
@@ -385,7 +340,7 @@ void frmTaxMaster::cmdSave_Click() {
             QStringLiteral("cmdSave_Click"),
             [&]() -> std::optional<Saved> {
                 if (adding) {
-                    tax.TaxCode = Insert_Tax(gADOConnection, tax, gBranchCode, gFinYearCode, gUserCode,
+                    tax.TaxCode = NewTax_Add(gADOConnection, tax, gBranchCode, gFinYearCode, gUserCode,
                                              mbooApprovalRequired);
                     return Saved{tax.TaxCode, tax.TaxName, true};
                 }
@@ -426,40 +381,32 @@ bool frmTaxMaster::Check_Delete() {
 
 void frmTaxMaster::cmdDelete_Click() {
     run(QStringLiteral("cmdDelete_Click"), [this] {
-        if (!checkRight(4) || !Check_Delete())
+        if (!Check_Delete())
             return;
-        const int code = mlngTaxCode;
-        const auto refuse = [](TaxRemoval why) {
-            const QString text = why == TaxRemoval::Fixed
-                                     ? QStringLiteral("This Tax is used by the Excise Fields; it cannot be Removed")
-                                 : why == TaxRemoval::InUse ? QStringLiteral("This Tax Have Transaction Entry")
-                                                            : QStringLiteral("Nothing To Remove");
-            Tell(text, Icon::Information, kCaption);
-        };
-        // Refusals come before the question; the delete decides again in its transaction.
-        TaxRemoval outcome = Check_TaxRemoval(gADOConnection, code);
-        if (outcome != TaxRemoval::Allowed) {
-            refuse(outcome);
-            return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to delete"), quillora::ui::Buttons::YesNo, Icon::Question,
-                                 kCaption) == quillora::ui::Answer::No) {
-            Tell(QStringLiteral("Remove Process Ignored"), Icon::Information, kCaption);
-            return;
-        }
-        {
-            quillora::db::Transaction tx(gADOConnection);
-            outcome = Remove_Tax(gADOConnection, code);
-            if (outcome == TaxRemoval::Allowed) {
-                logAction(4, code);
-                tx.commit();
+        const auto refusal = [](TaxRemoval why) -> std::optional<Refusal> {
+            switch (why) {
+            case TaxRemoval::Allowed:
+                return std::nullopt;
+            case TaxRemoval::Fixed:
+                return Refusal{QStringLiteral("This Tax is used by the Excise Fields; it cannot be Removed"),
+                               Icon::Information, kCaption};
+            case TaxRemoval::InUse:
+                return Refusal{QStringLiteral("This Tax Have Transaction Entry"), Icon::Information, kCaption};
+            case TaxRemoval::NotFound:
+                break;
             }
-        }
-        if (outcome != TaxRemoval::Allowed) {
-            refuse(outcome);
+            return Refusal{QStringLiteral("Nothing To Remove"), Icon::Information, kCaption};
+        };
+        if (!removeEntry({.code = mlngTaxCode,
+                          .nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, kCaption},
+                          .fixed = [&](int code) { return IsFixedTax(code) ? refusal(TaxRemoval::Fixed) : std::nullopt; },
+                          .inUse = [&](quillora::db::Connection& c, int code) { return refusal(Check_TaxRemoval(c, code)); },
+                          .question = QStringLiteral("Are you sure to delete"),
+                          .questionTitle = kCaption,
+                          .ignored = {QStringLiteral("Remove Process Ignored"), Icon::Information, kCaption},
+                          .remove = [](quillora::db::Connection& c, int code) { Remove_Tax(c, code); },
+                          .done = {QStringLiteral("Removed Successfully"), Icon::Information, kCaption}}))
             return;
-        }
-        Tell(QStringLiteral("Removed Successfully"), Icon::Information, kCaption);
         cmdNew_Click();
         Load_lvwTaxDetails();
     });

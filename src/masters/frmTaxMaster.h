@@ -49,16 +49,10 @@ public:
     void cmdSave_Click();
     void cmdDelete_Click();
     void cmdExit_Click();
-    void cmdClearTax_Click();
-    void cmdClearAccount_Click();
-    void cmdSearchTax_Click();
-    void cmdSearchAccount_Click();
     void lvwTaxDetails_Click();
-    // F2 in the ID boxes: the tax search and the account search.
+    // F2 in the ID boxes and the search buttons: the tax search and the account search.
     void txtTaxID_KeyDown();
-    void txtTaxID_LostFocus();
     void txtAccountID_KeyDown();
-    void txtAccountID_LostFocus();
 
     int taxCode() const { return mlngTaxCode; }
     int accountCode() const { return mlngAccountCode; }
@@ -81,5 +75,7 @@ private:
 
     int mlngTaxCode = 0;
     int mlngAccountCode = 0;
+    const LookupPair* m_taxPair = nullptr;
+    const LookupPair* m_accountPair = nullptr;
     bool mbooApprovalRequired = false;
 };

@@ -162,7 +162,7 @@ void frmVatCategory::btnSave_Click() {
         const bool saved = saveInTransaction(
             QStringLiteral("btnSave_Click"),
             [&]() -> std::optional<Saved> {
-                const Audit audit{gUserCode, m_approvalRequired};
+                const Author audit{gUserCode, m_approvalRequired};
                 if (adding) {
                     category.VATCategoryCode = Insert_Vat(gADOConnection, category, audit);
                     if (category.VATCategoryCode == 0) {

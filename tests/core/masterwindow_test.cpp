@@ -136,26 +136,20 @@ TEST_F(MasterWindowTest, TheModeSwitchesTheButtonsAndTheCaption) {
 TEST_F(MasterWindowTest, ASaveCommitsOnceReportsTheNewEntryAndUndoesEverythingOnFailure) {
     TestMaster w(true);
     w.show();
-    const auto save = [&](const QString& name, int* attempts = nullptr) {
+    const auto save = [&](const QString& name, bool halfFirst = false) {
         return w.saveInTransaction(
             QStringLiteral("btnSave_Click"),
             [&]() -> std::optional<TestMaster::Saved> {
-                // First attempt only: another computer's row under the same code got in first.
-                if (attempts && ++*attempts == 1) {
-                    addNamed(QStringLiteral("LOST"));
-                    db().execute(QStringLiteral("INSERT INTO TESTMASTER (Code, Name) "
-                                                "SELECT MAX(Code), 'CLASH' FROM TESTMASTER"));
-                }
+                if (halfFirst)
+                    addNamed(QStringLiteral("HALF"));
                 const int code = addNamed(name);
                 return TestMaster::Saved{code, name, true};
             },
             QStringLiteral("Name Already Exists"), w.txtName);
     };
 
-    int attempts = 0;
-    EXPECT_TRUE(save(QStringLiteral("FIRST"), &attempts));
-    EXPECT_EQ(attempts, 2);
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM TESTMASTER"), 1); // the failed attempt left nothing
+    EXPECT_TRUE(save(QStringLiteral("FIRST")));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TESTMASTER"), 1);
     EXPECT_EQ(rows("SELECT Code FROM TESTMASTER WHERE Name='FIRST'"), 1);
     EXPECT_TRUE(gbooMasterAdded);
     EXPECT_EQ(glngNewMasterCode, 1);
@@ -167,12 +161,12 @@ TEST_F(MasterWindowTest, ASaveCommitsOnceReportsTheNewEntryAndUndoesEverythingOn
 
     // A name another row has: the window's own message, the focus in the box, nothing stored.
     gbooMasterAdded = false;
-    EXPECT_FALSE(save(QStringLiteral("first")));
+    EXPECT_FALSE(save(QStringLiteral("first"), true));
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0].text, "Name Already Exists");
     EXPECT_EQ(w.focusWidget(), w.txtName);
     EXPECT_FALSE(gbooMasterAdded);
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM TESTMASTER"), 1);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TESTMASTER"), 1) << "the row written before the duplicate is undone";
 
     // Nothing to write: undone, not logged.
     EXPECT_FALSE(w.saveInTransaction(

@@ -1,7 +1,8 @@
-// Eight counters adding items and customers at the same moment: every save commits at its first
-// try, with codes distinct and without gaps.
+// Eight counters adding items, customers and suppliers at the same moment: every save commits at
+// its first try, with codes distinct and without gaps.
 #include "masters/CustomerStore.h"
 #include "masters/ItemStore.h"
+#include "masters/SupplierStore.h"
 #include "support/ConcurrentAdds.h"
 #include "support/TestDb.h"
 
@@ -45,6 +46,22 @@ TEST_F(CodesUnderLoadTest, CustomersAddedAtOnceByEightCounters) {
     });
     report("customers", adds);
     test::ExpectEveryAddCommittedWithCodesFrom(adds, first, kCounters * kAddsEach);
+}
+
+TEST_F(CodesUnderLoadTest, SuppliersAddedAtOnceByEightCountersEachWithItsOwnAccount) {
+    const auto adds = test::AddAtOnce(settings, kCounters, kAddsEach, [](db::Connection& c, int index) {
+        masters::SupplierRecord supplier;
+        supplier.SuppRefName = QStringLiteral("LOAD%1").arg(index);
+        supplier.SuppName = QStringLiteral("LOAD SUPPLIER %1").arg(index);
+        masters::Supplier_Save(c, supplier, {1, false});
+        return supplier.SuppCode;
+    });
+    report("suppliers", adds);
+    test::ExpectEveryAddCommittedWithCodesFrom(adds, masters::kFirstSupplierCode, kCounters * kAddsEach);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM SUPPLIER S JOIN ACCMASTER A ON A.AcCode = S.SuppCode "
+                          "WHERE S.SupplierAccountCode = S.SuppCode AND A.AcRefName = S.SuppRefName")
+                  .toInt(),
+              kCounters * kAddsEach);
 }
 
 } // namespace

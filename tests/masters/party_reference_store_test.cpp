@@ -1,6 +1,6 @@
 // The statements of the small reference masters and of the tax master: codes drawn in the
 // save, IDs kept unique, and rows that parties, documents or items still name kept.
-#include "masters/PartyReferenceStore.h"
+#include "masters/CodeMasterStore.h"
 #include "masters/TaxStore.h"
 #include "platform/db/DbError.h"
 #include "support/TestDb.h"
@@ -12,35 +12,37 @@ namespace {
 
 class PartyReferenceStoreTest : public test::DbTest {
 protected:
-    int add(ReferenceKind kind, const QString& id, const QString& name) {
+    Result tryAdd(const CodeTable& t, const QString& id, const QString& name) {
         db::Transaction tx(db());
-        const int code = Insert_Reference(db(), kind, {0, id, name, {}}, 1, false);
+        const Result r = AddRow(db(), t, id, name, {}, {1, false});
         tx.commit();
-        return code;
+        return r;
     }
+    int add(const CodeTable& t, const QString& id, const QString& name) { return tryAdd(t, id, name).code; }
     int count(const QString& sql, const db::Params& params = {}) { return db().scalar(sql, params).toInt(); }
 };
 
-constexpr ReferenceKind kAllKinds[] = {ReferenceKind::Country, ReferenceKind::Logistic, ReferenceKind::TaxForm,
-                                       ReferenceKind::PriceList, ReferenceKind::Discount};
+const CodeTable* const kAllKinds[] = {&kCountryTable, &kLogisticTable, &kTaxFormTable, &kPriceListTable,
+                                      &kDiscountTable};
 
 TEST_F(PartyReferenceStoreTest, CodesFollowTheHighestAndAreGivenAgainAfterTheHighestGoes) {
-    for (ReferenceKind kind : kAllKinds) {
-        SCOPED_TRACE(tableOf(kind).table);
-        EXPECT_EQ(add(kind, "A", "ALPHA"), 1);
-        EXPECT_EQ(add(kind, "B", "BETA"), 2);
-        EXPECT_EQ(Remove_Reference(db(), kind, 2), Removal::Allowed);
-        EXPECT_EQ(add(kind, "C", "GAMMA"), 2);
-        const auto rows = Read_References(db(), kind);
-        ASSERT_EQ(rows.size(), 2);
-        EXPECT_EQ(rows[0].name, "ALPHA");
-        EXPECT_EQ(rows[1].id, "C");
+    for (const CodeTable* kind : kAllKinds) {
+        SCOPED_TRACE(kind->table);
+        EXPECT_EQ(add(*kind, "A", "ALPHA"), 1);
+        EXPECT_EQ(add(*kind, "B", "BETA"), 2);
+        EXPECT_EQ(RemoveRow(db(), *kind, 2), Removal::Allowed);
+        EXPECT_EQ(add(*kind, "C", "GAMMA"), 2);
+        db::Recordset rows = ReadRows(db(), *kind);
+        ASSERT_EQ(rows.RecordCount(), 2);
+        EXPECT_EQ(rows.getString(kind->nameColumn), "ALPHA");
+        rows.moveNext();
+        EXPECT_EQ(rows.getString(kind->idColumn), "C");
     }
 }
 
 TEST_F(PartyReferenceStoreTest, AuditColumnsOfInsertAndUpdate) {
     db::Transaction tx(db());
-    const int code = Insert_Reference(db(), ReferenceKind::TaxForm, {0, "C", "FORM C", "C-FORM"}, 7, true);
+    const int code = TaxForm_Add(db(), "C", "FORM C", {{"CustomerPrintName", "C-FORM"}}, {7, true}).code;
     tx.commit();
     db::Recordset rs = db().query("SELECT * FROM TAXFORMMASTER WHERE TaxFormCode=?", {code});
     EXPECT_EQ(rs.getString("CustomerPrintName"), "C-FORM");
@@ -51,55 +53,56 @@ TEST_F(PartyReferenceStoreTest, AuditColumnsOfInsertAndUpdate) {
     EXPECT_EQ(rs.getInt("ActiveStatus"), 1);
     EXPECT_EQ(rs.getInt("StatusDoneBy"), 7);
 
-    EXPECT_TRUE(Update_Reference(db(), ReferenceKind::TaxForm, {code, "C1", "FORM C1", ""}, 9, false));
+    EXPECT_EQ(UpdateRow(db(), kTaxFormTable, code, "C1", "FORM C1", {{"CustomerPrintName", ""}}, {9, false}).outcome,
+              Outcome::Done);
     rs = db().query("SELECT * FROM TAXFORMMASTER WHERE TaxFormCode=?", {code});
     EXPECT_EQ(rs.getString("TaxFormID"), "C1");
     EXPECT_EQ(rs.getString("CustomerPrintName"), "");
     EXPECT_EQ(rs.getInt("ModifiedUserCode"), 9);
     EXPECT_EQ(rs.getInt("Approved"), 1);
     EXPECT_EQ(rs.getInt("CreatedUserCode"), 7) << "an update keeps who created the row";
-    EXPECT_FALSE(Update_Reference(db(), ReferenceKind::TaxForm, {0, "X", "X", ""}, 9, false))
+    EXPECT_EQ(UpdateRow(db(), kTaxFormTable, 0, "X", "X", {}, {9, false}).outcome, Outcome::NotFound)
         << "code 0 names no row";
 }
 
 TEST_F(PartyReferenceStoreTest, AnIdIsRefusedWhenAnotherRowHasItOnAddAndOnUpdate) {
-    for (ReferenceKind kind : kAllKinds) {
-        SCOPED_TRACE(tableOf(kind).table);
-        add(kind, "IN", "INDIA");
-        const int other = add(kind, "SL", "SRI LANKA");
-        EXPECT_THROW(add(kind, "in", "ANOTHER"), db::DbError) << "IDs compare without regard to case";
-        EXPECT_THROW(Update_Reference(db(), kind, {other, "IN", "SRI LANKA", ""}, 1, false), db::DbError);
+    for (const CodeTable* kind : kAllKinds) {
+        SCOPED_TRACE(kind->table);
+        add(*kind, "IN", "INDIA");
+        const int other = add(*kind, "SL", "SRI LANKA");
+        EXPECT_EQ(tryAdd(*kind, "in", "ANOTHER").outcome, Outcome::IdTaken) << "IDs compare without regard to case";
+        EXPECT_EQ(UpdateRow(db(), *kind, other, "IN", "SRI LANKA", {}, {1, false}).outcome, Outcome::IdTaken);
     }
 }
 
 TEST_F(PartyReferenceStoreTest, ARowThatAPartyHoldsStays) {
     struct Case {
-        ReferenceKind kind;
+        const CodeTable& kind;
         const char* holder; // a statement that makes a party hold code 1
     };
     const Case cases[] = {
-        {ReferenceKind::Country, "UPDATE CUSTOMER SET CustCountry=1 WHERE CustCode=20001"},
-        {ReferenceKind::Country, "INSERT INTO SUPPLIER (SuppCode, SuppName, CountryCode) VALUES (5000001, 'S', 1)"},
-        {ReferenceKind::Logistic, "UPDATE CUSTOMER SET LogisticCode=1 WHERE CustCode=20001"},
-        {ReferenceKind::TaxForm, "UPDATE CUSTOMER SET TaxFormCode=1 WHERE CustCode=20001"},
-        {ReferenceKind::TaxForm, "INSERT INTO SUPPLIER (SuppCode, SuppName, TaxFormCode) VALUES (5000001, 'S', 1)"},
-        {ReferenceKind::PriceList, "UPDATE CUSTOMER SET PriceListCode=1 WHERE CustCode=20001"},
-        {ReferenceKind::PriceList, "INSERT INTO SUPPLIER (SuppCode, SuppName, PriceListCode) VALUES (5000001, 'S', 1)"},
-        {ReferenceKind::Discount, "UPDATE CUSTOMER SET DiscountCode=1 WHERE CustCode=20001"},
-        {ReferenceKind::Discount, "INSERT INTO SUPPLIER (SuppCode, SuppName, DiscountCode) VALUES (5000001, 'S', 1)"},
+        {kCountryTable, "UPDATE CUSTOMER SET CustCountry=1 WHERE CustCode=20001"},
+        {kCountryTable, "INSERT INTO SUPPLIER (SuppCode, SuppName, CountryCode) VALUES (5000001, 'S', 1)"},
+        {kLogisticTable, "UPDATE CUSTOMER SET LogisticCode=1 WHERE CustCode=20001"},
+        {kTaxFormTable, "UPDATE CUSTOMER SET TaxFormCode=1 WHERE CustCode=20001"},
+        {kTaxFormTable, "INSERT INTO SUPPLIER (SuppCode, SuppName, TaxFormCode) VALUES (5000001, 'S', 1)"},
+        {kPriceListTable, "UPDATE CUSTOMER SET PriceListCode=1 WHERE CustCode=20001"},
+        {kPriceListTable, "INSERT INTO SUPPLIER (SuppCode, SuppName, PriceListCode) VALUES (5000001, 'S', 1)"},
+        {kDiscountTable, "UPDATE CUSTOMER SET DiscountCode=1 WHERE CustCode=20001"},
+        {kDiscountTable, "INSERT INTO SUPPLIER (SuppCode, SuppName, DiscountCode) VALUES (5000001, 'S', 1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.holder);
-        const ReferenceTable& t = tableOf(c.kind);
+        const CodeTable& t = c.kind;
         ASSERT_EQ(add(c.kind, "X", "X"), 1);
         db().execute(c.holder);
-        EXPECT_EQ(Remove_Reference(db(), c.kind, 1), Removal::InUse);
+        EXPECT_EQ(RemoveRow(db(), c.kind, 1), Removal::InUse);
         EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1").arg(t.table)), 1);
         // Freed again, the row goes.
         db().execute("UPDATE CUSTOMER SET CustCountry=0, LogisticCode=0, TaxFormCode=0, PriceListCode=0, DiscountCode=0");
         db().execute("DELETE FROM SUPPLIER");
-        EXPECT_EQ(Remove_Reference(db(), c.kind, 1), Removal::Allowed);
-        EXPECT_EQ(Remove_Reference(db(), c.kind, 1), Removal::NotFound);
+        EXPECT_EQ(RemoveRow(db(), c.kind, 1), Removal::Allowed);
+        EXPECT_EQ(RemoveRow(db(), c.kind, 1), Removal::NotFound);
     }
 }
 
@@ -122,7 +125,7 @@ TEST_F(PartyReferenceStoreTest, TheInstalledExciseRowsComeFirstAndNewTaxesFollow
         EXPECT_EQ(installed[i].TaxType, kExciseType);
     }
     db::Transaction tx(db());
-    const int code = Insert_Tax(db(), tax("VAT5"), 1, 1, 1, false);
+    const int code = NewTax_Add(db(), tax("VAT5"), 1, 1, 1, false);
     tx.commit();
     EXPECT_EQ(code, 4);
     const auto row = Read_Tax(db(), code);
@@ -133,10 +136,10 @@ TEST_F(PartyReferenceStoreTest, TheInstalledExciseRowsComeFirstAndNewTaxesFollow
 
 TEST_F(PartyReferenceStoreTest, TaxIdsAreUniqueOnAddAndOnUpdate) {
     db::Transaction tx(db());
-    Insert_Tax(db(), tax("VAT5"), 1, 1, 1, false);
-    const int other = Insert_Tax(db(), tax("VAT12"), 1, 1, 1, false);
+    NewTax_Add(db(), tax("VAT5"), 1, 1, 1, false);
+    const int other = NewTax_Add(db(), tax("VAT12"), 1, 1, 1, false);
     tx.commit();
-    EXPECT_THROW(Insert_Tax(db(), tax("vat5"), 1, 1, 1, false), db::DbError);
+    EXPECT_THROW(NewTax_Add(db(), tax("vat5"), 1, 1, 1, false), db::DbError);
     TaxRow renamed = tax("VAT5");
     renamed.TaxCode = other;
     EXPECT_THROW(Update_Tax(db(), renamed, 1, false), db::DbError);
@@ -155,7 +158,7 @@ TEST_F(PartyReferenceStoreTest, ATaxThatADocumentOrItemNamesStays) {
     for (const char* user : users) {
         SCOPED_TRACE(user);
         db::Transaction tx(db());
-        const int code = Insert_Tax(db(), tax("T"), 1, 1, 1, false);
+        const int code = NewTax_Add(db(), tax("T"), 1, 1, 1, false);
         tx.commit();
         db().execute(user, {code});
         EXPECT_EQ(Remove_Tax(db(), code), TaxRemoval::InUse);

@@ -8,6 +8,8 @@
 #include "support/TestDb.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -48,6 +50,10 @@ protected:
         w->lvw->setSelectedItem(w->lvw->ListItems(index));
         w->lvw_Click();
     }
+    static void leave(QWidget* box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+    }
     void cancelSearch() {
         prompts.onNextDialog([](QDialog& d) {
             static_cast<frmSearch&>(d).cmdCancel_Click();
@@ -57,22 +63,22 @@ protected:
 };
 
 struct Window {
-    masters::ReferenceKind kind;
+    const masters::CodeTable& kind;
     const char* word;
     std::function<CodeNameMaster*()> open;
     const char* table;
     const char* holder; // a customer holding code 1
 };
 const Window kWindows[] = {
-    {masters::ReferenceKind::Country, "Country", [] { return &ui::WindowRegistry::single<frmCountryMaster>(); }, "COUNTRYMASTER",
+    {masters::kCountryTable, "Country", [] { return &ui::WindowRegistry::single<frmCountryMaster>(); }, "COUNTRYMASTER",
      "UPDATE CUSTOMER SET CustCountry=1 WHERE CustCode=20001"},
-    {masters::ReferenceKind::Logistic, "Logistic", [] { return &ui::WindowRegistry::single<frmLogisticMaster>(); }, "LOGISTICMASTER",
+    {masters::kLogisticTable, "Logistic", [] { return &ui::WindowRegistry::single<frmLogisticMaster>(); }, "LOGISTICMASTER",
      "UPDATE CUSTOMER SET LogisticCode=1 WHERE CustCode=20001"},
-    {masters::ReferenceKind::TaxForm, "Tax Form", [] { return &ui::WindowRegistry::single<frmTaxFormMaster>(); }, "TAXFORMMASTER",
+    {masters::kTaxFormTable, "Tax Form", [] { return &ui::WindowRegistry::single<frmTaxFormMaster>(); }, "TAXFORMMASTER",
      "INSERT INTO SUPPLIER (SuppCode, SuppName, TaxFormCode) VALUES (5000001, 'S', 1)"},
-    {masters::ReferenceKind::PriceList, "PriceList", [] { return &ui::WindowRegistry::single<frmPriceListMaster>(); }, "PRICELISTMASTER",
+    {masters::kPriceListTable, "PriceList", [] { return &ui::WindowRegistry::single<frmPriceListMaster>(); }, "PRICELISTMASTER",
      "INSERT INTO SUPPLIER (SuppCode, SuppName, PriceListCode) VALUES (5000001, 'S', 1)"},
-    {masters::ReferenceKind::Discount, "Discount", [] { return &ui::WindowRegistry::single<frmDiscountMaster>(); }, "DISCOUNTMASTER",
+    {masters::kDiscountTable, "Discount", [] { return &ui::WindowRegistry::single<frmDiscountMaster>(); }, "DISCOUNTMASTER",
      "UPDATE CUSTOMER SET DiscountCode=1 WHERE CustCode=20001"},
 };
 
@@ -93,7 +99,7 @@ TEST_F(ReferenceWindowTest, AddChangeAndTheIdOfAnotherRowRefused) {
         w->txtID->setText("IN");
         w->btnSave_Click();
         EXPECT_EQ(lastMessage(), word + " ID Already Exist");
-        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2='LK'").arg(QLatin1String(win.table), QLatin1String(masters::tableOf(win.kind).idColumn))),
+        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2='LK'").arg(QLatin1String(win.table), QLatin1String(win.kind.idColumn))),
                   1);
         // A new row with a stored ID (saved with F10 before leaving the box) is refused too.
         add(w, "in", "ANOTHER");
@@ -115,15 +121,17 @@ TEST_F(ReferenceWindowTest, ChangeModeWithNoRowLoadedSavesNothing) {
         CodeNameMaster* w = win.open();
         add(w, "IN", "INDIA");
         clickRow(w, 1);
-        cancelSearch(); // the search closed without a choice leaves no row loaded
+        cancelSearch(); // the search closed without a choice keeps the row loaded
         w->txtID_KeyDown();
-        ASSERT_EQ(w->loadedCode(), 0);
+        ASSERT_EQ(w->loadedCode(), 1);
+        // Another computer removes the row meanwhile.
+        db().execute(QString("DELETE FROM %1").arg(win.table));
         w->txtName->setText("CHANGED");
         const int logged = count("SELECT COUNT(*) FROM USERACTIONS WHERE UserAction=3");
         w->btnSave_Click();
         EXPECT_EQ(lastMessage(), QString("No %1 is Loaded; Nothing is Saved").arg(win.word));
         EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2='CHANGED'")
-                            .arg(QLatin1String(win.table), QLatin1String(masters::tableOf(win.kind).nameColumn))),
+                            .arg(QLatin1String(win.table), QLatin1String(win.kind.nameColumn))),
                   0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM USERACTIONS WHERE UserAction=3"), logged);
     }
@@ -198,7 +206,7 @@ protected:
         w->txtTaxName->setText(id + " NAME");
         w->txtTaxPercent->setText(percent);
         w->txtAccountID->setText("CASH");
-        w->txtAccountID_LostFocus();
+        leave(w->txtAccountID);
     }
     void clickTax(int code) {
         for (int i = 1; i <= w->lvwTaxDetails->count(); ++i)
@@ -239,7 +247,7 @@ TEST_F(TaxWindowTest, ANewTaxIsStoredWithItsChoicesAndListedAfterTheExciseRows) 
 TEST_F(TaxWindowTest, TheExciseRowsKeepTheirTypeAndCannotBeRemoved) {
     clickTax(1);
     w->txtAccountID->setText("CASH");
-    w->txtAccountID_LostFocus();
+    leave(w->txtAccountID);
     w->txtTaxPercent->setText("12.5");
     w->cmdSave_Click();
     EXPECT_EQ(lastMessage(), "Updated Successfully") << "the percentage of an excise row may change";
@@ -247,7 +255,7 @@ TEST_F(TaxWindowTest, TheExciseRowsKeepTheirTypeAndCannotBeRemoved) {
 
     clickTax(2);
     w->txtAccountID->setText("CASH");
-    w->txtAccountID_LostFocus();
+    leave(w->txtAccountID);
     w->cmbEffectedIn->setCurrentIndex(0);
     w->cmdSave_Click();
     EXPECT_EQ(lastMessage(), "This Tax is used by the Excise Fields; its Type must stay Excise");
@@ -255,7 +263,7 @@ TEST_F(TaxWindowTest, TheExciseRowsKeepTheirTypeAndCannotBeRemoved) {
 
     clickTax(3);
     w->txtAccountID->setText("CASH");
-    w->txtAccountID_LostFocus();
+    leave(w->txtAccountID);
     prompts.messages.clear();
     w->cmdDelete_Click();
     ASSERT_EQ(prompts.messages.size(), 1) << "refused before the question";
@@ -289,7 +297,7 @@ TEST_F(TaxWindowTest, UpdateOfARowGoneMeanwhileSavesNothing) {
     w->cmdSave_Click();
     clickTax(4);
     w->txtAccountID->setText("CASH");
-    w->txtAccountID_LostFocus();
+    leave(w->txtAccountID);
     db().execute("DELETE FROM TAXMASTER WHERE TaxCode=4");
     w->cmdSave_Click();
     EXPECT_EQ(lastMessage(), "Update Process Ignored");

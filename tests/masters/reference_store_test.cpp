@@ -57,6 +57,8 @@ TEST_F(ReferenceStoreTest, WhoHoldsAStateOrAnArea) {
          StateUser::Customer, AreaUser::CustomerArea},
         {"INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, CustState, AreaCode) VALUES (4000002, 'B', 'B', 0, %1)",
          StateUser::None, AreaUser::Customer},
+        {"INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, StateCode) VALUES (4000003, 'E', 'E', %1)",
+         StateUser::Customer, AreaUser::None},
         {"INSERT INTO SUPPLIER (SuppCode, SuppName, SuppRefName, SuppState, SuppArea) VALUES (5000000, 'C', 'C', %1, %1)",
          StateUser::Supplier, AreaUser::Supplier},
         {"INSERT INTO SUPPLIER (SuppCode, SuppName, SuppRefName, StateCode, AreaCode) VALUES (5000001, 'D', 'D', %1, %1)",
@@ -126,6 +128,7 @@ TEST_F(ReferenceStoreTest, VatCategoriesNumberAfterTheInstalledOnesAndAreKeptByA
         "INSERT INTO SALES (SalesNo, SalesDate, FinYearCode, BranchCode, VATCategoryCode) VALUES ('1', '2025-05-01', 1, 1, %1)",
         "INSERT INTO SALESRETURN (SalesReturnNo, SalesReturnDate, FinYearCode, BranchCode, VATCategoryCode) VALUES ('1', '2025-05-01', 1, 1, %1)",
         "INSERT INTO PURCHASE (PurchaseNo, PurchaseDate, FinYearCode, BranchCode, VATCategoryCode) VALUES ('1', '2025-05-01', 1, 1, %1)",
+        "INSERT INTO POMASTER (PONumber, FinYearCode, BranchCode, VATCategoryCode) VALUES ('PO1', 1, 1, %1)",
         "INSERT INTO PURCHASERETURN (PurchaseReturnNo, PurchaseReturnDate, FinYearCode, BranchCode, VATCategoryCode) VALUES ('1', '2025-05-01', 1, 1, %1)",
     };
     for (const char* document : documents) {
@@ -133,6 +136,7 @@ TEST_F(ReferenceStoreTest, VatCategoriesNumberAfterTheInstalledOnesAndAreKeptByA
         db().execute("DELETE FROM SALESRETURN");
         db().execute("DELETE FROM PURCHASE");
         db().execute("DELETE FROM PURCHASERETURN");
+        db().execute("DELETE FROM POMASTER");
         EXPECT_FALSE(VatCategory_InUse(db(), code));
         db().execute(QString::fromLatin1(document).arg(code));
         EXPECT_TRUE(VatCategory_InUse(db(), code)) << document;

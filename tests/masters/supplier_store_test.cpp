@@ -111,6 +111,8 @@ TEST_F(SupplierStoreTest, AnythingThatNamesTheSupplierKeepsIt) {
         const char* statement;
         SupplierUse use;
     } cases[] = {
+        {"INSERT INTO POMASTER (PONumber, FinYearCode, BranchCode, Supplier) VALUES ('PO1', 1, 1, %1)",
+         SupplierUse::PurchaseDocument},
         {"INSERT INTO PURCHASE (PurchaseNo, PurchaseDate, FinYearCode, BranchCode, Supplier) VALUES ('1', '2025-05-01', 1, 1, %1)",
          SupplierUse::PurchaseDocument},
         {"INSERT INTO PURCHASERETURN (PurchaseReturnNo, PurchaseReturnDate, FinYearCode, BranchCode, Supplier) "
@@ -121,6 +123,14 @@ TEST_F(SupplierStoreTest, AnythingThatNamesTheSupplierKeepsIt) {
          SupplierUse::Voucher},
         {"INSERT INTO ACCOUNTENTRYITEMS (VoucherNumber, VoucherType, FinYearCode, BranchCode, PartyCode) "
          "VALUES ('1', 2, 1, 1, %1)",
+         SupplierUse::Voucher},
+        {"INSERT INTO ACCOUNTOPENING (AcCode, OpeningBalance, FinYearCode, BranchCode) VALUES (%1, -500, 1, 1)",
+         SupplierUse::Voucher},
+        {"INSERT INTO PDCENTRY (PDCVoucherNumber, PDCVoucherDate, FinYearCode, BranchCode, PDCVoucherType, DebitCode) "
+         "VALUES ('P1', '2025-05-01', 1, 1, 9, %1)",
+         SupplierUse::Voucher},
+        {"INSERT INTO PDCENTRYITEMS (PDCVoucherNumber, FinYearCode, BranchCode, PDCVoucherType, PartyCode) "
+         "VALUES ('P1', 1, 1, 9, %1)",
          SupplierUse::Voucher},
         {"INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, CustomerAccountCode) VALUES (4000009, 'X', 'X', %1)",
          SupplierUse::OtherParty},

@@ -43,8 +43,8 @@ frmGodown::frmGodown(QWidget* parent)
 Columns frmGodown::typedColumns(bool adding) const {
     Columns more;
     if (adding) {
-        more.add(QStringLiteral("UserCode"), Public_Dec::gUserCode);
-        more.add(QStringLiteral("Branchcode"), Public_Dec::gBranchCode);
+        more.append({"UserCode", Public_Dec::gUserCode});
+        more.append({"Branchcode", Public_Dec::gBranchCode});
     }
     return more;
 }

@@ -107,8 +107,8 @@ void frmLoadMan::btnSave_Click() {
             return;
         }
         Columns more;
-        more.add(QStringLiteral("LoadManRefName"), db::TextValue(txtLoadManRefName->text().trimmed().toUpper()));
-        more.add(QStringLiteral("UserCode"), gUserCode);
+        more.append({"LoadManRefName", db::TextValue(txtLoadManRefName->text().trimmed().toUpper())});
+        more.append({"UserCode", gUserCode});
         Outcome outcome = Outcome::Done;
         int code = m_code;
         const bool saved = saveInTransaction(
