@@ -69,7 +69,9 @@ CREATE TABLE CUSTOMER (
     CustomerAccountCode INTEGER NOT NULL DEFAULT 0,
     CustECC CITEXT NOT NULL DEFAULT '',
     CustCEDivision CITEXT NOT NULL DEFAULT '',
-    UserCode INTEGER NOT NULL DEFAULT 0
+    UserCode INTEGER NOT NULL DEFAULT 0,
+    -- 1 a dealer, whose bills take the dealer price; any other value a retail customer.
+    CustomerType INTEGER NOT NULL DEFAULT 0
 );
 -- One customer per ID, so a second save of the same entries cannot add the customer twice.
 CREATE UNIQUE INDEX UX_CUSTOMER_RefName ON CUSTOMER (CustRefName);

@@ -27,6 +27,7 @@
 #include "numbering/frmNumberInitialize.h"
 #include "numbering/frmSalesTypeNumber.h"
 #include "sales/common/frmGodown.h"
+#include "sales/invoice/frmSales.h"
 #include "settings/frmCommonControls.h"
 #include "settings/frmReportPrintControls.h"
 #include "settings/frmSalesEntryControls.h"
@@ -103,7 +104,7 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuSalesOrderEntry", "Sales Order", Shown, "frmSalesOrderEntry", None, Child, nullptr},
     {1, "mnuEntryLine01a", "-"},
     {1, "mnuSalesPOS", "Sales POS", Disabled, "frmSalesPOS", None, OwnWindow, nullptr},
-    {1, "mnuSalesEntry", "&Sales Entry", Shown, "frmSales", None, Child, nullptr},
+    {1, "mnuSalesEntry", "&Sales Entry", Shown, "frmSales", None, Child, single<frmSales>},
     {1, "mnuSalesReturn", "Sales &Return", Shown, "frmSalesReturn", None, Child, nullptr},
     {1, "mnuEntryLine01", "-"},
     {1, "mnuPOMaster", "Purchase Order Entry", Shown, "frmPOMaster", Right1, Child, nullptr},

@@ -1,0 +1,240 @@
+#pragma once
+// The sales invoice window. One class split by concern: controls, start-up, new invoice and
+// closing (frmSales.cpp), layout (frmSalesLayout.cpp), header choices and totals
+// (frmSalesHeader.cpp), customer and the other header masters (frmSalesParties.cpp), the
+// window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp) and the
+// lines of the grid (frmSalesLines.cpp). Its computations are in modInvoice and modSales.
+//
+// The save, loading, printing, drafts, lot and godown allocation of lines and billing from
+// orders, quotations and challans plug in through `plugins`; while one is not plugged in, the
+// window does without it (a line is then written as a plain line).
+#include "core/DocumentWindow.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Prompts.h"
+#include "sales/common/SalesWindow.h"
+#include "sales/invoice/modInvoice.h"
+
+#include <QDate>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Public_Dec {
+inline bool gbooSalesFormLoaded = false; // a sales window has been opened
+inline bool gbooLotsPicked = false;      // the line's quantity came from lots ticked in the stock list
+inline int gDoctorCode = 0;              // doctor of the bill, written by the save
+} // namespace Public_Dec
+
+class frmSales : public quillora::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit frmSales(QWidget* parent = nullptr);
+
+    // What the other parts of the invoice plug in.
+    struct Plugins {
+        std::function<bool()> save;                        // the save; true when the invoice was stored
+        std::function<void()> print, preview;              // of the invoice whose number is shown
+        std::function<void()> deleteDrafts, storeDraft;    // the signed-in counter's draft of the bill
+        std::function<bool(const QString&)> loadSaved;     // loads a saved invoice; false when none
+        std::function<bool(modInvoice::AddRoute)> allocate; // spreads the strip's line over lots
+        std::function<void()> billOrders, billQuotations, billChallans, billChallanSales;
+    } plugins;
+
+    // ---- header ----
+    QLineEdit *txtSalesNo, *txtCustRefName, *txtCustomer, *txtCreditDays, *txtPaymentTerms, *txtDeliveryMode,
+        *txtDocumentThrough, *txtCustomerOrderNo;
+    QPushButton *cmdSaleSearch, *cmdCustomerSearch, *cmdCustomerClear, *cmdNewCustomerAdd;
+    QDateEdit *dtpSalesDate, *dtpCustomerOrderDate;
+    QComboBox *cmbSalesEntryType, *cmbSalesType, *cmbSalesTaxType, *cmbSalesExciseType, *cmbBranchName,
+        *cmbItemType, *cmbTaxPercentage, *cmbDespatchAddressCode;
+    QLabel *lblDespatchAddressLine01, *lblDespatchAddressLine02, *lblDespatchAddressLine03;
+    QGroupBox* fraArea;
+    QLineEdit *txtAreaId, *txtAreaName, *txtVATCategoryID, *txtVATCategoryName, *txtSalesManID, *txtSalesManName,
+        *txtOfferCardID, *txtOfferCardName;
+    QPushButton *cmdAreaOk, *cmdAreaClear, *cmdAreaSearch, *cmdArea, *cmdVATCategoryInsert, *cmdVATCategoryClear,
+        *cmdAddVat, *cmdSalesManSearch, *cmdSalesManClear, *cmdNewSalesManAdd, *cmdSearchOfferCard,
+        *cmdClearOfferCard;
+    QComboBox *cmbBasedOn, *cmbBasedOnFinYear, *cmbOrderFinYear, *cmbQuotationFinYear, *cmbDCFinYear, *cmbDCBillable,
+        *cmbDCReturnable;
+    QLineEdit *txtBasedOnNumber, *txtOrderNo, *txtQuotationNo, *txtOurDCNumber;
+    QPushButton *Command1, *Command2, *cmdOrderNoSearch, *cmdClearOrderNo, *cmdQuotationSearch, *cmdClearQuotation,
+        *cmdDCSearch, *cmdDCClear;
+    // ---- entry strip ----
+    QLineEdit *txtItemRefNo, *txtItemName, *txtBatchNo, *txtItemQuantity, *txtItemRate, *txtDiscountPercent,
+        *txtDiscountValue, *txtTaxPrecentage, *txtTaxValue, *txtItemValue, *txtItemNotes, *txtGuranateeInMonths;
+    QPushButton *cmdItemSearch, *cmdItemclear, *cmdNewItemAdd, *btnItemAdd, *btnItemRemove, *btnItemNotes;
+    QDateEdit* dtpExpiryDate;
+    QComboBox* cmbWarrantyType;
+    QLabel *lblUOM, *lblCurrentStk, *lblprice, *lblRateWise;
+    QGroupBox *fraExiseDuty, *fraAssessabeDetails;
+    QLineEdit *txtExiseDutyPercentage, *txtExiseDutyAmount, *txtCessPercentage, *txtCessAmount, *txtSHEPercentage,
+        *txtSHEAmount, *txtItemAssessableAmount, *txtItemAssessableRate, *txtActualRate, *txtArrivedRate;
+    QLabel* lblExiseSupplier;
+    // ---- grids and lists ----
+    quillora::ui::FlexGrid *grdItem, *grdRemovedItems, *grdBatch, *grdTax, *grdDeductions;
+    QLineEdit* txtGrid;
+    quillora::ui::ListView *lvwDupItem, *lvwRemovedDupItem, *lvwGodownItems, *lvwItemDetails, *lvwFreeItemInfo,
+        *lvwRemovedFreeItemInfo, *lvwRate;
+    // ---- totals and buttons ----
+    QLabel *lblItemTotalValue, *lblTaxAmount, *lblChargesAmount, *lblDeductionAmount, *lblTotalAmount,
+        *lblTotalNetAmount, *lblNetAmount, *lblPreviousBillNo, *lblBillAmount, *lblSalesTypeGodown, *lblRateMode;
+    QLineEdit* txtReoundedOfDifferrenceAmount;
+    QPushButton *btnNew, *btnSave, *btnRemove, *btnPrint, *cmdPreview, *btnExit;
+
+    // "0" while a new invoice is keyed, "1" once a saved one was loaded.
+    QString Tag = QStringLiteral("0");
+
+    // ---- window state ----
+    int mlngSalesTypeCode = 1, mlngDraftMode = 0, mlngCustCode = 0, mlngCoStateCode = 0, mlngVATCategoryCode = 2,
+        mlngOfferCardCode = 0, mlngSalesManCode = 0, mlngItemCode = 0, mlngTaxCode = 0, mlngItemStockEffect = 1,
+        mlngPriceBasedOn = 0, mlngPriceOption = 0, mlngPreFormatNo = 0, mlngPriceListCode = 0, mlngDiscountCode = 0,
+        mlngSalesAccountCode = 0, mlngCustomerAccountCode = 0, mlngAreaCode = 0, mlngExciseSupplierCode = 0,
+        mlngGodownRowsItemCode = 0, mlngSerialRowsItemCode = 0;
+    int mlngGodownCode = 0; // read by the godown dialog
+    QString mstrGodownCode, mstrExciseRegNo, mstrPurchaseNo;
+    short mintSalesNoSeries = 1, mintTaxGridEdit = 0, mintMultiGroupCode = 0;
+    bool mbooItemEditMode = false, mbooVATSale = true, mbooNoTax = false, mbooCustTaxForm = false,
+         mbooRetailRate = true, mbooDealerRate = false, mbooMRPRate = false, mbooAskBeforeSave = false,
+         mbooSubFormOpen = false, mbooMasterPriceMode = false, mbooRateTaxIncluded = false,
+         mbooPriceListCustomer = false, mbooDiscountCustomer = false, mbooOrderBased = false,
+         mbooQuotationBased = false, mbooDCListShown = false, mbooSearchFromName = false, mbooAllRateStock = false,
+         mbooMasterPriceItem = false, mbooSerialItem = false, mbooBatchItem = false, mbooExpiryItem = false,
+         mbooStockItem = false, mbooRateWise = false, mbooLotPopupUsed = false, mbooRateEntered = false,
+         mbooLineWritten = false, mbooExciseLine = false;
+    double mdblExciseDutyPercentage = 0, mdblCessPercentage = 0, mdblSHEPercentage = 0, mdblCreditLimit = 0,
+           mdblQtyInSubUnits = 0, mdblValueWithTax = 0, mdblLotListStock = 0, mdblRateBeforeTax = 0,
+           mdblRateShown = 0, mdblRateLeft = 0, mdblListPrice = 0, mdblLineRate = 0;
+    // Settings and rights read at load.
+    bool mbooAutoBillEntry = false, mbooLastCustomerSaleRate = false, mbooAutoRate = false, mbooAutoQuantity = false,
+         mbooSalesManYN = false, mbooSalesManBillwise = false, mbooAfterSaveAutoPrint = false,
+         mbooSalesEntryDelete = false, mbooSalesEntryUpdate = false;
+
+    // ---- start-up, new invoice, closing (frmSales.cpp) ----
+    void Form_Load();
+    void Set_SoftControls();
+    void Grid_Align();
+    void grdBatch_Align();
+    void Load_cmbFYear();
+    void Load_Branch();
+    void Get_ExiseCessSHE_Percentage();
+    void btnNew_Click();
+    void Lost_Focus();
+    void dtpSalesDate_LostFocus();
+    void txtSalesNo_LostFocus();
+    bool Is_ExistSalesNo();
+    bool btnSave_Click();
+    void btnPrint_Click();
+    void cmdPreview_Click();
+    void btnExit_Click();
+    // ---- header choices and totals (frmSalesHeader.cpp) ----
+    void cmbSalesEntryType_Click();
+    void cmbSalesType_Click();
+    void cmbSalesTaxType_Click();
+    void cmbSalesTaxType_LostFocus();
+    void cmbItemType_Click();
+    void cmbTaxPercentage_Click();
+    void Disable_Tax();
+    void Restore_TaxPercentage(int taxType);
+    void Cal_ItemTotalValue();
+    void Cal_NetAmount();
+    void txtReoundedOfDifferrenceAmount_Change();
+    void txtReoundedOfDifferrenceAmount_GotFocus();
+    void grdTax_Click();
+    void grdDeductions_Click();
+    void txtGrid_Change();
+    // ---- customer and header masters (frmSalesParties.cpp) ----
+    void Restore_Customer();
+    void Is_PriceListCustomer();
+    void Customer_Chosen();
+    void txtCustRefName_LostFocus();
+    void cmdCustomerClear_Click();
+    void cmdNewCustomerAdd_Click();
+    void Load_CustomerMoreAddress();
+    void Restore_DespatchAddress();
+    void cmbDespatchAddressCode_Click();
+    void cmbDespatchAddressCode_LostFocus();
+    void cmdAddVat_Click();
+    void cmdNewSalesManAdd_Click();
+    void txtVATCategoryID_LostFocus();
+    void txtSalesManID_LostFocus();
+    void txtAreaId_LostFocus();
+    void cmdArea_Click();
+    void txtBasedOnNumber_KeyDown(int key);
+    void txtOrderNo_LostFocus();
+    void txtQuotationNo_LostFocus();
+    void txtOurDCNumber_LostFocus();
+    // ---- keys (frmSalesKeys.cpp) ----
+    bool keyPreview(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
+    // ---- item and line fields (frmSalesItem.cpp) ----
+    void txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
+    void txtItemRefNo_LostFocus();
+    void cmdItemSearch_Click();
+    void cmdItemclear_Click();
+    void cmdNewItemAdd_Click();
+    void Restore_ItemInfo();
+    void txtItemQuantity_KeyDown(int key);
+    void txtItemQuantity_LostFocus();
+    void txtItemRate_GotFocus();
+    void txtItemRate_KeyDown(int key);
+    void txtItemRate_LostFocus();
+    void lvwRate_KeyDown(int key);
+    void txtDiscountPercent_LostFocus();
+    // ---- lines (frmSalesLines.cpp) ----
+    void btnItemAdd_Click();
+    bool Grid_Data_Check();
+    // A row of the grid has the strip's item, rate, batch and item type.
+    bool Is_ExistBillableItem();
+    // The free items of a changed line: those the old quantity earned go, those the new one
+    // earns come (quantities in sub units for an item with a sub unit).
+    void Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, double newQuantity, short row, double rate);
+    void Add_Item(bool addFlag, int multiGroupCode);
+    void Edit_Item(bool clearAfter);
+    void Clear_ItemDetails();
+    void grdItem_DblClick();
+    void btnItemRemove_Click();
+    void Remove_SeialNumberItems();
+    void Arange_SerialNumber();
+    void btnItemNotes_Click();
+
+protected:
+    void documentClosing() override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void wireEvents();
+    void wireParties();
+    void wireStrip();
+    // The shared sales procedures' view of this window.
+    modSales::SalesWindow salesWindow();
+    // The strip's boxes for the line computation, and back.
+    modSales::EntryStrip strip() const;
+    void setStrip(const modSales::EntryStrip& e);
+    void Cal_Line();
+    // The strip holds other values than the line taken back.
+    bool lineChanged() const;
+    // The customer's values into the window (Restore_Customer without the boxes).
+    void takeCustomer(const modInvoice::Customer& c);
+    void forgetCustomer();
+    void setRateMode(int mode);
+    int rateMode() const;
+    // Tells, with the window's caption as title.
+    void tell(const QString& text, quillora::ui::Icon icon);
+    bool ask(const QString& text);
+    void focusAndSelect(QWidget* box);
+    // A look-up of a master pair through the search dialog; code 0 and empty boxes when none.
+    int lookUp(const QString& table, const QString& code, const QString& id, const QString& name,
+               const QString& where, QLineEdit* idBox, QLineEdit* nameBox);
+    // Opens a master window modally for the operator to add an entry; nothing is read back.
+    void openMaster(QWidget* master);
+    // The tax type the lines were computed with, for taking a change back.
+    int mintTaxTypeShown = 0;
+    bool m_discountTyped = false, m_taxTyped = false;
+    bool m_settingTaxType = false;
+};

@@ -1,0 +1,476 @@
+// The item of the line in the entry strip and its fields: look-up by reference, name or search,
+// the item's rate, discount, tax, unit and stock in the fields, quantity, rate and discount
+// boxes, the rate list, and the rate mode.
+#include "sales/invoice/frmSales.h"
+
+#include "core/Formatting.h"
+#include "core/Lookups.h"
+#include "core/MasterWindow.h"
+#include "core/Public_Dec.h"
+#include "core/StockLookups.h"
+#include "masters/frmProductNormal.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Public_Dec;
+using quillora::formatNumber;
+using quillora::leadingNumber;
+namespace ui = quillora::ui;
+
+namespace {
+const QString money = QStringLiteral("0.00");
+} // namespace
+
+void frmSales::setRateMode(int mode) {
+    static const char* const captions[] = {"- Retail Price", "- Dealer Price", "- MRP"};
+    static const char* const colours[] = {"", "background-color: #C2C9E4;", "background-color: #E8A6FB;"};
+    mbooRetailRate = mode == 1;
+    mbooDealerRate = mode == 2;
+    mbooMRPRate = mode == 3;
+    txtItemRate->setStyleSheet(QLatin1String(colours[mode - 1]));
+    setCaption(gCoShortName + QLatin1String(captions[mode - 1]));
+    lblRateMode->setText(QString::number(mode));
+}
+
+int frmSales::rateMode() const { return mbooDealerRate ? 2 : mbooMRPRate ? 3 : 1; }
+
+modSales::EntryStrip frmSales::strip() const {
+    modSales::EntryStrip e;
+    e.quantity = txtItemQuantity->text();
+    e.rate = txtItemRate->text();
+    e.value = txtItemValue->text();
+    e.discountPercent = txtDiscountPercent->text();
+    e.discountValue = txtDiscountValue->text();
+    e.taxPercent = txtTaxPrecentage->text();
+    e.taxValue = txtTaxValue->text();
+    e.freeItem = cmbItemType->currentIndex() == 1;
+    return e;
+}
+
+void frmSales::setStrip(const modSales::EntryStrip& e) {
+    txtItemValue->setText(e.value);
+    txtDiscountValue->setText(e.discountValue);
+    txtTaxValue->setText(e.taxValue);
+}
+
+void frmSales::Cal_Line() {
+    auto e = strip();
+    modInvoice::Cal_LineValue(e, mbooRateTaxIncluded, mdblRateBeforeTax, mlngTaxCode, m_discountTyped, m_taxTyped);
+    setStrip(e);
+}
+
+void frmSales::txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    run(QStringLiteral("txtItemRefNo_KeyDown"), [&] {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (modifiers & Qt::ControlModifier)) {
+            focusAndSelect(txtItemName);
+            return;
+        }
+        if (key != Qt::Key_F2)
+            return;
+        if (txtCustRefName->text().trimmed().isEmpty()) {
+            tell(QStringLiteral(" !!!  Select  Customer Name "), ui::Icon::Information);
+            txtCustRefName->setFocus();
+            return;
+        }
+        const auto found = quillora::MasterWindow::search(
+            {QStringLiteral("ITEM"), QStringLiteral(" ITEM.ItemCode "), QStringLiteral(" ITEM.ItemRefNo "),
+             QStringLiteral(" ITEM.ItemName"), QStringLiteral(" ")},
+            txtItemRefNo->text().trimmed(), txtItemName->text().trimmed());
+        mlngItemCode = found.code;
+        if (found.code < 1) {
+            txtItemRefNo->clear();
+            txtItemName->clear();
+            mlngItemCode = 0;
+            return;
+        }
+        txtItemRefNo->setText(found.id);
+        txtItemName->setText(found.name);
+        if (mbooSearchFromName) {
+            txtItemRefNo->setFocus();
+            moveOn(true);
+        } else if (gBatchNumberYN && mbooBatchItem) {
+            focusAndSelect(txtBatchNo);
+        } else {
+            focusAndSelect(txtItemQuantity);
+        }
+    });
+}
+
+void frmSales::txtItemRefNo_LostFocus() {
+    run(QStringLiteral("txtItemRefNo_LostFocus"), [&] {
+        if (gStockCheckingYN && gDefaultGodownCode == 0)
+            lblCurrentStk->setText(QString::number(Find_Stock(mlngItemCode, 0, true, 0, false, {}, 0)));
+        const QString reference = txtItemRefNo->text().trimmed();
+        if (reference.isEmpty() || mbooSubFormOpen || mbooItemEditMode)
+            return;
+        const auto rs = gADOConnection.query(
+            QStringLiteral("SELECT ItemCode, ItemRefNo, ItemName FROM ITEM WHERE ItemRefNo = ?"), {reference});
+        if (!rs.RecordCount())
+            return;
+        mlngItemCode = rs.getInt("ItemCode");
+        txtItemRefNo->setText(rs.getString("ItemRefNo").trimmed());
+        txtItemName->setText(rs.getString("ItemName").trimmed());
+        Restore_ItemInfo();
+        if (mbooRateTaxIncluded && gItemWiseTaxYN) {
+            mdblRateBeforeTax = leadingNumber(txtItemRate->text());
+            txtItemRate->setText(formatNumber(
+                Get_TaxRate(mdblRateBeforeTax, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), money));
+        }
+        Cal_Line();
+        grdBatch->hide();
+        grdBatch->setRows(1);
+    });
+}
+
+void frmSales::cmdItemSearch_Click() {
+    run(QStringLiteral("cmdItemSearch_Click"), [&] {
+        if (mbooItemEditMode) {
+            tell(QStringLiteral("This operation not allowed in Item Edit mode"), ui::Icon::Information);
+            return;
+        }
+        txtItemRefNo_KeyDown(Qt::Key_F2);
+        txtItemRefNo_LostFocus();
+    });
+}
+
+void frmSales::cmdItemclear_Click() {
+    run(QStringLiteral("cmdItemclear_Click"), [&] {
+        if (mbooItemEditMode) {
+            tell(QStringLiteral("This operation not allowed int Item Edit mode"), ui::Icon::Information);
+            return;
+        }
+        txtItemRefNo->clear();
+        txtItemName->clear();
+        mlngItemCode = 0;
+        txtItemRefNo->setFocus();
+    });
+}
+
+void frmSales::cmdNewItemAdd_Click() {
+    run(QStringLiteral("cmdNewItemAdd_Click"), [&] {
+        if (mbooItemEditMode) {
+            tell(QStringLiteral("This operation not allowed int Item Edit mode"), ui::Icon::Information);
+            return;
+        }
+        openMaster(&ui::WindowRegistry::single<frmProductNormal>());
+        focusAndSelect(txtItemRefNo);
+    });
+}
+
+void frmSales::Restore_ItemInfo() {
+    run(QStringLiteral("Restore_ItemInfo"), [&] {
+        gbooLotsPicked = false;
+        m_discountTyped = m_taxTyped = false;
+        // An item without a unit or tax code is still sold: it then has no unit name or tax.
+        const auto rs = gADOConnection.query(
+            QStringLiteral("SELECT I.ItemRefNo, I.ItemName, I.StockRequired, I.ItemBatchSerial, I.ExpDateRequired,"
+                           " I.PurchaseRate, I.SaleRate, I.ItemDiscountPercentage, I.ItemDiscountAvailable,"
+                           " I.MasterPriceYN, I.VATTaxCode, I.CSTTaxCode, U.UOMName, V.TaxPercentage AS VATTaxPercentage,"
+                           " C.TaxPercentage AS CSTTaxPercentage FROM ITEM I LEFT JOIN UOM U ON U.UOMCode = I.UOMCode"
+                           " LEFT JOIN TAXMASTER V ON V.TaxCode = I.VATTaxCode"
+                           " LEFT JOIN TAXMASTER C ON C.TaxCode = I.CSTTaxCode WHERE I.ItemCode = ?"),
+            {mlngItemCode});
+        if (rs.RecordCount()) {
+            mbooRateWise = false;
+            Is_SubQty(mlngItemCode);
+            mbooStockItem = gStockCheckingYN && rs.getInt("StockRequired") == 1;
+            txtItemRefNo->setText(rs.getString("ItemRefNo").trimmed());
+            txtItemName->setText(rs.getString("ItemName").trimmed());
+            const double saleRate = rs.getDouble("SaleRate"), purchaseRate = rs.getDouble("PurchaseRate");
+            const bool ownDiscount = rs.getInt("ItemDiscountAvailable") == 1;
+            const QString itemDiscount = QString::number(rs.getDouble("ItemDiscountPercentage"));
+            if (mlngPriceOption == 4) {
+                const double last = Last_SaleRate(mlngCustCode, mlngItemCode, mintSalesNoSeries);
+                txtItemRate->setText(formatNumber(last > 0 ? last : saleRate > 0 ? saleRate : purchaseRate, money));
+            } else if (!gPriceLookUpYN) {
+                // A sale without the price look-up takes the item's price of the rate mode, never its cost.
+                txtItemRate->setText(formatNumber(modSales::Get_ItemRate(mlngItemCode, short(rateMode())), money));
+            } else {
+                auto w = salesWindow();
+                modSales::Fill_Rate_New(mlngItemCode, w);
+                if (lvwRate->count() > 0) {
+                    lvwRate->setSelectedItem(lvwRate->ListItems(1));
+                    const auto* row = lvwRate->ListItems(1);
+                    const int column = mbooMRPRate && !mbooRateTaxIncluded ? 2 : mbooDealerRate ? 3 : 1;
+                    txtItemRate->setText(formatNumber(leadingNumber(row->SubItems(column)), money));
+                    if (mbooRateTaxIncluded)
+                        mdblRateBeforeTax = leadingNumber(txtItemRate->text());
+                    txtItemRate->setProperty("Tag", row->SubItems(4));
+                    lblCurrentStk->setText(row->Text());
+                }
+            }
+            if (mlngPriceOption == 2) {
+                if (mlngPriceBasedOn == 1 || mlngPriceBasedOn == 3) {
+                    const double listed =
+                        gADOConnection
+                            .scalar(QStringLiteral("SELECT ItemRate FROM ITEMPRICELIST WHERE PartyCode = ? AND"
+                                                   " ItemCode = ? AND PartyType = 2"),
+                                    {mlngCustCode, mlngItemCode})
+                            .toDouble();
+                    if (listed > 0)
+                        txtItemRate->setText(formatNumber(listed, money));
+                }
+                if (mlngPriceBasedOn == 2 || mlngPriceBasedOn == 3) {
+                    const double listed =
+                        gADOConnection
+                            .scalar(QStringLiteral("SELECT DiscountPercentage FROM ITEMDISCOUNT WHERE PartyCode = ?"
+                                                   " AND ItemCode = ? AND PartyType = 2"),
+                                    {mlngCustCode, mlngItemCode})
+                            .toDouble();
+                    txtDiscountPercent->setText(listed == 0 && ownDiscount ? itemDiscount : QString::number(listed));
+                }
+            }
+            mdblRateBeforeTax = 0;
+            mlngTaxCode = mbooVATSale ? rs.getInt("VATTaxCode") : rs.getInt("CSTTaxCode");
+            txtTaxPrecentage->setText(QString::number(mbooVATSale ? rs.getDouble("VATTaxPercentage")
+                                                                  : rs.getDouble("CSTTaxPercentage")));
+            if (ownDiscount)
+                txtDiscountPercent->setText(itemDiscount);
+            const bool discountAllowed = gUserType == 1 || modSales::Is_Allowed(4, gUserCode);
+            if (gItemWiseTaxYN && mbooRateTaxIncluded) {
+                mdblRateBeforeTax = leadingNumber(txtItemRate->text());
+                txtDiscountPercent->setEnabled(false);
+                txtDiscountValue->setEnabled(false);
+            } else {
+                txtDiscountPercent->setEnabled(discountAllowed);
+                txtDiscountValue->setEnabled(discountAllowed);
+            }
+            if (!gItemWiseTaxYN)
+                txtTaxPrecentage->setText(QStringLiteral("0"));
+            if (!mbooVATSale && mbooCustTaxForm) {
+                // The concessional rate against a tax form is tax 12 of the tax master.
+                mlngTaxCode = 12;
+                txtTaxPrecentage->setText(QString::number(Get_TaxPercentage(12)));
+            }
+            if (const int entry = cmbTaxPercentage->findData(mlngTaxCode); entry >= 0)
+                cmbTaxPercentage->setCurrentIndex(entry);
+            if (const int type = cmbSalesTaxType->currentIndex(); type == 0 || type == 3) {
+                mlngTaxCode = 0;
+                txtTaxPrecentage->setText(QStringLiteral("0"));
+                txtTaxValue->setText(QStringLiteral("0"));
+                const QSignalBlocker quiet(cmbTaxPercentage);
+                cmbTaxPercentage->setCurrentIndex(0);
+            }
+            lblUOM->setText(rs.getString("UOMName"));
+            mbooBatchItem = rs.getInt("ItemBatchSerial") == 1 && gBatchNumberYN;
+            mbooExpiryItem = mbooBatchItem && rs.getInt("ExpDateRequired") == 1;
+            txtBatchNo->setEnabled(mbooBatchItem);
+            mbooSerialItem = rs.getInt("ItemBatchSerial") == 2;
+            mbooAllRateStock = true;
+            mbooMasterPriceItem = mbooMasterPriceMode = rs.getInt("MasterPriceYN") == 1;
+            if (mbooMasterPriceItem)
+                txtItemRate->setText(QString::number(saleRate));
+            if (gStockCheckingYN) {
+                double stock = txtBatchNo->text().trimmed().isEmpty()
+                                   ? Get_Stock(mlngItemCode)
+                                   : Find_StockBatch(mlngItemCode, txtBatchNo->text().trimmed(), 0, 0);
+                stock = modSales::RoundHalfEven(stock, 2);
+                if (Tag == QLatin1String("1"))
+                    for (int r = 1; r < grdItem->Rows(); ++r) {
+                        if (leadingNumber(grdItem->TextMatrix(r, modInvoice::line::ItemCode)) != mlngItemCode)
+                            continue;
+                        const double restored = leadingNumber(grdItem->TextMatrix(r, modInvoice::line::RestoredQty));
+                        const double now = leadingNumber(grdItem->TextMatrix(r, modInvoice::line::Quantity));
+                        if (restored > now)
+                            stock += gbooSubQty ? modSales::CONVERT_TO_SUBUOM(restored, gintSubQuantity) -
+                                                      modSales::CONVERT_TO_SUBUOM(now, gintSubQuantity)
+                                                : restored - now;
+                    }
+                if (gbooSubQty) {
+                    QString units = QStringLiteral("0.") + QString::number(std::max(stock, 0.0), 'f', 0);
+                    stock = modSales::CONVERT_TO_UOM(units, gintSubQuantity);
+                }
+                lblCurrentStk->setText(formatNumber(stock, gstrQtyFormat));
+            } else {
+                mbooStockItem = false;
+                lblCurrentStk->setText(QStringLiteral("0"));
+            }
+            txtItemRate->setText(formatNumber(leadingNumber(txtItemRate->text()), money));
+            if (mbooRateTaxIncluded) {
+                txtDiscountPercent->setText(QStringLiteral("0"));
+                txtDiscountValue->setText(money);
+            }
+            if (mbooAutoQuantity) {
+                txtItemQuantity_LostFocus();
+                if (leadingNumber(txtItemQuantity->text()) > 0)
+                    btnItemAdd_Click();
+            }
+        }
+        dtpExpiryDate->setEnabled(false);
+    });
+}
+
+void frmSales::txtItemQuantity_KeyDown(int key) {
+    run(QStringLiteral("txtItemQuantity_KeyDown"), [&] {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && leadingNumber(txtItemQuantity->text()) > 0) {
+            Cal_Line();
+            if (mbooAutoRate) {
+                const bool changing = mbooItemEditMode;
+                btnItemAdd_Click();
+                if (changing)
+                    txtDocumentThrough->setFocus();
+            }
+        } else if (key == Qt::Key_F2 && mbooBatchItem) {
+            tell(QStringLiteral("This Is Batch Item,Press F2 In BatchNo"), ui::Icon::Information);
+            if (txtBatchNo->isEnabled())
+                txtBatchNo->setFocus();
+        }
+    });
+}
+
+void frmSales::txtItemQuantity_LostFocus() {
+    run(QStringLiteral("txtItemQuantity_LostFocus"), [&] {
+        if (cmbItemType->currentIndex() == 1) {
+            txtTaxPrecentage->setText(QStringLiteral("0"));
+            txtDiscountPercent->setText(QStringLiteral("0"));
+        }
+        const double quantity = leadingNumber(txtItemQuantity->text());
+        if (gStockCheckingYN && mbooStockItem && quantity > 0 && !txtItemRefNo->text().trimmed().isEmpty() &&
+            !mbooSubFormOpen && leadingNumber(lblCurrentStk->text()) <= 0 && !gNegativeStockYN) {
+            if (!mbooItemEditMode) {
+                tell(QStringLiteral("Stock does not exist "), ui::Icon::Critical);
+                txtItemQuantity->setEnabled(true);
+                focusAndSelect(txtItemQuantity);
+            }
+            return;
+        }
+        Disable_Tax();
+        if (quantity <= 0) {
+            txtItemQuantity->setText(QStringLiteral("0"));
+            return;
+        }
+        QString text = txtItemQuantity->text().trimmed();
+        const double normal = gbooSubQty ? modSales::CONVERT_TO_UOM(text, gintSubQuantity) : quantity;
+        txtItemQuantity->setText(formatNumber(normal, gstrQtyFormat));
+        Cal_Line();
+    });
+}
+
+void frmSales::txtItemRate_GotFocus() {
+    run(QStringLiteral("txtItemRate_GotFocus"), [&] {
+        if (!gItemWiseTaxYN || !mbooRateTaxIncluded)
+            return;
+        txtItemRate->setText(formatNumber(
+            Get_TaxRate(mdblRateBeforeTax, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), money));
+        mdblRateShown = leadingNumber(txtItemRate->text());
+    });
+}
+
+void frmSales::txtItemRate_KeyDown(int key) {
+    run(QStringLiteral("txtItemRate_KeyDown"), [&] {
+        if (leadingNumber(txtItemRate->text()) <= 0)
+            mdblRateBeforeTax = 0;
+        if (key == Qt::Key_F2 && !mbooLotPopupUsed) {
+            if (mbooBatchItem) {
+                tell(QStringLiteral("This Is Batch Item,Press F2 In BatchNo"), ui::Icon::Information);
+                txtBatchNo->setFocus();
+            }
+            return;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            mbooRateEntered = true;
+            lvwRate->hide();
+        }
+        if (gBatchNumberYN && mbooBatchItem)
+            return;
+        if (key == Qt::Key_Down && gStockCheckingYN && mbooStockItem && gPriceLookUpYN && !mbooItemEditMode &&
+            !lvwRate->isVisible()) {
+            auto w = salesWindow();
+            modSales::Fill_Rate_New(mlngItemCode, w);
+            lvwRate->show();
+            lvwRate->raise();
+            if (lvwRate->count() > 0) {
+                lvwRate->setSelectedItem(lvwRate->ListItems(1));
+                lvwRate->setFocus();
+            }
+        } else if ((key == Qt::Key_Down || key == Qt::Key_Up) && lvwRate->isVisible() && lvwRate->count() > 0) {
+            const int n = lvwRate->count();
+            const int at = lvwRate->SelectedItem() ? lvwRate->SelectedItem()->Index() : 1;
+            const int next = key == Qt::Key_Down ? at % n + 1 : (at + n - 2) % n + 1;
+            lvwRate->setSelectedItem(lvwRate->ListItems(next));
+        }
+    });
+}
+
+void frmSales::txtItemRate_LostFocus() {
+    run(QStringLiteral("txtItemRate_LostFocus"), [&] {
+        const double rate = leadingNumber(txtItemRate->text());
+        mdblRateLeft = rate;
+        if (rate > 0 && mbooRateTaxIncluded && rate != mdblRateShown && mbooRateEntered && gItemWiseTaxYN) {
+            mdblRateBeforeTax = rate;
+            txtItemRate->setText(
+                formatNumber(Get_TaxRate(rate, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), money));
+        }
+        Disable_Tax();
+        Cal_Line();
+        txtTaxPrecentage->setEnabled(true);
+        mbooRateEntered = false;
+    });
+}
+
+void frmSales::lvwRate_KeyDown(int key) {
+    run(QStringLiteral("lvwRate_KeyDown"), [&] {
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !lvwRate->isVisible() || !lvwRate->SelectedItem())
+            return;
+        const auto* row = lvwRate->SelectedItem();
+        lvwRate->hide();
+        mbooRateWise = true;
+        const double price = leadingNumber(row->SubItems(mbooMRPRate ? 2 : mbooDealerRate ? 3 : 1));
+        if (mbooRateTaxIncluded)
+            mdblRateBeforeTax = leadingNumber(formatNumber(price, money));
+        txtItemRate->setText(formatNumber(price, money));
+        mdblListPrice = leadingNumber(formatNumber(price, money));
+        txtItemRate->setProperty("Tag", formatNumber(leadingNumber(row->SubItems(4)), money));
+        lblprice->setText(mbooRetailRate ? QString::number(leadingNumber(row->Text())) : QString::number(price));
+        if (!(mbooMasterPriceItem && mbooRateTaxIncluded))
+            lblCurrentStk->setText(formatNumber(leadingNumber(row->Text()), gstrQtyFormat));
+        focusAndSelect(txtItemQuantity);
+        Cal_Line();
+    });
+}
+
+void frmSales::txtDiscountPercent_LostFocus() {
+    run(QStringLiteral("txtDiscountPercent_LostFocus"), [&] {
+        if (leadingNumber(txtDiscountPercent->text()) > 0)
+            txtDiscountValue->setEnabled(false);
+        else
+            txtDiscountValue->setEnabled(gUserType == 1 || modSales::Is_Allowed(4, gUserCode));
+        Cal_Line();
+    });
+}
+
+void frmSales::wireStrip() {
+    connect(cmdItemSearch, &QPushButton::clicked, this, &frmSales::cmdItemSearch_Click);
+    connect(cmdItemclear, &QPushButton::clicked, this, &frmSales::cmdItemclear_Click);
+    connect(cmdNewItemAdd, &QPushButton::clicked, this, &frmSales::cmdNewItemAdd_Click);
+    whenLeft(txtItemRefNo, [this] { txtItemRefNo_LostFocus(); });
+    whenLeft(txtItemQuantity, [this] { txtItemQuantity_LostFocus(); });
+    whenEntered(txtItemRate, [this] { txtItemRate_GotFocus(); });
+    whenLeft(txtItemRate, [this] { txtItemRate_LostFocus(); });
+    whenLeft(txtDiscountPercent, [this] { txtDiscountPercent_LostFocus(); });
+    for (QLineEdit* box : {txtDiscountValue, txtTaxPrecentage, txtTaxValue})
+        whenLeft(box, [this, box] { run(box->objectName() + QStringLiteral("_LostFocus"), [this] { Cal_Line(); }); });
+    connect(txtDiscountValue, &QLineEdit::textEdited, this, [this] { m_discountTyped = true; });
+    connect(txtDiscountPercent, &QLineEdit::textEdited, this, [this] { m_discountTyped = false; });
+    connect(txtTaxValue, &QLineEdit::textEdited, this, [this] { m_taxTyped = true; });
+    connect(txtTaxPrecentage, &QLineEdit::textEdited, this, [this] { m_taxTyped = false; });
+    connect(btnItemAdd, &QPushButton::clicked, this, &frmSales::btnItemAdd_Click);
+    connect(btnItemRemove, &QPushButton::clicked, this, &frmSales::btnItemRemove_Click);
+    connect(btnItemNotes, &QPushButton::clicked, this, &frmSales::btnItemNotes_Click);
+    connect(cmbItemType, &QComboBox::currentIndexChanged, this, &frmSales::cmbItemType_Click);
+    connect(cmbTaxPercentage, &QComboBox::currentIndexChanged, this, &frmSales::cmbTaxPercentage_Click);
+    connect(grdItem, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        grdItem->setRow(row + grdItem->FixedRows());
+        grdItem_DblClick();
+    });
+    connect(lvwRate, &QTreeWidget::itemDoubleClicked, this, [this] {
+        lvwRate_KeyDown(Qt::Key_Return);
+        focusAndSelect(txtItemRate);
+    });
+}
