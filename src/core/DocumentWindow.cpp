@@ -5,7 +5,6 @@
 #include "core/Public_Dec.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>

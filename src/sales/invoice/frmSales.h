@@ -19,7 +19,6 @@
 
 class QComboBox;
 class QDateEdit;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;

@@ -10,7 +10,6 @@
 #include "sales/common/modTax.h"
 #include "shell/frmSearch.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
