@@ -5,6 +5,7 @@
 //     {1, "mnuCompany", "&Company Details", Shown, "frmCompany", Right1, Modal, single<frmCompany>},
 // Until then the item is shown greyed.
 #include "shell/MenuCommands.h"
+#include "accounts/frmDeletedBills.h"
 #include "masters/ItemClassMasters.h"
 #include "masters/SalesStaffMasters.h"
 #include "masters/StaffAssignWindow.h"
@@ -191,8 +192,8 @@ constexpr MenuItem kMenuBar[] = {
     {2, "mnuItemReport", "&Item Report", Shown, "frmItemReport", None, Child, nullptr},
     {1, "mnuReportLine05", "-"},
     {1, "mnuAdminReport", "&Administrative", Hidden},
-    {2, "mnuDeletedSales", "Delet&ed Sales", Shown, "frmDeletedSales", Type1Tools, Child, nullptr},
-    {2, "mnuDeletedPurchase", "Deleted &Purchase", Shown, "frmDeletedPurchase", Type1Tools, Child, nullptr},
+    {2, "mnuDeletedSales", "Delet&ed Sales", Shown, "frmDeletedSales", Type1Tools, Child, single<frmDeletedSales>},
+    {2, "mnuDeletedPurchase", "Deleted &Purchase", Shown, "frmDeletedPurchase", Type1Tools, Child, single<frmDeletedPurchase>},
     {2, "mnuAdministrativeLine", "-"},
     {2, "mnuRateChangeReport", "&Rate Change Report", Shown, "frmRateChangeRep", None, Child, nullptr},
     {1, "mnuAnalysisLine01", "-", Hidden},
