@@ -79,7 +79,8 @@ CodeMasterWindow::CodeMasterWindow(CodeMasterForm form, QWidget* parent)
 void CodeMasterWindow::finish() {
     auto* grid = new QGridLayout(this);
     int row = 0;
-    grid->addWidget(new QLabel(m_form.label, this), row, 0);
+    // A label has no mnemonic, so the caption's doubled ampersand is shown as the one it means.
+    grid->addWidget(new QLabel(QString(m_form.label).replace(QLatin1String("&&"), QLatin1String("&")), this), row, 0);
     grid->addWidget(idBox, row, 1);
     grid->addWidget(nameBox, row, 2);
     grid->addWidget(searchButton, row, 3);

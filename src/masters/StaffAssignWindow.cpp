@@ -52,7 +52,8 @@ StaffAssignWindow::StaffAssignWindow(AssignForm form, QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(m_form.label, this), 0, 0);
+    // A label has no mnemonic, so the caption's doubled ampersand is shown as the one it means.
+    grid->addWidget(new QLabel(QString(m_form.label).replace(QLatin1String("&&"), QLatin1String("&")), this), 0, 0);
     grid->addWidget(idBox, 0, 1);
     grid->addWidget(nameBox, 0, 2);
     grid->addWidget(searchButton, 0, 3);

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace quillora;
 
@@ -24,11 +25,12 @@ struct Line {
 };
 struct Panel {
     const char* heading; // nullptr: none
-    bool right;
+    int column;          // 0 to 2, left to right
     std::initializer_list<Line> lines;
 };
+// Three columns, so that the window fits a 1366x768 screen with its buttons in sight.
 const Panel kPanels[] = {
-    {nullptr, false,
+    {nullptr, 0,
      {{"Group ", {"txtCustGrID", "txtCustGrName"}},
       {"ID && Name", {"txtRefName", "txtName", "btnSearchCustomer", "btnCustomerID"}},
       {"Print Name", {"txtCustomerPrintName"}},
@@ -38,7 +40,7 @@ const Panel kPanels[] = {
       {"Country ID", {"txtCountryId", "txtCountryName"}},
       {"Phone", {"txtPhone", "~Mobile No", "txtMobile"}},
       {"Fax No", {"txtFax"}}, {"E-Mail ID", {"txtEMail"}}, {"Web Site", {"txtWebPage"}}}},
-    {"Statutory Information", false,
+    {"Statutory Information", 1,
      {{"Kind Attn", {"txtKindAttn"}}, {"Designation", {"txtDesgn"}},
       {"Vendor Code", {"txtRange", "~Exise Reg No", "txtExiseRegisterNumber"}},
       {"TIN No", {"txtGST", "~Exise Range", "txtExiseRange"}},
@@ -48,11 +50,11 @@ const Panel kPanels[] = {
       {"", {"chkRateIncludedTax", "~Exise Range Address", "txtExiseRangeAddress"}},
       {"Tax Type", {"cmbTaxType", "~Excise Type", "cmbExciseType"}},
       {"Tax Form ID", {"txtTaxFormID", "txtTaxFormName"}}}},
-    {"Price List Information", true,
+    {"Price List Information", 1,
      {{"Price Option", {"cmbPriceOption", "~Price Based On", "cmbPriceBasedOn"}},
       {"Price List", {"txtPriceListID", "txtPriceListName"}},
       {"Discount List", {"txtDiscountID", "txtDiscountName"}}}},
-    {"Other Information", true,
+    {"Other Information", 2,
      {{"", {"chkPORequired"}},
       {"Sales Type", {"txtSalesTypeID", "txtSalesTypeName"}},
       {"Credit Limit", {"txtCustCreditLimit", "~Credit Days", "txtCustCreditDays"}},
@@ -61,10 +63,10 @@ const Panel kPanels[] = {
       {"Status", {"cmbActiveStatus", "~Allowed Out Standing", "txtNoOfOutStandingBillsAllowed"}},
       {"Logistic ", {"txtLogisticId", "txtLogisticName"}},
       {"Sales Person", {"txtSalesPersonID", "txtSalesPersonName"}}}},
-    {"Finance", true,
+    {"Finance", 1,
      {{"Sales A/c.", {"txtSalesAccountCodeID", "txtSalesAccountName"}},
       {"Customer a/c", {"txtCustomerAccountID", "txtCustomerAccountName"}}}},
-    {"Product Information", true,
+    {"Product Information", 2,
      {{"Product ID", {"txtItemID", "txtItemName"}},
       {"Display ID", {"txtCustomerItemID", "txtCustomerItemName", "cmdItemAdd", "cmdItemRemove"}},
       {"", {"lvwCustomerProducts"}}}},
@@ -152,7 +154,6 @@ QPushButton* frmCustomer::pictureButton(const char* name, QStyle::StandardPixmap
 }
 
 void frmCustomer::buildControls() {
-    resize(1016, 593);
     createFields();
     pictureButton("btnSearchCustomer", QStyle::SP_FileDialogContentsView, "Search for Customer ID and Name");
     pictureButton("btnCustomerID", QStyle::SP_LineEditClearButton, "Clear ID & Name");
@@ -189,14 +190,15 @@ void frmCustomer::buildControls() {
     for (const char* name : kSelectOnEntry)
         selectOnEntry(box(name));
 
-    // The panels, left and right, then the buttons row and the status bar.
+    // The panels in their columns, then the buttons row and the status bar.
     auto* outer = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    outer->addLayout(columns);
+    auto* across = new QHBoxLayout;
+    QVBoxLayout* columns[3];
+    for (QVBoxLayout*& column : columns) {
+        column = new QVBoxLayout;
+        across->addLayout(column);
+    }
+    outer->addLayout(across);
     auto control = [this](const QString& name) -> QWidget* {
         if (QWidget* w = box(name))
             return w;
@@ -214,21 +216,29 @@ void frmCustomer::buildControls() {
         for (const Line& line : p.lines) {
             auto* row = new QHBoxLayout;
             auto* label = new QLabel(QString(QLatin1String(line.label)).replace("&&", "&"), frame);
-            label->setFixedWidth(90);
+            label->setFixedWidth(76);
             row->addWidget(label);
+            // A line of two fields keeps each narrow enough for the three columns to fit the screen.
+            const bool paired = std::any_of(line.controls.begin(), line.controls.end(),
+                                            [](const char* name) { return name[0] == '~'; });
             for (const char* name : line.controls) {
                 if (name[0] == '~') {
                     row->addWidget(new QLabel(QLatin1String(name + 1), frame));
                     continue;
                 }
-                row->addWidget(control(QLatin1String(name)));
+                QWidget* field = control(QLatin1String(name));
+                if (paired)
+                    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWW")));
+                row->addWidget(field);
                 if (QWidget* buttons = referenceButtons(QLatin1String(name)))
                     row->addWidget(buttons);
             }
             lines->addLayout(row);
         }
-        (p.right ? right : left)->addWidget(frame);
+        columns[p.column]->addWidget(frame);
     }
+    for (QVBoxLayout* column : columns)
+        column->addStretch();
 
     btnNew = makeButton("btnNew", "&New", "Click here to Add New Customer");
     btnRemove = makeButton("btnRemove", "&Delete", "Click here to Remove the selected/Listed customer permanently");

@@ -8,6 +8,7 @@
 #include "masters/frmCustomer.h"
 #include "masters/frmCustomerGroupMaster.h"
 #include "masters/frmGeneral.h"
+#include "masters/frmReferenceMasters.h"
 #include "masters/frmSalesTypeMaster.h"
 #include "masters/frmStateMaster.h"
 #include "platform/ui/WindowRegistry.h"
@@ -33,13 +34,11 @@ struct frmCustomer::Reference {
     Typed typed;
     Leave leave;
     const char* masterWord; // in the warning of an unknown ID
-    // The Add button only puts the caret into the ID box: there is no master window to open.
-    bool addOnlyFocuses = false;
     // A chosen row that is no longer found also clears the code.
     bool missClearsCode = false;
     // The boxes take the found values untrimmed.
     bool untrimmed = false;
-    // The master window the Add button and Insert open; nullptr while it is not part of the program.
+    // The master window the Add button and Insert open.
     QWidget* (*addWindow)() = nullptr;
 };
 
@@ -54,55 +53,58 @@ QWidget* master() {
     return &ui::WindowRegistry::single<W>();
 }
 
-// The Add buttons open the masters of their references; where a master is not part of the
-// program yet its button stays disabled (and Insert in its ID box opens nothing).
+// The Add buttons and Insert in the ID boxes open the masters of the references.
 const Ref kReferences[] = {
     {"txtCustGrID", "txtCustGrName", "btnAddCustomerGroup", "btnGroupID", "btnSearchGroup", "Click here to Add Group",
      "Search for Group ID and Name", "CUSTOMERGROUPMASTER", "CustomerGroupCode", "CustomerGroupID",
-     "CustomerGroupName", true, &frmCustomer::mlngCustGrCode, Typed::IdAndName, Leave::Silent, "", false, true, true,
-     master<frmCustomerGroupMaster>},
+     "CustomerGroupName", true, &frmCustomer::mlngCustGrCode, Typed::IdAndName, Leave::Silent, "", true, true,
+     &master<frmCustomerGroupMaster>},
     {"txtStateID", "txtStateName", "btnAddState", "btnStateID", "btnSearchState", "Click here to Add State",
      "Search for StateID and Name", "STATEMASTER", "StateCode", "StateID", "StateName", false, nullptr,
-     Typed::IdAndName, Leave::Warn, "StateMaster", false, true, false, &master<frmStateMaster>},
+     Typed::IdAndName, Leave::Warn, "StateMaster", true, false, &master<frmStateMaster>},
     {"txtCountryId", "txtCountryName", "btnCountryInsert", "btnCountryClear", "btnCountrySearch",
      "Click here to Add Country", "Search for Country ID and Name", "COUNTRYMASTER", "CountryCode", "CountryID",
-     "CountryName", true, &frmCustomer::mlngCountryCode, Typed::IdAndName, Leave::Warn, "CountryMaster"},
+     "CountryName", true, &frmCustomer::mlngCountryCode, Typed::IdAndName, Leave::Warn, "CountryMaster", false, false,
+     &master<frmCountryMaster>},
     {"txtAreaID", "txtAreaName", "btnAddArea", "btnAreaID", "btnSearchArea", "Click here to Add Area",
      "Search for Area ID and Name", "AREAMASTER", "AreaCode", "AreaID", "AreaName", false, &frmCustomer::mlngAreaCode,
-     Typed::IdAndName, Leave::Warn, "AreaMaster", false, false, false, &master<frmAreaMaster>},
+     Typed::IdAndName, Leave::Warn, "AreaMaster", false, false, &master<frmAreaMaster>},
     {"txtTaxFormID", "txtTaxFormName", "btnTaxFormInsert", "btnTaxFormClear", "btnTaxFormSearch",
      "Click here to Add Tax Form", "Search for Tax Form Id  and Name", "TAXFORMMASTER", "TaxFormCode", "TaxFormID",
-     "TaxFormName", false, &frmCustomer::mlngTaxFormCode, Typed::IdAndName, Leave::Warn, "TaxFormMaster"},
+     "TaxFormName", false, &frmCustomer::mlngTaxFormCode, Typed::IdAndName, Leave::Warn, "TaxFormMaster", false, false,
+     &master<frmTaxFormMaster>},
     {"txtLogisticId", "txtLogisticName", "btnLogisticAdd", "btnLogisticClear", "btnLogisticSearch",
      "Click here to Add Logistic", "Search for Logistic Id and Name", "LOGISTICMASTER", "LogisticCode", "LogisticID",
-     "LogisticName", true, &frmCustomer::mlngLogisticCode, Typed::IdOnly, Leave::NoCheck, ""},
+     "LogisticName", true, &frmCustomer::mlngLogisticCode, Typed::IdOnly, Leave::NoCheck, "", false, false,
+     &master<frmLogisticMaster>},
     {"txtSalesPersonID", "txtSalesPersonName", "cmbSalesPersonInsert", "cmbSalesPersonClear", "cmbSearchSalesPerson",
      "Click here to Add Sales Person", "Search for Sales Person ID and Name", "SALESMAN", "SalesManCode",
      "SalesManRefName", "SalesManName", false, &frmCustomer::mlngSalesManCode, Typed::IdOnly, Leave::NoCheck, "",
-     false, false, false, master<frmSalesMan>},
+     false, false, &master<frmSalesMan>},
     {"txtSalesTypeID", "txtSalesTypeName", "btnAddSalesType", "cmdSalesTypeClear", "cmdSalesTypeSearch",
      "Click here to Add Sales Type", "Search for Sales Type ID and Name", "SALESTYPEMASTER", "SalesTypeCode",
      "SalesTypeID", "SalesTypeName", false, &frmCustomer::mlngSalesTypeCode, Typed::IdAndName, Leave::NoCheck, "",
-     false, false, false, &master<frmSalesTypeMaster>},
+     false, false, &master<frmSalesTypeMaster>},
     {"txtPriceListID", "txtPriceListName", "btnAddPriceList", "cmdPriceListClear", "cmdPriceListSearch",
      "Click here to Add Price List", "Search for Price List ID and Name", "PRICELISTMASTER", "PriceListCode",
      "PriceListID", "PriceListName", false, &frmCustomer::mlngPriceListCode, Typed::IdAndName, Leave::Warn,
-     "PriceListMaster", true},
+     "PriceListMaster", false, false, &master<frmPriceListMaster>},
     {"txtDiscountID", "txtDiscountName", "btnAddDiscountList", "cmdDiscountClear", "cmdDiscountSearch",
      "Click here to Add Discount", "Search for Discount ID and Name", "DISCOUNTMASTER", "DiscountCode", "DiscountID",
-     "DiscountName", false, &frmCustomer::mlngDiscountCode, Typed::IdAndName, Leave::NoCheck, "", true},
+     "DiscountName", false, &frmCustomer::mlngDiscountCode, Typed::IdAndName, Leave::NoCheck, "", false, false,
+     &master<frmDiscountMaster>},
     {"txtSalesAccountCodeID", "txtSalesAccountName", "cmdAddSalesAccount", "cmdClearSalesAccount",
      "cmdSearchSalesAccount", "Click here to Add Sales Account/Code", "Search for Sales Account/Code ID and Name",
      "ACCMASTER", "AcCode", "AcRefName", "AcName", false, &frmCustomer::mlngSalesAccountCode, Typed::IdOnly,
-     Leave::NoCheck, "", false, false, false, &master<frmGeneral>},
+     Leave::NoCheck, "", false, false, &master<frmGeneral>},
     {"txtCustomerAccountID", "txtCustomerAccountName", "cmdCustomerAccount", "cmdClearCustomerAccount",
      "cmdSearchCustomerAccount", "Click here to Add Customer Account/Code",
      "Search for Customer Account/Code ID and Name", "ACCMASTER", "AcCode", "AcRefName", "AcName", false,
-     &frmCustomer::mlngCustomerAccountCode, Typed::Freely, Leave::NoCheck, "", false, false, false,
+     &frmCustomer::mlngCustomerAccountCode, Typed::Freely, Leave::NoCheck, "", false, false,
      &master<frmGeneral>},
     {"txtItemID", "txtItemName", nullptr, "cmdClearItem", "cmdSearchItem", "", "Search for Item ID and Name", "ITEM",
      "ItemCode", "ItemRefNo", "ItemName", false, &frmCustomer::mlngItemCode, Typed::IdAndName, Leave::Warn,
-     "ItemMaster", false, true},
+     "ItemMaster", true},
 };
 
 const Ref* referenceOf(const QString& box) {
@@ -135,6 +137,8 @@ QWidget* frmCustomer::referenceButtons(const QString& nameBox) {
 
 void frmCustomer::wireReferences() {
     for (const Ref& r : kReferences) {
+        // An ID is short: the name beside it takes the width, so that the window fits the screen.
+        box(r.idBox)->setMaximumWidth(box(r.idBox)->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")));
         LookupPair pair{
             .idBox = box(r.idBox), .nameBox = box(r.nameBox),
             .code = r.code ? &(this->*r.code) : &glngStateCode,
@@ -151,7 +155,7 @@ void frmCustomer::wireReferences() {
             .heldBySearch = r.leave != Leave::Silent, .heldBySubForm = true,
             .missing = QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ")
                            .arg(QLatin1String(r.masterWord)),
-            .icon = ui::Icon::Critical, .title = QStringLiteral("Warning"), .addFocusesId = r.addOnlyFocuses};
+            .icon = ui::Icon::Critical, .title = QStringLiteral("Warning")};
         if (r.addWindow)
             pair.addWindow = r.addWindow;
         // The products list's item look-up ends the sub-window's hold on the boxes.

@@ -9,10 +9,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <cmath>
 #include <stdexcept>
 
@@ -95,8 +97,22 @@ frmProductNormal::frmProductNormal(QWidget* parent)
 frmProductNormal::~frmProductNormal() = default;
 
 void frmProductNormal::buildControls() {
-    auto* grid = new QGridLayout(this);
+    // Framed groups in three columns, filled in the order Enter moves through the fields:
+    // the item and its taxes; units and prices; stock and the rest. The buttons run below.
+    QVBoxLayout* columns[3];
+    auto* across = new QHBoxLayout;
+    for (QVBoxLayout*& column : columns) {
+        column = new QVBoxLayout;
+        across->addLayout(column);
+    }
+    QGridLayout* grid = nullptr;
     int row = 0;
+    auto group = [&](const char* title, int column) {
+        auto* frame = new QGroupBox(QLatin1String(title), this);
+        grid = new QGridLayout(frame);
+        row = 0;
+        columns[column]->addWidget(frame);
+    };
     auto box = [this](const char* name, int length, const QString& tip, const QString& text = {}) {
         auto* b = new QLineEdit(text, this);
         b->setObjectName(QLatin1String(name));
@@ -122,7 +138,8 @@ void frmProductNormal::buildControls() {
         grid->addWidget(new QLabel(QString(label).replace(QLatin1String("&&"), QLatin1String("&")), this), row, 0);
         int col = 1;
         for (QWidget* w : controls)
-            grid->addWidget(w, row, col++);
+            // A lone box takes the width of an ID and name pair.
+            grid->addWidget(w, row, col++, 1, controls.size() == 1 ? 2 : 1);
         ++row;
     };
     const QString zero = QStringLiteral("0"), price = QStringLiteral("0.00");
@@ -130,15 +147,11 @@ void frmProductNormal::buildControls() {
     auto side = [this](const char* name, const QString& text, const QString& tip = {}) {
         QPushButton* b = makeButton(name, text, tip);
         b->setFocusPolicy(Qt::ClickFocus);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
         return b;
     };
-    // The add buttons open the group, make, location and unit masters; those windows are not
-    // part of the program yet, so the buttons stay disabled and Insert adds nothing.
-    auto add = [&](const char* name, const QString& tip = {}) {
-        QPushButton* b = side(name, "+", tip);
-        b->setEnabled(false);
-        return b;
-    };
+    // The add buttons open the group, make, location and unit masters.
+    auto add = [&](const char* name, const QString& tip = {}) { return side(name, "+", tip); };
     // A look-up row: the ID and name boxes, their search ("...") and clear ("X") buttons and,
     // for a master, its add button.
     auto lookupRow = [&](const QString& label, QLineEdit* id, QLineEdit* name, QPushButton*& search,
@@ -152,6 +165,7 @@ void frmProductNormal::buildControls() {
         line(label, controls);
     };
 
+    group("Item", 0);
     txtRefName = box("txtRefName", 15, "Enter or Select Item Group ID");
     txtItemGrName = box("txtItemGrName", 50, "Enter Item Group Name");
     lookupRow("Item Group && Name", txtRefName, txtItemGrName, btnSearchGroup, "btnSearchGroup", btnItemGroup,
@@ -171,6 +185,7 @@ void frmProductNormal::buildControls() {
     txtLocationName = box("txtLocationName", 50, "Enter Locatin Name");
     lookupRow("Location  Id", txtLocationCode, txtLocationName, btnSearchLocation, "btnSearchLocation", btnLocationId,
               "btnLocationId", &btnLocationAdd, "btnLocationAdd");
+    group("Taxes", 0);
     txtVATTaxID = box("txtVATTaxID", 15, "Enter or Select  Vat ID");
     txtVATTaxName = box("txtVATTaxName", 50, "Enter or Select Vat Tax Name");
     lookupRow("VAT Tax", txtVATTaxID, txtVATTaxName, cmdSearchVATTax, "cmdSearchVATTax", cmdClearVATTax,
@@ -182,6 +197,7 @@ void frmProductNormal::buildControls() {
     txtCEDTaxID = box("txtCEDTaxID", 15, "Enter or Select Exise ID");
     txtCEDTaxName = box("txtCEDTaxName", 50, "Enter or Select Exise Name");
     lookupRow("Exise", txtCEDTaxID, txtCEDTaxName, cmdSearchExise, "cmdSearchExise", cmdClearExise, "cmdClearExise");
+    group("Units", 1);
     cmbItemBatchSerial = list("cmbItemBatchSerial", "Select Your Item Reference Type");
     cmbItemBatchSerial->addItem("None", 0);
     cmbItemBatchSerial->addItem("Batch No", 1);
@@ -201,6 +217,7 @@ void frmProductNormal::buildControls() {
     line("Base UOM", {cmbBaseUOM});
     txtBaseUOMQuantity = box("txtBaseUOMQuantity", 10, "Enter the Base Quantity", zero);
     line("Base Quantity", {txtBaseUOMQuantity});
+    group("Prices", 1);
     chkMasterPrice = check("chkMasterPrice", "Master Price", "Select Master Price  Required");
     line({}, {chkMasterPrice});
     txtItemUnitPrice = box("txtItemUnitPrice", 10, "Enter the Purchase Price", price);
@@ -216,6 +233,7 @@ void frmProductNormal::buildControls() {
     txtItemDiscountPercentage = box("txtItemDiscountPercentage", 6, "Enter the Discount Percentage", price);
     txtItemDiscountPercentage->setEnabled(false);
     line("Discount %", {txtItemDiscountPercentage});
+    group("Stock and Others", 2);
     chkStockrequired = check("chkStockrequired", "Stock Required", "Select Stock required");
     line({}, {chkStockrequired});
     txtMinimumStock = box("txtMinimumStock", 10, "Enter the Minimum Stock", zero);
@@ -244,9 +262,14 @@ void frmProductNormal::buildControls() {
     btnExit = makeButton("btnExit", "&Close", "Click here to Close this Window");
     chkExpDateRequired = check("chkExpDateRequired", "Expiry Date Required", "Select Stock required");
     auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{btnSave, btnNew, btnRemove, btnExit, chkExpDateRequired})
         buttons->addWidget(w);
-    grid->addLayout(buttons, row, 0, 1, 4);
+    for (QVBoxLayout* column : columns)
+        column->addStretch();
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(across);
+    window->addLayout(buttons);
 
     // Typing rules: no quote in the item ID and name, which are typed in capitals; numbers in
     // the price, percentage, stock, sub-quantity and decimal-digit boxes.

@@ -6,12 +6,12 @@
 #include "core/MasterWindow.h"
 #include "masters/ItemStore.h"
 
+#include <QPushButton>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 class frmProductNormal : public quillora::MasterWindow {
     Q_OBJECT
@@ -58,6 +58,25 @@ public:
     void btnExit_Click();
     void chkDiscountAvailable_Click();
     void chkExpDateRequired_Click();
+    // The buttons beside the look-up boxes, whose look-up pairs run their clicks: search, clear
+    // and add (the group, make or location master, whose new entry comes back into the pair).
+    void btnSearchGroup_Click() { btnSearchGroup->click(); }
+    void btnItemGroup_Click() { btnItemGroup->click(); }
+    void btnItemGrAdd_Click() { btnItemGrAdd->click(); }
+    void btnSerachItem_Click() { btnSerachItem->click(); }
+    void btnItemID_Click() { btnItemID->click(); }
+    void btnSearchItemMake_Click() { btnSearchItemMake->click(); }
+    void btnItemMakeId_Click() { btnItemMakeId->click(); }
+    void btnItemMakeAdd_Click() { btnItemMakeAdd->click(); }
+    void btnSearchLocation_Click() { btnSearchLocation->click(); }
+    void btnLocationId_Click() { btnLocationId->click(); }
+    void btnLocationAdd_Click() { btnLocationAdd->click(); }
+    void cmdSearchVATTax_Click() { cmdSearchVATTax->click(); }
+    void cmdClearVATTax_Click() { cmdClearVATTax->click(); }
+    void cmdSearchCSTTax_Click() { cmdSearchCSTTax->click(); }
+    void cmdClearCSTTax_Click() { cmdClearCSTTax->click(); }
+    void cmdSearchExise_Click() { cmdSearchExise->click(); }
+    void cmdClearExise_Click() { cmdClearExise->click(); }
     // The unit master, to add a unit: selected in both unit lists, or in the sub-unit list alone.
     void btnUOMAdd_Click();
     void btnSubUOMAdd_Click();

@@ -57,39 +57,60 @@ std::optional<QVariantMap> Read_Branch(Connection& c, int branchCode) {
     return numbering::Read_Row(c, QStringLiteral("SELECT * FROM BRANCHMASTER WHERE BranchCode = ?"), {branchCode});
 }
 
-BranchLists Read_BranchLists(Connection& c, int branchCode) {
-    BranchLists lists;
+QList<BranchComputer> Read_BranchComputers(Connection& c, int branchCode) {
+    QList<BranchComputer> computers;
     db::Recordset rs = c.query(
         QStringLiteral("SELECT ComputerName, ComputerIP, ComputerID, AutoLoad FROM BRANCHCOMPUTERS WHERE BranchCode = ?"),
         {branchCode});
     for (; !rs.eof(); rs.moveNext())
-        lists.computers.append({rs.getString(0), rs.getString(1), rs.getString(2), rs.getInt(3)});
-    rs = c.query(QStringLiteral("SELECT u.UserCode, u.UserName, u.LoginName FROM BRANCHUSERS b "
-                                "JOIN USERMASTER u ON u.UserCode = b.UserCode WHERE b.BranchCode = ?"),
-                 {branchCode});
-    for (; !rs.eof(); rs.moveNext())
-        lists.users.append({rs.getInt(0), rs.getString(1), rs.getString(2)});
-    rs = c.query(QStringLiteral("SELECT b.GodownCode, g.GodownID, g.GodownName, b.IsActive FROM BRANCHGODOWNS b "
-                                "LEFT JOIN GODOWNMASTER g ON g.GodownCode = b.GodownCode WHERE b.BranchCode = ?"),
-                 {branchCode});
-    for (; !rs.eof(); rs.moveNext())
-        lists.godowns.append({rs.getInt(0), rs.getString(1), rs.getString(2), rs.getInt(3)});
-    return lists;
+        computers.append({rs.getString(0), rs.getString(1), rs.getString(2), rs.getInt(3)});
+    return computers;
 }
 
-int Insert_Branch(Connection& c, const BranchValues& branch) {
+QList<BranchUser> Read_BranchUsers(Connection& c, int branchCode) {
+    QList<BranchUser> users;
+    db::Recordset rs = c.query(QStringLiteral("SELECT u.UserCode, u.UserName, u.LoginName FROM BRANCHUSERS b "
+                                              "JOIN USERMASTER u ON u.UserCode = b.UserCode WHERE b.BranchCode = ?"),
+                               {branchCode});
+    for (; !rs.eof(); rs.moveNext())
+        users.append({rs.getInt(0), rs.getString(1), rs.getString(2)});
+    return users;
+}
+
+QList<BranchListGodown> Read_BranchGodowns(Connection& c, int branchCode) {
+    QList<BranchListGodown> godowns;
+    db::Recordset rs = c.query(QStringLiteral("SELECT b.GodownCode, g.GodownID, g.GodownName, b.IsActive FROM BRANCHGODOWNS b "
+                                              "LEFT JOIN GODOWNMASTER g ON g.GodownCode = b.GodownCode "
+                                              "WHERE b.BranchCode = ?"),
+                               {branchCode});
+    for (; !rs.eof(); rs.moveNext())
+        godowns.append({rs.getInt(0), rs.getString(1), rs.getString(2), rs.getInt(3)});
+    return godowns;
+}
+
+int Gen_BranchCode(Connection& c) {
+    masters::LockCodes(c, QStringLiteral("BRANCHMASTER"));
+    return masters::NextCode(c, QStringLiteral("BRANCHMASTER"), QStringLiteral("BranchCode"));
+}
+
+int INSERT_DATA(Connection& c, const BranchValues& branch) {
     QStringList columns;
     db::Params values;
     commonValues(branch, columns, values);
+    const int code = Gen_BranchCode(c);
     const int user = Public_Dec::gUserCode;
-    columns << QStringLiteral("BranchGreeting") << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime")
-            << QStringLiteral("ModifiedUserCode") << QStringLiteral("ApprovedBy") << QStringLiteral("ActiveStatus")
-            << QStringLiteral("StatusDoneBy");
-    values << QStringLiteral("0") << user << now() << 0 << user << 1 << user;
-    return masters::InsertWithNextCode(c, QStringLiteral("BRANCHMASTER"), QStringLiteral("BranchCode"), columns, values);
+    columns << QStringLiteral("BranchCode") << QStringLiteral("BranchGreeting") << QStringLiteral("CreatedUserCode")
+            << QStringLiteral("CreatedDateTime") << QStringLiteral("ModifiedUserCode") << QStringLiteral("ApprovedBy")
+            << QStringLiteral("ActiveStatus") << QStringLiteral("StatusDoneBy");
+    values << code << QStringLiteral("0") << user << now() << 0 << user << 1 << user;
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    c.execute(QStringLiteral("INSERT INTO BRANCHMASTER (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')), values);
+    return code;
 }
 
-bool Update_Branch(Connection& c, int branchCode, const BranchValues& branch) {
+bool UPDATE_DATA(Connection& c, int branchCode, const BranchValues& branch) {
     QStringList columns;
     db::Params values;
     commonValues(branch, columns, values);
@@ -101,17 +122,24 @@ bool Update_Branch(Connection& c, int branchCode, const BranchValues& branch) {
     return c.execute(QStringLiteral("UPDATE BRANCHMASTER SET %1 WHERE BranchCode = ?").arg(sets.join(',')), values) > 0;
 }
 
-void Save_BranchLists(Connection& c, int branchCode, const BranchLists& lists) {
-    for (const char* table : {"BRANCHCOMPUTERS", "BRANCHUSERS", "BRANCHGODOWNS"})
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE BranchCode = ?").arg(QLatin1String(table)), {branchCode});
-    for (const BranchComputer& pc : lists.computers)
+void Save_BranchComputer(Connection& c, int branchCode, const QList<BranchComputer>& computers) {
+    c.execute(QStringLiteral("DELETE FROM BRANCHCOMPUTERS WHERE BranchCode = ?"), {branchCode});
+    for (const BranchComputer& pc : computers)
         c.execute(QStringLiteral("INSERT INTO BRANCHCOMPUTERS (BranchCode, ComputerName, ComputerIP, ComputerID, AutoLoad) "
                                  "VALUES (?, ?, ?, ?, ?)"),
                   {branchCode, TextValue(pc.ComputerName), TextValue(pc.ComputerIP), TextValue(pc.ComputerID), pc.AutoLoad});
-    for (const BranchUser& user : lists.users)
+}
+
+void Save_BranchUsers(Connection& c, int branchCode, const QList<BranchUser>& users) {
+    c.execute(QStringLiteral("DELETE FROM BRANCHUSERS WHERE BranchCode = ?"), {branchCode});
+    for (const BranchUser& user : users)
         c.execute(QStringLiteral("INSERT INTO BRANCHUSERS (BranchCode, UserCode, IsActive) VALUES (?, ?, 1)"),
                   {branchCode, user.UserCode});
-    for (const BranchListGodown& godown : lists.godowns)
+}
+
+void Save_BranchGodowns(Connection& c, int branchCode, const QList<BranchListGodown>& godowns) {
+    c.execute(QStringLiteral("DELETE FROM BRANCHGODOWNS WHERE BranchCode = ?"), {branchCode});
+    for (const BranchListGodown& godown : godowns)
         c.execute(QStringLiteral("INSERT INTO BRANCHGODOWNS (BranchCode, GodownCode, IsActive) VALUES (?, ?, ?)"),
                   {branchCode, godown.GodownCode, godown.IsActive});
 }

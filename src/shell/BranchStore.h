@@ -43,16 +43,25 @@ struct BranchLists {
 
 // Every column of the branch by name (lower case); nullopt when there is none.
 std::optional<QVariantMap> Read_Branch(db::Connection& c, int branchCode);
-// The branch's computers, users (those still in USERMASTER) and godowns.
-BranchLists Read_BranchLists(db::Connection& c, int branchCode);
+// The branch's computers, users (those still in USERMASTER) and godowns (ID and name empty
+// for a godown that is gone).
+QList<BranchComputer> Read_BranchComputers(db::Connection& c, int branchCode);
+QList<BranchUser> Read_BranchUsers(db::Connection& c, int branchCode);
+QList<BranchListGodown> Read_BranchGodowns(db::Connection& c, int branchCode);
 
-// Adds the branch under the next code (the highest plus 1), drawn by the insert itself inside
-// the caller's transaction, and returns the code.
-int Insert_Branch(db::Connection& c, const BranchValues& branch);
+// The code of a new branch: the highest plus 1. It must be drawn inside the transaction that
+// inserts the branch: the drawing is serialised until that transaction ends.
+int Gen_BranchCode(db::Connection& c);
+// Adds the branch under a code drawn by Gen_BranchCode and returns the code (inside the
+// caller's transaction).
+int INSERT_DATA(db::Connection& c, const BranchValues& branch);
 // Rewrites the branch; false when there is no such branch.
-bool Update_Branch(db::Connection& c, int branchCode, const BranchValues& branch);
-// Replaces the branch's three lists (inside the caller's transaction).
-void Save_BranchLists(db::Connection& c, int branchCode, const BranchLists& lists);
+bool UPDATE_DATA(db::Connection& c, int branchCode, const BranchValues& branch);
+// Each replaces one of the branch's lists (inside the caller's transaction, after the branch
+// row is written).
+void Save_BranchComputer(db::Connection& c, int branchCode, const QList<BranchComputer>& computers);
+void Save_BranchUsers(db::Connection& c, int branchCode, const QList<BranchUser>& users);
+void Save_BranchGodowns(db::Connection& c, int branchCode, const QList<BranchListGodown>& godowns);
 
 enum class BranchRemoval { Removed, NotFound, SignedIn, InUse };
 // Removes the branch with its lists and authorisation rows, unless it is the branch signed in

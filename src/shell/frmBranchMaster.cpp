@@ -2,7 +2,11 @@
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "core/Typing.h"
+#include "masters/frmAreaMaster.h"
+#include "masters/frmStateMaster.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "sales/common/frmGodown.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,6 +26,11 @@ using quillora::ui::Icon;
 namespace {
 
 const QString kFormName = QStringLiteral("frmBranchMaster");
+
+template <class W>
+QWidget* masterWindow() {
+    return &quillora::ui::WindowRegistry::single<W>();
+}
 
 // The boxes of the branch record and the columns they hold.
 constexpr std::pair<const char*, const char*> kRecordBoxes[] = {
@@ -146,7 +155,6 @@ void frmBranchMaster::buildControls() {
 
     auto* left = new QVBoxLayout;
     left->addLayout(record);
-    left->addWidget(statutory);
     auto* godowns = new QGroupBox(QStringLiteral("Godowns"), this);
     auto* g = new QGridLayout(godowns);
     g->addWidget(new QLabel(QStringLiteral("Godown Name"), godowns), 0, 0);
@@ -171,6 +179,7 @@ void frmBranchMaster::buildControls() {
     left->addWidget(godowns);
 
     auto* right = new QVBoxLayout;
+    right->addWidget(statutory);
     auto* computers = new QGridLayout;
     const char* computerBoxes[][2] = {
         {"Computer ID", "txtComputerID"}, {"Computer IP", "txtComputerIP"}, {"Computer Name", "txtComputerName"}};
@@ -221,7 +230,7 @@ void frmBranchMaster::Clear_Fields() {
 void frmBranchMaster::btnNew_Click() {
     run(QStringLiteral("btnNew_Click"), [this] {
         mlngBranchCode = 0; // the code of a new branch is drawn by its save
-        Restore_Lists({});
+        clearLists();
         Clear_Fields();
         glngStateCode = 0;
         mlngAreaCode = 0;
@@ -272,12 +281,14 @@ void frmBranchMaster::btnSave_Click() {
         const bool saved = saveInTransaction(
             QStringLiteral("btnSave_Click"),
             [&]() -> std::optional<Saved> {
-                const int code = adding ? Insert_Branch(gADOConnection, branch) : mlngBranchCode;
-                if (!adding && !Update_Branch(gADOConnection, code, branch)) {
+                const int code = adding ? INSERT_DATA(gADOConnection, branch) : mlngBranchCode;
+                if (!adding && !UPDATE_DATA(gADOConnection, code, branch)) {
                     missing = true;
                     return std::nullopt;
                 }
-                Save_BranchLists(gADOConnection, code, lists);
+                Save_BranchComputer(gADOConnection, code, lists.computers);
+                Save_BranchUsers(gADOConnection, code, lists.users);
+                Save_BranchGodowns(gADOConnection, code, lists.godowns);
                 return Saved{code, branch.texts.value(QStringLiteral("BranchName")).toString(), adding};
             },
             QStringLiteral("The Branch clashes with one another computer saved at the same moment; nothing was saved"),
@@ -356,7 +367,9 @@ void frmBranchMaster::Restore_Branch() {
             mlngSelGodownCode = mlngDefaultGodownCode;
             chkGodownSelectionReqOnSales->setChecked(row->value(QStringLiteral("godownselectionrequiredonsales")).toInt() == 1);
         }
-        Restore_Lists(Read_BranchLists(gADOConnection, mlngBranchCode));
+        Restore_BranchComputer();
+        Restore_BranchUsers();
+        Restore_BranchGodowns();
     });
 }
 
@@ -392,7 +405,8 @@ void frmBranchMaster::txtBranchID_LostFocus() {
 
 void frmBranchMaster::addPairs() {
     const auto warnPair = [this](const char* id, const char* name, int* code, const char* table, const char* word,
-                                 QPushButton* search, QPushButton* clear, QPushButton* add) {
+                                 QPushButton* search, QPushButton* clear, QPushButton* add,
+                                 std::function<QWidget*()> master) {
         const QString w = QLatin1String(word);
         return &addLookupPair({.idBox = box(QLatin1String(id)), .nameBox = box(QLatin1String(name)), .code = code,
                                .lookup = {QLatin1String(table), w + QStringLiteral("Code"), w + QStringLiteral("ID"),
@@ -402,17 +416,18 @@ void frmBranchMaster::addPairs() {
                                .missing = QStringLiteral(" ID Not Available in %1Master ! \rPlease Insert the ID Info "
                                                          "in %1Master ")
                                               .arg(w),
-                               .icon = Icon::Critical, .title = QStringLiteral("Warning")});
+                               .icon = Icon::Critical, .title = QStringLiteral("Warning"),
+                               .addWindow = std::move(master)});
     };
     m_state = warnPair("txtStateID", "txtStateName", &glngStateCode, "STATEMASTER", "State", btnSearchState, btnStateID,
-                       btnAddState);
+                       btnAddState, &masterWindow<frmStateMaster>);
     m_area = warnPair("txtAreaID", "txtAreaName", &mlngAreaCode, "AREAMASTER", "Area", btnSearchArea, btnAreaID,
-                      btnAddArea);
+                      btnAddArea, &masterWindow<frmAreaMaster>);
     // A default godown is set through its look-up alone: its ID box is not resolved when left.
     m_defaultGodown = &addLookupPair(
         {.idBox = box("txtDefaultGodownId"), .nameBox = box("txtDefaultGodownName"), .code = &mlngDefaultGodownCode,
          .lookup = {QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownCode"), QStringLiteral("GodownID"),
                     QStringLiteral("GodownName"), {}},
          .idBeforeName = true, .search = btnSearchDefaultGodown, .clear = btnClearDefaultGodown,
-         .add = btnAddDefaultGodown, .typed = LookupPair::Typed::IdOnly});
+         .add = btnAddDefaultGodown, .typed = LookupPair::Typed::IdOnly, .addWindow = &masterWindow<frmGodown>});
 }

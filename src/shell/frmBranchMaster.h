@@ -53,20 +53,30 @@ public:
 
     // ---- the lists ----
     void cmdAdd_Click();
+    // True (after its message) when the list holds this computer already.
+    bool IsExistComputer(const QString& ip, const QString& id) const;
     void cmdRemove_Click();
     void lvwBranchComputer_Click();
     void Clear_ItemDetails();
     void txtUserName_KeyDown();
+    void cmdSearchUser_Click();
     void cmdAddUser_Click();
     void cmdRemoveUser_Click();
     void lvwBranchUsers_Click();
     void txtGodownID_KeyDown();
+    void btnSearchGodown_Click();
+    // The godown master, to add a godown that the list then takes.
+    void btnAddGodown_Click();
     void cmdAddGodown_Click();
     void cmdRemoveGodown_Click();
     void lvwGodown_Click();
     void Clear_GodownDetails();
     void Arrange_SerialNoGodown();
     bool Check_ExistGodown() const;
+    // The lists as saved for mlngBranchCode.
+    void Restore_BranchComputer();
+    void Restore_BranchUsers();
+    void Restore_BranchGodowns();
 
     int mlngBranchCode = 0;
     int mlngAreaCode = 0;
@@ -84,7 +94,7 @@ private:
     void wireLists();
     quillora::shell::BranchValues typedBranch() const;
     quillora::shell::BranchLists typedLists() const;
-    void Restore_Lists(const quillora::shell::BranchLists& lists);
+    void clearLists();
     void addPairs();
 
     const LookupPair* m_state = nullptr; // the process-wide state code

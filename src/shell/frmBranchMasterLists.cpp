@@ -1,8 +1,11 @@
 // The three lists of the branch master: the computers registered for the branch, the users
 // who may work in it and the godowns it works with. They are saved with the branch record.
+#include "core/MasterHost.h"
 #include "core/Public_Dec.h"
 #include "core/Typing.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/WindowRegistry.h"
+#include "sales/common/frmGodown.h"
 #include "shell/frmBranchMaster.h"
 
 #include <QCheckBox>
@@ -27,6 +30,8 @@ enum GodownColumn { GodownCode = 1, GodownId, GodownName, GodownBranchCode, Godo
 ListView* makeList(QWidget* parent, const char* name, std::initializer_list<std::pair<const char*, int>> columns) {
     auto* list = new ListView(parent);
     list->setObjectName(QLatin1String(name));
+    // Three lists share the window: each shows a few rows and scrolls, so the window fits the screen.
+    list->setMaximumHeight(list->fontMetrics().height() * 8);
     for (const auto& [heading, twips] : columns)
         list->addColumnHeader(QLatin1String(heading), twips);
     return list;
@@ -77,7 +82,6 @@ void frmBranchMaster::buildLists() {
     btnClearLocation->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     btnAddGodown = makeButton("btnAddGodown", QString(), QStringLiteral("Click here to Add Godown"));
     btnAddGodown->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    btnAddGodown->setEnabled(false); // the godown master is another window, not yet in the program
     for (QPushButton* b : {cmdSearchUser, btnSearchGodown, btnClearLocation, btnAddGodown})
         b->setFocusPolicy(Qt::NoFocus);
     lvwBranchComputer = makeList(this, "lvwBranchComputer",
@@ -94,11 +98,12 @@ void frmBranchMaster::wireLists() {
     connect(cmdAdd, &QPushButton::clicked, this, &frmBranchMaster::cmdAdd_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmBranchMaster::cmdRemove_Click);
     connect(lvwBranchComputer, &QTreeWidget::itemClicked, this, &frmBranchMaster::lvwBranchComputer_Click);
-    connect(cmdSearchUser, &QPushButton::clicked, this, &frmBranchMaster::txtUserName_KeyDown);
+    connect(cmdSearchUser, &QPushButton::clicked, this, &frmBranchMaster::cmdSearchUser_Click);
     connect(cmdAddUser, &QPushButton::clicked, this, &frmBranchMaster::cmdAddUser_Click);
     connect(cmdRemoveUser, &QPushButton::clicked, this, &frmBranchMaster::cmdRemoveUser_Click);
     connect(lvwBranchUsers, &QTreeWidget::itemClicked, this, &frmBranchMaster::lvwBranchUsers_Click);
-    connect(btnSearchGodown, &QPushButton::clicked, this, &frmBranchMaster::txtGodownID_KeyDown);
+    connect(btnSearchGodown, &QPushButton::clicked, this, &frmBranchMaster::btnSearchGodown_Click);
+    connect(btnAddGodown, &QPushButton::clicked, this, &frmBranchMaster::btnAddGodown_Click);
     connect(btnClearLocation, &QPushButton::clicked, this, &frmBranchMaster::Clear_GodownDetails);
     connect(cmdAddGodown, &QPushButton::clicked, this, &frmBranchMaster::cmdAddGodown_Click);
     connect(cmdRemoveGodown, &QPushButton::clicked, this, &frmBranchMaster::cmdRemoveGodown_Click);
@@ -122,15 +127,11 @@ void frmBranchMaster::cmdAdd_Click() {
                 return;
         const QString ip = box("txtComputerIP")->text().trimmed();
         const QString id = box("txtComputerID")->text().trimmed();
-        ListItem* editing = mbooComputerEdit ? lvwBranchComputer->SelectedItem() : nullptr;
-        for (int i = 1; i <= lvwBranchComputer->count(); ++i) {
-            const ListItem* row = lvwBranchComputer->ListItems(i);
-            if (row != editing && row->SubItems(ComputerIP).trimmed() == ip && row->SubItems(ComputerID).trimmed() == id) {
-                Tell(QStringLiteral(" This Computer Details Already Exist In List"), Icon::Information, windowTitle());
-                box("txtComputerName")->setFocus();
-                return;
-            }
+        if (IsExistComputer(ip, id)) {
+            box("txtComputerName")->setFocus();
+            return;
         }
+        ListItem* editing = mbooComputerEdit ? lvwBranchComputer->SelectedItem() : nullptr;
         ListItem* row = editing ? editing : lvwBranchComputer->addListItem(QString::number(lvwBranchComputer->count() + 1));
         row->setSubItems(ComputerName, box("txtComputerName")->text());
         row->setSubItems(ComputerIP, ip);
@@ -139,6 +140,20 @@ void frmBranchMaster::cmdAdd_Click() {
         row->setSubItems(ComputerBranch, QString::number(mlngBranchCode));
         Clear_ItemDetails();
     });
+}
+
+// The list is what the save stores, so a computer is a duplicate of a row of the list (the row
+// being edited left out), not of a saved row: one removed from the list may be added again.
+bool frmBranchMaster::IsExistComputer(const QString& ip, const QString& id) const {
+    const ListItem* editing = mbooComputerEdit ? lvwBranchComputer->SelectedItem() : nullptr;
+    for (int i = 1; i <= lvwBranchComputer->count(); ++i) {
+        const ListItem* row = lvwBranchComputer->ListItems(i);
+        if (row != editing && row->SubItems(ComputerIP).trimmed() == ip && row->SubItems(ComputerID).trimmed() == id) {
+            Tell(QStringLiteral(" This Computer Details Already Exist In List"), Icon::Information, windowTitle());
+            return true;
+        }
+    }
+    return false;
 }
 
 void frmBranchMaster::cmdRemove_Click() {
@@ -193,6 +208,10 @@ void frmBranchMaster::txtUserName_KeyDown() {
         user->setProperty("LoginName", found.code < 1 ? QString() : found.id);
         gbooSubFormOpen = false;
     });
+}
+
+void frmBranchMaster::cmdSearchUser_Click() {
+    txtUserName_KeyDown();
 }
 
 void frmBranchMaster::cmdAddUser_Click() {
@@ -267,6 +286,23 @@ void frmBranchMaster::txtGodownID_KeyDown() {
         box("txtGodownName")->setText(found.name);
         mlngSelGodownCode = found.code;
         box("txtGodownName")->setFocus();
+    });
+}
+
+void frmBranchMaster::btnSearchGodown_Click() {
+    txtGodownID_KeyDown();
+}
+
+// A godown added in the godown master is the one to add to the list.
+void frmBranchMaster::btnAddGodown_Click() {
+    run(QStringLiteral("btnAddGodown_Click"), [this] {
+        if (const std::optional<quillora::AddedMaster> added =
+                quillora::ShowMasterModally(quillora::ui::WindowRegistry::single<frmGodown>(), this)) {
+            box("txtGodownID")->setText(added->id);
+            box("txtGodownName")->setText(added->name);
+            mlngSelGodownCode = added->code;
+        }
+        box("txtGodownID")->setFocus();
     });
 }
 
@@ -370,11 +406,18 @@ BranchLists frmBranchMaster::typedLists() const {
     return lists;
 }
 
-void frmBranchMaster::Restore_Lists(const BranchLists& lists) {
+void frmBranchMaster::clearLists() {
+    for (ListView* list : {lvwBranchComputer, lvwBranchUsers, lvwGodown})
+        list->Clear();
+    mbooComputerEdit = mbooUserEdit = mbooGodownEdit = false;
+    cmdAdd->setText(QStringLiteral("Add"));
+}
+
+void frmBranchMaster::Restore_BranchComputer() {
     lvwBranchComputer->Clear();
-    lvwBranchUsers->Clear();
-    lvwGodown->Clear();
-    for (const BranchComputer& pc : lists.computers) {
+    mbooComputerEdit = false;
+    cmdAdd->setText(QStringLiteral("Add"));
+    for (const BranchComputer& pc : Read_BranchComputers(gADOConnection, mlngBranchCode)) {
         ListItem* row = lvwBranchComputer->addListItem(QString::number(lvwBranchComputer->count() + 1));
         row->setSubItems(ComputerName, pc.ComputerName);
         row->setSubItems(ComputerIP, pc.ComputerIP);
@@ -382,13 +425,23 @@ void frmBranchMaster::Restore_Lists(const BranchLists& lists) {
         row->setSubItems(AutoLoad, QString::number(pc.AutoLoad));
         row->setSubItems(ComputerBranch, QString::number(mlngBranchCode));
     }
-    for (const BranchUser& user : lists.users) {
+}
+
+void frmBranchMaster::Restore_BranchUsers() {
+    lvwBranchUsers->Clear();
+    mbooUserEdit = false;
+    for (const BranchUser& user : Read_BranchUsers(gADOConnection, mlngBranchCode)) {
         ListItem* row = lvwBranchUsers->addListItem(QString::number(lvwBranchUsers->count() + 1));
         row->setSubItems(UserName, user.UserName);
         row->setSubItems(LoginName, user.LoginName);
         row->setSubItems(UserCode, QString::number(user.UserCode));
     }
-    for (const BranchListGodown& godown : lists.godowns) {
+}
+
+void frmBranchMaster::Restore_BranchGodowns() {
+    lvwGodown->Clear();
+    mbooGodownEdit = false;
+    for (const BranchListGodown& godown : Read_BranchGodowns(gADOConnection, mlngBranchCode)) {
         ListItem* row = lvwGodown->addListItem(QString::number(lvwGodown->count() + 1));
         row->setSubItems(GodownCode, QString::number(godown.GodownCode));
         row->setSubItems(GodownId, godown.GodownID);
@@ -398,6 +451,4 @@ void frmBranchMaster::Restore_Lists(const BranchLists& lists) {
         row->setSubItems(GodownBranchName, box("txtBranchName")->text());
         row->setSubItems(ActiveStatus, QString::number(godown.IsActive));
     }
-    mbooComputerEdit = mbooUserEdit = mbooGodownEdit = false;
-    cmdAdd->setText(QStringLiteral("Add"));
 }

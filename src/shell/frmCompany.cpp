@@ -2,6 +2,9 @@
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "core/Typing.h"
+#include "masters/frmAreaMaster.h"
+#include "masters/frmStateMaster.h"
+#include "platform/ui/WindowRegistry.h"
 #include "shell/CompanyStore.h"
 
 #include <QGridLayout>
@@ -78,7 +81,8 @@ frmCompany::frmCompany(QWidget* parent) : MasterWindow(kFormName, QStringLiteral
     connect(btnSave, &QPushButton::clicked, this, &frmCompany::btnSave_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmCompany::btnExit_Click);
     const auto pair = [this](const char* id, const char* name, int* code, const char* table, const char* word,
-                             QPushButton* search, QPushButton* clear, QPushButton* add) {
+                             QPushButton* search, QPushButton* clear, QPushButton* add,
+                             std::function<QWidget*()> master) {
         const QString t = QLatin1String(table);
         const QString w = QLatin1String(word);
         return &addLookupPair({.idBox = box(QLatin1String(id)), .nameBox = box(QLatin1String(name)), .code = code,
@@ -89,11 +93,13 @@ frmCompany::frmCompany(QWidget* parent) : MasterWindow(kFormName, QStringLiteral
                                .missing = QStringLiteral(" ID Not Available in %1Master ! \rPlease Insert the ID Info "
                                                          "in %1Master ")
                                               .arg(w),
-                               .icon = Icon::Critical, .title = QStringLiteral("Warning")});
+                               .icon = Icon::Critical, .title = QStringLiteral("Warning"),
+                               .addWindow = std::move(master)});
     };
     m_state = pair("txtStateID", "txtStateName", &glngStateCode, "STATEMASTER", "State", btnSearchState, btnStateID,
-                   btnAddState);
-    m_area = pair("txtAreaID", "txtAreaName", &mlngAreaCode, "AREAMASTER", "Area", btnSearchArea, btnAreaID, btnAddArea);
+                   btnAddState, [] { return static_cast<QWidget*>(&quillora::ui::WindowRegistry::single<frmStateMaster>()); });
+    m_area = pair("txtAreaID", "txtAreaName", &mlngAreaCode, "AREAMASTER", "Area", btnSearchArea, btnAreaID, btnAddArea,
+                  [] { return static_cast<QWidget*>(&quillora::ui::WindowRegistry::single<frmAreaMaster>()); });
     for (const Field& f : kFields) {
         QLineEdit* edit = box(QLatin1String(f.box));
         if (f.handling == UpperOnLeave)

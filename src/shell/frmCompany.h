@@ -4,6 +4,7 @@
 #include "core/MasterWindow.h"
 
 #include <QHash>
+#include <QPushButton>
 
 class QLineEdit;
 
@@ -31,6 +32,11 @@ public:
     // F2 in the ID box, or the search button beside it: the look-up of the state or the area.
     void txtStateID_KeyDown() { lookUpPair(*m_state); }
     void txtAreaID_KeyDown() { lookUpPair(*m_area); }
+    // The buttons beside the boxes; the look-up pairs run their clicks.
+    void btnAddState_Click() { btnAddState->click(); }
+    void btnSearchArea_Click() { btnSearchArea->click(); }
+    void btnAreaID_Click() { btnAreaID->click(); }
+    void btnAddArea_Click() { btnAddArea->click(); }
 
     int mlngAreaCode = 0;
 

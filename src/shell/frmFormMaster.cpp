@@ -260,20 +260,17 @@ void frmFormMaster::btnRemove_Click() {
                 (noDescription ? txtDescription : txtFormName)->setFocus();
             return;
         }
-        if (!checkAdminType(kAccessDenied, windowTitle()) || !checkRight(4))
+        // Only an administrator changes the register; the right comes next, with the rest of the delete.
+        if (!checkAdminType(kAccessDenied, windowTitle()))
             return;
-        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to Remove this Form!!"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question) != quillora::ui::Answer::Yes) {
-            Tell(QStringLiteral("Deletion Ignored!"), Icon::Information);
-            if (active)
-                txtDescription->setFocus();
+        QWidget* focus = active ? txtDescription : nullptr;
+        if (!removeEntry({.code = m_formCode,
+                          .nothing = {QStringLiteral("This Form is not registered"), Icon::Information, {}, focus},
+                          .question = QStringLiteral("Are you sure to Remove this Form!!"),
+                          .ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, focus},
+                          .remove = [](quillora::db::Connection& c, int code) { Remove_Form(c, code); },
+                          .done = {QStringLiteral("Form Master Removed!!"), Icon::Critical}}))
             return;
-        }
-        if (m_formCode == 0 ||
-            !deleteInTransaction(QStringLiteral("btnRemove_Click"), m_formCode,
-                                 [this] { Remove_Form(gADOConnection, m_formCode); }))
-            return;
-        Tell(QStringLiteral("Form Master Removed!!"), Icon::Critical);
         btnNew_Click();
     });
 }

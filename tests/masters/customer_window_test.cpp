@@ -27,11 +27,11 @@ TEST_F(CustomerWindowTest, OpeningShowsTheCompanyStateAndTheFirstEntryOfEveryLis
     EXPECT_EQ(w->box("txtNoOfOutStandingBillsAllowed")->text(), "0");
     EXPECT_FALSE(w->btnRemove->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM USERACTIONS WHERE FormName = 'frmCustomer' AND UserAction = 1"), 1);
-    // The Add buttons open their masters; the price and discount lists' only move the caret.
-    EXPECT_TRUE(w->button("btnAddArea")->isEnabled());
-    EXPECT_TRUE(w->button("cmbSalesPersonInsert")->isEnabled()) << "the salesman master adds one";
-    EXPECT_TRUE(w->button("btnAddCustomerGroup")->isEnabled()) << "the customer group master adds one";
-    EXPECT_TRUE(w->button("btnAddPriceList")->isEnabled());
+    // Every Add button opens its master (customer_add_master_test.cpp).
+    for (const char* add : {"btnAddCustomerGroup", "btnAddState", "btnCountryInsert", "btnAddArea", "btnTaxFormInsert",
+                            "btnLogisticAdd", "cmbSalesPersonInsert", "btnAddSalesType", "btnAddPriceList",
+                            "btnAddDiscountList", "cmdAddSalesAccount", "cmdCustomerAccount"})
+        EXPECT_TRUE(w->button(add)->isEnabled()) << add;
 }
 
 TEST_F(CustomerWindowTest, AddingACustomerStoresItWithItsOwnLedgerAccount) {

@@ -1,6 +1,7 @@
 // The company row and the branch records with their lists, as the set-up windows store them.
 #include "shell/BranchStore.h"
 #include "shell/CompanyStore.h"
+#include "support/ConcurrentAdds.h"
 #include "support/TestDb.h"
 
 using namespace quillora;
@@ -21,6 +22,12 @@ protected:
     }
     static BranchLists lists() {
         return {{{"TILL 1", "10.0.0.1", "PC1", 1}}, {{1, "ADMIN", "ADMIN"}}, {{5, "", "", 1}}};
+    }
+    // The branch's three lists, saved as the window saves them.
+    void saveLists(int code, const BranchLists& l) {
+        Save_BranchComputer(db(), code, l.computers);
+        Save_BranchUsers(db(), code, l.users);
+        Save_BranchGodowns(db(), code, l.godowns);
     }
 };
 
@@ -50,8 +57,8 @@ TEST_F(CompanyBranchStoreTest, BranchWithItsListsIsOneSave) {
     int code = 0;
     {
         db::Transaction tx(db());
-        code = Insert_Branch(db(), branch("B2", "ANNEX"));
-        Save_BranchLists(db(), code, lists());
+        code = INSERT_DATA(db(), branch("B2", "ANNEX"));
+        saveLists(code, lists());
         tx.commit();
     }
     EXPECT_EQ(code, 2) << "the next code after the main branch";
@@ -59,32 +66,34 @@ TEST_F(CompanyBranchStoreTest, BranchWithItsListsIsOneSave) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value("branchgreeting").toString(), "0");
     EXPECT_EQ(row->value("activestatus").toInt(), 1);
-    BranchLists read = Read_BranchLists(db(), code);
-    ASSERT_EQ(read.computers.size(), 1);
-    EXPECT_EQ(read.computers[0].ComputerIP, "10.0.0.1");
-    ASSERT_EQ(read.users.size(), 1);
-    EXPECT_EQ(read.users[0].LoginName, "ADMIN");
-    ASSERT_EQ(read.godowns.size(), 1);
-    EXPECT_EQ(read.godowns[0].GodownID, "") << "a godown no longer in the master shows empty";
+    const QList<BranchComputer> computers = Read_BranchComputers(db(), code);
+    ASSERT_EQ(computers.size(), 1);
+    EXPECT_EQ(computers[0].ComputerIP, "10.0.0.1");
+    const QList<BranchUser> users = Read_BranchUsers(db(), code);
+    ASSERT_EQ(users.size(), 1);
+    EXPECT_EQ(users[0].LoginName, "ADMIN");
+    const QList<BranchListGodown> godowns = Read_BranchGodowns(db(), code);
+    ASSERT_EQ(godowns.size(), 1);
+    EXPECT_EQ(godowns[0].GodownID, "") << "a godown no longer in the master shows empty";
 
     // A list that fails half-way leaves the branch as it was.
     BranchLists twice = lists();
     twice.users.append(twice.users.first());
     {
         db::Transaction tx(db());
-        EXPECT_TRUE(Update_Branch(db(), code, branch("B2", "RENAMED")));
-        EXPECT_THROW(Save_BranchLists(db(), code, twice), db::DbError);
+        EXPECT_TRUE(UPDATE_DATA(db(), code, branch("B2", "RENAMED")));
+        EXPECT_THROW(saveLists(code, twice), db::DbError);
     }
     EXPECT_EQ(Read_Branch(db(), code)->value("branchname").toString(), "ANNEX");
-    EXPECT_EQ(Read_BranchLists(db(), code).computers.size(), 1);
+    EXPECT_EQ(Read_BranchComputers(db(), code).size(), 1);
 }
 
 TEST_F(CompanyBranchStoreTest, BranchInUseOrSignedInStays) {
     int code = 0;
     {
         db::Transaction tx(db());
-        code = Insert_Branch(db(), branch("B2", "ANNEX"));
-        Save_BranchLists(db(), code, lists());
+        code = INSERT_DATA(db(), branch("B2", "ANNEX"));
+        saveLists(code, lists());
         tx.commit();
     }
     EXPECT_EQ(Remove_Branch(db(), 1), BranchRemoval::SignedIn);
@@ -98,6 +107,18 @@ TEST_F(CompanyBranchStoreTest, BranchInUseOrSignedInStays) {
     for (const char* table : {"BRANCHMASTER", "BRANCHCOMPUTERS", "BRANCHUSERS", "BRANCHGODOWNS", "FORMAUTHORISEMASTER"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BranchCode = ?").arg(QLatin1String(table)), {code}), 0)
             << table;
+}
+
+// Eight computers adding branches at the same moment: each save commits at its first try under
+// a code of its own.
+TEST_F(CompanyBranchStoreTest, BranchesAddedAtOnceByEightComputers) {
+    const auto adds = test::AddAtOnce(settings, 8, 20, [](db::Connection& c, int index) {
+        const int code = INSERT_DATA(c, branch(QStringLiteral("B%1").arg(index), QStringLiteral("BRANCH %1").arg(index)));
+        Save_BranchComputer(c, code, {{"TILL", "10.0.0.1", QStringLiteral("PC%1").arg(index), 0}});
+        return code;
+    });
+    test::ExpectEveryAddCommittedWithCodesFrom(adds, 2, 160);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BRANCHCOMPUTERS WHERE BranchCode > 1"), 160);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
         db().execute("INSERT INTO AREAMASTER (AreaCode, AreaName, AreaID) VALUES (7, 'TOWN', 'TW')");
     }
     void TearDown() override {
-        for (const char* name : {"frmCompany", "frmBranchMaster"})
+        for (const char* name : {"frmCompany", "frmBranchMaster", "frmStateMaster", "frmAreaMaster", "frmGodown"})
             if (QWidget* open = ui::WindowRegistry::find(QLatin1String(name))) {
                 ui::WindowRegistry::forget(open);
                 delete open;
@@ -79,6 +79,73 @@ TEST_F(SetupMasterTest, CompanySavesItsRowWithStateAndArea) {
     w->btnStateID->click();
     w->btnSave_Click();
     EXPECT_EQ(lastMessage(), "Enter the StateID");
+}
+
+// Each add button of the set-up windows opens its master; the entry saved there comes back
+// into the boxes beside the button. The masters name their boxes as the set-up windows do.
+struct SetupAdd {
+    const char* window;  // "frmCompany" or "frmBranchMaster"
+    const char* button;
+    const char* master;
+    const char* masterId;
+    const char* masterName;
+    const char* idBox; // of the set-up window
+    const char* nameBox;
+    const char* codeQuery; // the code of the new ID
+};
+
+TEST_F(SetupMasterTest, AddButtonsOpenTheirMastersAndTakeTheNewEntry) {
+    const SetupAdd cases[] = {
+        {"frmCompany", "btnAddState", "frmStateMaster", "txtStateID", "txtStateName", "txtStateID", "txtStateName",
+         "SELECT StateCode FROM STATEMASTER WHERE StateID = ?"},
+        {"frmCompany", "btnAddArea", "frmAreaMaster", "txtAreaID", "txtAreaName", "txtAreaID", "txtAreaName",
+         "SELECT AreaCode FROM AREAMASTER WHERE AreaID = ?"},
+        {"frmBranchMaster", "btnAddState", "frmStateMaster", "txtStateID", "txtStateName", "txtStateID",
+         "txtStateName", "SELECT StateCode FROM STATEMASTER WHERE StateID = ?"},
+        {"frmBranchMaster", "btnAddArea", "frmAreaMaster", "txtAreaID", "txtAreaName", "txtAreaID", "txtAreaName",
+         "SELECT AreaCode FROM AREAMASTER WHERE AreaID = ?"},
+        {"frmBranchMaster", "btnAddDefaultGodown", "frmGodown", "txtGodownID", "txtGodownName", "txtDefaultGodownId",
+         "txtDefaultGodownName", "SELECT GodownCode FROM GODOWNMASTER WHERE GodownID = ?"},
+        {"frmBranchMaster", "btnAddGodown", "frmGodown", "txtGodownID", "txtGodownName", "txtGodownID",
+         "txtGodownName", "SELECT GodownCode FROM GODOWNMASTER WHERE GodownID = ?"},
+    };
+    int round = 0;
+    for (const SetupAdd& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.button);
+        const QString id = QStringLiteral("N%1").arg(++round);
+        const QString name = QStringLiteral("NEW ENTRY %1").arg(round);
+        MasterWindow* window = QLatin1String(c.window) == QLatin1String("frmCompany")
+                                   ? static_cast<MasterWindow*>(&ui::WindowRegistry::single<frmCompany>())
+                                   : &ui::WindowRegistry::single<frmBranchMaster>();
+        QString opened;
+        prompts.onNextDialog([&](QDialog& host) {
+            auto* master = host.findChild<MasterWindow*>();
+            if (!master)
+                return host.result();
+            opened = master->formName();
+            master->findChild<QLineEdit*>(c.masterId)->setText(id);
+            master->findChild<QLineEdit*>(c.masterName)->setText(name);
+            master->findChild<QPushButton*>("btnSave")->click();
+            host.reject();
+            return host.result();
+        });
+        QPushButton* button = window->findChild<QPushButton*>(c.button);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+        EXPECT_EQ(opened, c.master);
+        const int code = count(c.codeQuery, {id});
+        EXPECT_NE(code, 0) << "saved in the master";
+        auto* idBox = window->findChild<QLineEdit*>(c.idBox);
+        EXPECT_EQ(idBox->text(), id);
+        EXPECT_EQ(window->findChild<QLineEdit*>(c.nameBox)->text(), name);
+        if (QLatin1String(c.button) == QLatin1String("btnAddGodown"))
+            EXPECT_EQ(static_cast<frmBranchMaster*>(window)->mlngSelGodownCode, code) << "ready to join the list";
+        if (QWidget* master = ui::WindowRegistry::find(QLatin1String(c.master))) {
+            ui::WindowRegistry::forget(master);
+            delete master;
+        }
+    }
 }
 
 // ---- branch master ----

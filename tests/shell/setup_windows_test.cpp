@@ -347,6 +347,12 @@ TEST_F(FormMasterTest, DeleteIsForType1UsersWithTheRight) {
     w->txtDescription->clear();
     w->btnRemove_Click();
     EXPECT_EQ(lastMessage(), "Description is Empty!!");
+    gUserType = 1;
+    w->btnNew_Click();
+    w->txtDescription->setText("Not Registered");
+    w->txtFormName->setText("frmNothing");
+    w->btnRemove_Click();
+    EXPECT_EQ(lastMessage(), "This Form is not registered") << "no question for a window that is not in the register";
     EXPECT_EQ(count("SELECT COUNT(*) FROM FORMMASTER"), 1);
 }
 
