@@ -9,3 +9,14 @@ CREATE TABLE GODOWNMASTER (
 );
 -- A godown ID names one godown, on a change as on an add.
 CREATE UNIQUE INDEX UX_GODOWNMASTER_ID ON GODOWNMASTER (GodownID) WHERE GodownID <> '';
+
+-- One row per saved godown transfer. EntryNumber is the number of the series alone; TransferNo is the
+-- number as stored on the transfer's two documents (with the series' prefix and suffix).
+CREATE TABLE GODOWNTRANSFERENTRY (
+    EntryNumber BIGINT NOT NULL,
+    EntryDate DATE NOT NULL,
+    BranchCode INTEGER NOT NULL,
+    FinyearCode INTEGER NOT NULL,
+    TransferNo CITEXT NOT NULL,
+    PRIMARY KEY (TransferNo, FinyearCode, BranchCode)
+);

@@ -130,10 +130,10 @@ SELECT GodownCode, ItemCode, SUM(Stock) AS Stock
 FROM VW_StockLotGodown
 GROUP BY GodownCode, ItemCode;
 
--- Stock per godown and lot prices; readers sum it by the price columns.
+-- Stock per godown and lot prices; readers sum it by the price columns (or by lot, PurchaseNo).
 CREATE VIEW Vw_GodownWiseRatestock AS
 SELECT V.GodownCode, D.GodownID AS GodownId, D.GodownName, V.ItemCode, V.ItemRefNo, V.ItemName,
-       V.ItemType, V.SaleRate, V.ItemRate, V.MRPPrice, V.DealerPrice, V.Stock, V.BranchCode
+       V.ItemType, V.SaleRate, V.ItemRate, V.MRPPrice, V.DealerPrice, V.Stock, V.BranchCode, V.PurchaseNo
 FROM VW_StockLotGodown V
 JOIN GODOWNMASTER D ON D.GodownCode = V.GodownCode;
 

@@ -1,5 +1,6 @@
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
+#include "core/ActionLog.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -62,15 +63,20 @@ bool Get_UserRights(const QString& formName, int rightNumber) {
 
 void User_Action(int userCode, const QString& formName, const QVariant& reference, int branchCode, int finYearCode,
                  int rightNumber) {
+    User_Action(gADOConnection, userCode, formName, reference, branchCode, finYearCode, rightNumber);
+}
+
+void User_Action(Connection& c, int userCode, const QString& formName, const QVariant& reference, int branchCode,
+                 int finYearCode, int rightNumber) {
     const auto insert = [&] {
-        gADOConnection.execute(
+        c.execute(
             QStringLiteral("INSERT INTO USERACTIONS (UserCode,UserAction,ActionDateTime,RefNumber,FormName,"
                            "FinYearCode,BranchCode) VALUES(?,?,?,?,?,?,?)"),
             {userCode, rightNumber, QDateTime::currentDateTime(), quillora::db::TextValue(reference.toString()), quillora::db::TextValue(formName),
              finYearCode, branchCode});
     };
     // Inside a save the action row belongs to the save: its failure fails the save.
-    if (gADOConnection.inTransaction())
+    if (c.inTransaction())
         insert();
     else
         guarded(QString(), QStringLiteral("User_Action"), insert);

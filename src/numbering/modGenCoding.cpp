@@ -31,12 +31,12 @@ QString documentCounter(const QString& name) {
 // Reads (or, with `update`, advances and reads back) one counter row. `columns` lists the
 // counter first; the WHERE clause holds the `?` markers bound from `key`.
 Recordset counterRow(const QString& table, const QString& counter, const QString& columns, const QString& where,
-                     const quillora::db::Params& key, bool update) {
+                     const quillora::db::Params& key, bool update, quillora::db::Connection& c = gADOConnection) {
     if (update)
-        return gADOConnection.query(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 RETURNING %4")
-                                        .arg(table, counter, where, columns),
-                                    key);
-    return gADOConnection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, table, where), key);
+        return c.query(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 RETURNING %4")
+                           .arg(table, counter, where, columns),
+                       key);
+    return c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, table, where), key);
 }
 
 QString padded(qint64 value, const QVariant& digits) {
@@ -69,6 +69,19 @@ QString Gen_Code(const QString& counterColumn, const QString& table, bool update
         number = (number + rs.getString(2)).trimmed();
     });
     return number;
+}
+
+QString Take_Code(quillora::db::Connection& c, const QString& counterColumn, qint64& plain) {
+    const QString col = documentCounter(counterColumn);
+    auto rs = counterRow(QStringLiteral("CODINGTRANS"), col, QStringLiteral("%1, %1Prefix, %1Suffix").arg(col),
+                         QStringLiteral("BranchCode = ? AND FinYearCode = ?"), {gBranchCode, gFinYearCode}, true, c);
+    if (rs.RecordCount() == 0)
+        throw DbError(3021, QStringLiteral("No number series %1 for branch %2 and year %3")
+                                .arg(col)
+                                .arg(gBranchCode)
+                                .arg(gFinYearCode));
+    plain = rs.getLong(0);
+    return (rs.getString(1).trimmed() + QString::number(plain) + rs.getString(2)).trimmed();
 }
 
 namespace {

@@ -14,6 +14,11 @@ namespace modGenCoding {
 // and year have no row. Sets gNextNumber to the plain number.
 QString Gen_Code(const QString& counterColumn, const QString& table, bool update);
 
+// The same number taken on `c` inside its transaction (never the "Sales" series, which pads):
+// prefix, number and suffix; `plain` gets the number alone. Throws when the branch and year have
+// no row, so that the caller's save stops.
+QString Take_Code(quillora::db::Connection& c, const QString& counterColumn, qint64& plain);
+
 // A sales bill's number from the series the settings choose: common, per counter or per sales type.
 QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries);
 // The per-counter series of COUNTERNUMBER.

@@ -28,6 +28,7 @@
 #include "numbering/frmNumberInitialize.h"
 #include "numbering/frmSalesTypeNumber.h"
 #include "sales/common/frmGodown.h"
+#include "sales/godown/frmGodownTransfer.h"
 #include "sales/invoice/frmSales.h"
 #include "settings/frmCommonControls.h"
 #include "settings/frmReportPrintControls.h"
@@ -112,7 +113,7 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuPurchaseEntry", "&Purchase Entry", Shown, "frmPurchase", None, Child, nullptr},
     {1, "mnuPurchaseReturnEntry", "Purchase &Return Entry", Shown, "frmPurchaseReturn", None, Child, nullptr},
     {1, "mnuEntryLine02", "-"},
-    {1, "mnuGodownTransferEntry", "Godown Transfer Entry", Shown, "frmGodownTransfer", Right1, Child, nullptr},
+    {1, "mnuGodownTransferEntry", "Godown Transfer Entry", Shown, "frmGodownTransfer", Right1, Child, single<frmGodownTransfer>},
     {1, "mnuEntryLine03", "-"},
     {1, "mnuAccountsEntry", "&Accounts Entry"},
     {2, "mnuReceipts", "Rec&eipts Entry", Shown, "frmReceiptEntry", None, OwnWindow, nullptr},

@@ -40,7 +40,27 @@ void fillCommon(frmGodownItems& d, const LineWindow& w, short kind, bool forEver
         d.lblBatchNo->setVisible(batch);
         d.lblBatchNo->setText(batch ? w.batchNo.trimmed() : QString());
     }
-    d.itemCode = int(Get_ItemCode(d.txtItemId->text()));
+    d.mlngItemCode = int(Get_ItemCode(d.txtItemId->text()));
+}
+
+// What the window's other lines take from each godown (stored unit), for the kinds that take stock out:
+// the rows of the item, of the line's batch when it has one, except those of the line itself (its rate).
+void otherLines(frmGodownItems& d, const LineWindow& w, short kind, int itemCode, const double* ownRate) {
+    d.takenByOtherLines.clear();
+    if (!w.lvwGodownItems || (kind != PurchaseReturn && kind != Sales && kind != Challan))
+        return;
+    Is_SubQty(itemCode);
+    const QString batch = d.lblBatchNo->text().trimmed();
+    const auto& list = *w.lvwGodownItems;
+    for (int i = 1; i <= list.count(); ++i) {
+        const auto& it = *list.ListItems(i);
+        if (leadingNumber(it.SubItems(1)) != itemCode || (ownRate && leadingNumber(it.SubItems(5)) == *ownRate) ||
+            (!batch.isEmpty() && it.SubItems(4).trimmed() != batch))
+            continue;
+        const double q = leadingNumber(it.SubItems(3));
+        d.takenByOtherLines[int(leadingNumber(it.SubItems(2)))] +=
+            gbooSubQty ? modSales::CONVERT_TO_SUBUOM(q, gintSubQuantity) : q;
+    }
 }
 
 // Shows the dialog; on OK with a quantity the window's quantity box takes it.
@@ -106,12 +126,15 @@ bool Godown_Add(LineWindow& w, bool lineEdit, short kind, bool exciseLine, int s
         d.chkMasterPrice->setChecked(false);
         if (kind == Sales) {
             d.lblSalesType->setText(invoice.salesTypeGodown);
-            if (modSales::Is_MasterPriceRequired(d.itemCode))
+            if (modSales::Is_MasterPriceRequired(d.mlngItemCode))
                 d.chkMasterPrice->setChecked(true);
             else if (rateModeFlag)
                 d.lblRateMode->setText(QString::number(leadingNumber(invoice.rateMode)));
         }
         d.setProperty("Tag", kind == Purchase ? QStringLiteral("1") : QString());
+        d.invoiceTag = invoice.tag;
+        d.invoiceNo = invoice.salesNo.trimmed();
+        otherLines(d, w, kind, d.mlngItemCode, nullptr);
         d.lblExiseDuty->setText(exciseLine ? QStringLiteral("EXISE") : QString());
         d.lblSuppCode->setText(exciseLine ? QString::number(supplier) : QStringLiteral("0"));
         return showAndAnswer(w);
@@ -151,10 +174,13 @@ bool Godown_Edit(LineWindow& w, bool lineEdit, int itemCode, double rate, const 
         fillCommon(d, w, kind, true);
         d.lblPrice->setText(QString::number(rate));
         d.setProperty("Tag", QString::number(kind));
+        d.invoiceTag = invoice.tag;
+        d.invoiceNo = invoice.salesNo.trimmed();
+        otherLines(d, w, kind, itemCode, &rate);
         bool masterPrice = false;
         if (kind == Sales) {
             d.lblSalesType->setText(invoice.salesTypeGodown);
-            masterPrice = modSales::Is_MasterPriceRequired(d.itemCode);
+            masterPrice = modSales::Is_MasterPriceRequired(d.mlngItemCode);
             d.chkMasterPrice->setChecked(masterPrice);
             if (!masterPrice) {
                 d.lblRateMode->setText(QString::number(leadingNumber(invoice.rateMode)));
