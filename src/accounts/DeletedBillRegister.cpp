@@ -28,7 +28,7 @@ const QColor kAmountLine(218, 244, 245);
 const QString kDay = QStringLiteral("dd/MM/yyyy");
 
 QString dayText(const QDate& date) { return date.isValid() ? date.toString(kDay) : QString(); }
-QString amount(double value) { return QString::number(value, 'f', 2); }
+QString registerAmount(double value) { return QString::number(value, 'f', 2); }
 
 } // namespace
 
@@ -227,7 +227,7 @@ void DeletedBillRegister::listAbstract() {
                                     rs.getString("PartyCode"),
                                     rs.getString("PartyRef"),
                                     rs.getString("PartyName"),
-                                    amount(rs.getDouble("NetAmount")),
+                                    registerAmount(rs.getDouble("NetAmount")),
                                     dayText(rs.getDate("DeletedDate")),
                                     rs.getString("DeletedTime"),
                                     rs.getString("UserName")};
@@ -244,7 +244,7 @@ void DeletedBillRegister::listDetail() {
         int serial = 1, lines = 0, line = 0, r = 1;
         QString previous;
         const auto billColumns = [&](int at) {
-            grid->setTextMatrix(at, 12, amount(rs.getDouble("NetAmount")));
+            grid->setTextMatrix(at, 12, registerAmount(rs.getDouble("NetAmount")));
             grid->setTextMatrix(at, 13, dayText(rs.getDate("DeletedDate")));
             grid->setTextMatrix(at, 14, rs.getString("DeletedTime"));
             grid->setTextMatrix(at, 15, rs.getString("UserName"));
@@ -264,7 +264,7 @@ void DeletedBillRegister::listDetail() {
                 QString::number(serial),      rs.getString("BillNo"),           dayText(rs.getDate("BillDate")),
                 rs.getString("PartyCode"),    rs.getString("PartyRef"),         rs.getString("PartyName"),
                 rs.getString("ItemCode"),     rs.getString("ItemRefNo"),        rs.getString("ItemName"),
-                rs.getString("ItemQuantity"), amount(rs.getDouble("ItemRate")), amount(rs.getDouble("ItemValue"))};
+                rs.getString("ItemQuantity"), registerAmount(rs.getDouble("ItemRate")), registerAmount(rs.getDouble("ItemValue"))};
             for (int c = 0; c < cells.size(); ++c)
                 grid->setTextMatrix(r, c, cells[c]);
             if (lines == 1) {

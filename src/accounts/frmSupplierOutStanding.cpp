@@ -17,7 +17,7 @@ using quillora::formatNumber;
 using quillora::leadingNumber;
 using quillora::ui::ListItem;
 
-const QString kForm = QStringLiteral("frmSupplierOutStanding");
+const QString kSupplierOutStandingForm = QStringLiteral("frmSupplierOutStanding");
 const QString k2 = QStringLiteral("0.00");
 constexpr int kAmount = 8; // the amount this voucher sets against the bill
 // Amounts are money: two of them agree when they differ by less than half a
@@ -33,7 +33,7 @@ QString plain(double value) { return quillora::db::Recordset::toString(value); }
 } // namespace
 
 frmSupplierOutStanding::frmSupplierOutStanding(QWidget* parent) : QDialog(parent) {
-    setObjectName(kForm);
+    setObjectName(kSupplierOutStandingForm);
     setWindowTitle(QStringLiteral("Supplier Out Standing"));
     lvwSupplier = new quillora::ui::ListView(this);
     lvwSupplier->setObjectName("lvwSupplier");
@@ -100,7 +100,7 @@ void frmSupplierOutStanding::openBox(ListItem& item, const QString& text) {
 }
 
 void frmSupplierOutStanding::lvwSupplier_Click() {
-    quillora::guarded(kForm, QStringLiteral("lvwSupplier_Click"), [&] {
+    quillora::guarded(kSupplierOutStandingForm, QStringLiteral("lvwSupplier_Click"), [&] {
         if (voucherAmount() <= 0)
             return;
         ListItem* item = lvwSupplier->SelectedItem();
@@ -112,7 +112,7 @@ void frmSupplierOutStanding::lvwSupplier_Click() {
 }
 
 void frmSupplierOutStanding::Form_KeyDown(int key) {
-    quillora::guarded(kForm, QStringLiteral("Form_KeyDown"), [&] {
+    quillora::guarded(kSupplierOutStandingForm, QStringLiteral("Form_KeyDown"), [&] {
         if (voucherAmount() <= 0 || (key != Qt::Key_Up && key != Qt::Key_Down) || lvwSupplier->count() == 0)
             return;
         const int rows = lvwSupplier->count();
@@ -136,7 +136,7 @@ void frmSupplierOutStanding::Form_KeyDown(int key) {
 void frmSupplierOutStanding::txtList_Change() {
     if (m_storing)
         return;
-    quillora::guarded(kForm, QStringLiteral("txtList_Change"), [&] {
+    quillora::guarded(kSupplierOutStandingForm, QStringLiteral("txtList_Change"), [&] {
         ListItem* item = lvwSupplier->SelectedItem();
         if (voucherAmount() <= 0 || !item)
             return;
@@ -175,7 +175,7 @@ void frmSupplierOutStanding::txtList_Change() {
 }
 
 void frmSupplierOutStanding::btnOk_Click() {
-    quillora::guarded(kForm, QStringLiteral("btnOk_Click"), [&] {
+    quillora::guarded(kSupplierOutStandingForm, QStringLiteral("btnOk_Click"), [&] {
         const double amount = voucherAmount();
         if (amount > 0) {
             double total = 0;

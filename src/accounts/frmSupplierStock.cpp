@@ -7,11 +7,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kForm = QStringLiteral("frmSupplierStock");
+const QString kSupplierStockForm = QStringLiteral("frmSupplierStock");
 }
 
 frmSupplierStock::frmSupplierStock(QWidget* parent) : QDialog(parent) {
-    setObjectName(kForm);
+    setObjectName(kSupplierStockForm);
     setWindowTitle(QStringLiteral("Supplier Stock"));
     lvwSupplier = new quillora::ui::ListView(this);
     lvwSupplier->setObjectName("lvwSupplier");
@@ -40,7 +40,7 @@ void frmSupplierStock::lvwSupplier_ItemCheck(quillora::ui::ListItem* clicked) {
     if (!clicked)
         return;
     m_checking = true;
-    quillora::guarded(kForm, QStringLiteral("lvwSupplier_ItemCheck"), [&] {
+    quillora::guarded(kSupplierStockForm, QStringLiteral("lvwSupplier_ItemCheck"), [&] {
         const QString supplier = clicked->SubItems(1);
         const bool otherThanBills = lblExiseSupplier > 0 && int(quillora::leadingNumber(supplier)) != lblExiseSupplier;
         for (int r = 1; r <= lvwSupplier->count(); ++r) {

@@ -66,11 +66,11 @@ Columns accountColumns(const GeneralAccount& a) {
             {"EmailId", a.EmailId},      {"WebPage", a.WebPage}};
 }
 // Customers' and suppliers' own accounts belong to their parties' windows.
-const QString kNotParty = QStringLiteral(" AND AcMlCo NOT IN (20009, 20010)");
+const QString kAccountStoreNotParty = QStringLiteral(" AND AcMlCo NOT IN (20009, 20010)");
 } // namespace
 
 std::optional<GeneralAccount> Read_GeneralAccount(db::Connection& c, int acCode) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT * FROM ACCMASTER WHERE AcCode=?") + kNotParty, {acCode});
+    const db::Recordset rs = c.query(QStringLiteral("SELECT * FROM ACCMASTER WHERE AcCode=?") + kAccountStoreNotParty, {acCode});
     if (rs.RecordCount() == 0)
         return std::nullopt;
     GeneralAccount a;

@@ -1,4 +1,6 @@
 #include "masters/CodeMasterStore.h"
+
+#include "core/Clock.h"
 #include "platform/db/DbError.h"
 
 #include <QDateTime>
@@ -92,11 +94,6 @@ QString name(const char* column) {
 // The column that names a row to the operator: the ID, or the name where there is no ID.
 QString key(const CodeTable& t) {
     return name(t.idColumn ? t.idColumn : t.nameColumn);
-}
-
-QDateTime now() {
-    const QDateTime t = QDateTime::currentDateTime();
-    return t.addMSecs(-t.time().msec());
 }
 
 QVariant valueOf(const QVariant& v) {
@@ -242,7 +239,7 @@ int Insert_Master(db::Connection& c, const char* table, const char* keyColumn, i
     QStringList names;
     db::Params values;
     split(columns, names, values);
-    const QDateTime at = now();
+    const QDateTime at = quillora::nowToTheSecond();
     names << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime") << QStringLiteral("ModifiedUserCode")
           << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved") << QStringLiteral("ApprovedBy")
           << QStringLiteral("StatusDoneBy");
@@ -262,7 +259,7 @@ bool Update_Master(db::Connection& c, const char* table, const char* keyColumn, 
     db::Params values;
     split(columns, names, values);
     names << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved");
-    values << author.userCode << now() << (author.approvalRequired ? 0 : 1);
+    values << author.userCode << quillora::nowToTheSecond() << (author.approvalRequired ? 0 : 1);
     return updateRow(c, table, keyColumn, code, names, values);
 }
 

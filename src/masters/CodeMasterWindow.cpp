@@ -20,7 +20,7 @@ namespace {
 
 const QString kNothingLoaded = QStringLiteral("Nothing is selected to update; nothing is saved");
 const QString kGone = QStringLiteral("This entry is no longer stored (another user removed it); nothing is saved");
-const QString kNothingToRemove = QStringLiteral("Nothing To Remove");
+const QString kCodeMasterWindowNothingToRemove = QStringLiteral("Nothing To Remove");
 
 // The list's cells after the serial number: the code (hidden), the ID, the name and the
 // master's further columns.
@@ -299,7 +299,7 @@ void CodeMasterWindow::btnRemove_Click() {
             case masters::Removal::Allowed:
                 return std::nullopt;
             case masters::Removal::NotFound:
-                return Refusal{kNothingToRemove, ui::Icon::Information, title};
+                return Refusal{kCodeMasterWindowNothingToRemove, ui::Icon::Information, title};
             case masters::Removal::InUse:
                 break;
             }
@@ -308,7 +308,7 @@ void CodeMasterWindow::btnRemove_Click() {
         const bool removed = removeEntry(
             {.code = code,
              .adminOnly = m_form.deleteAdmin,
-             .nothing = {kNothingToRemove, ui::Icon::Information, title, idBox},
+             .nothing = {kCodeMasterWindowNothingToRemove, ui::Icon::Information, title, idBox},
              .inUse = refusal,
              .question = m_form.ask,
              .questionTitle = m_form.askTitle.isEmpty() ? title : m_form.askTitle,

@@ -19,9 +19,9 @@ using ui::Icon;
 using ui::ListItem;
 
 namespace {
-const QString kAccessDenied = QStringLiteral("Accesss Denied");
+const QString kCodeNameMasterAccessDenied = QStringLiteral("Accesss Denied");
 const QString kInUse = QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!");
-const QString kNothingToRemove = QStringLiteral("Nothing To Remove");
+const QString kCodeNameMasterNothingToRemove = QStringLiteral("Nothing To Remove");
 } // namespace
 
 CodeNameMaster::CodeNameMaster(const Design& design, QWidget* parent)
@@ -249,7 +249,7 @@ void CodeNameMaster::btnSave_Click() {
             return;
         if (!m_design.rightFirst && !checkRight(adding ? 2 : 3))
             return;
-        if (!adding && !checkAdminType(kAccessDenied, windowTitle()))
+        if (!adding && !checkAdminType(kCodeNameMasterAccessDenied, windowTitle()))
             return;
         const QString nothingSaved = QStringLiteral("No %1 is Loaded; Nothing is Saved").arg(QLatin1String(m_design.word));
         if (!adding && m_code == 0) {
@@ -328,7 +328,7 @@ void CodeNameMaster::btnDelete_Click() {
             case masters::Removal::Allowed:
                 return std::nullopt;
             case masters::Removal::NotFound:
-                return Refusal{kNothingToRemove, Icon::Information, title};
+                return Refusal{kCodeNameMasterNothingToRemove, Icon::Information, title};
             case masters::Removal::InUse:
                 break;
             }
@@ -339,8 +339,8 @@ void CodeNameMaster::btnDelete_Click() {
         const bool removed = removeEntry(
             {.code = code,
              .adminOnly = true,
-             .notAdmin = {kAccessDenied, Icon::Critical, title},
-             .nothing = {kNothingToRemove, Icon::Information, title, txtID},
+             .notAdmin = {kCodeNameMasterAccessDenied, Icon::Critical, title},
+             .nothing = {kCodeNameMasterNothingToRemove, Icon::Information, title, txtID},
              .inUse = refusal,
              .question = question,
              .ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, txtID},

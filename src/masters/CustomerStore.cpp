@@ -1,4 +1,6 @@
 #include "masters/CustomerStore.h"
+
+#include "core/Clock.h"
 #include "core/MasterStore.h"
 #include "platform/db/DbError.h"
 
@@ -30,11 +32,6 @@ const QStringList& windowColumns() {
 // written only by a change.
 const QStringList kAddOnly{"CustArea", "CustOffArea"};
 const QStringList kUpdateOnly{"CustECC", "CustCEDivision"};
-
-QDateTime now() {
-    const QDateTime t = QDateTime::currentDateTime();
-    return t.addMSecs(-t.time().msec());
-}
 
 // The window's columns of this kind of write that the record holds, with their values.
 void windowValues(const CustomerRecord& customer, const QStringList& skip, QStringList& columns, db::Params& values) {
@@ -91,7 +88,7 @@ void Customer_Save(db::Connection& c, CustomerRecord& customer, int userCode, bo
     QStringList columns{"CustCode", "CustName", "CustRefName"};
     db::Params values{customer.CustCode, TextValue(customer.CustName), TextValue(customer.CustRefName)};
     windowValues(customer, kUpdateOnly, columns, values);
-    const QDateTime at = now();
+    const QDateTime at = quillora::nowToTheSecond();
     columns << "CreatedUserCode" << "CreatedDateTime" << "ModifiedUserCode" << "ModifiedDateTime" << "Approved"
             << "ApprovedBy" << "StatusDoneBy" << "CustomerAccountCode";
     values << userCode << at << 0 << at << (approvalRequired ? 0 : 1) << userCode << userCode
@@ -114,7 +111,7 @@ bool Customer_Update(db::Connection& c, const CustomerRecord& customer, int user
     db::Params values{TextValue(customer.CustName), TextValue(customer.CustRefName)};
     windowValues(customer, kAddOnly, columns, values);
     columns << "ModifiedUserCode" << "ModifiedDateTime" << "Approved" << "CustomerAccountCode" << "UserCode";
-    values << userCode << now() << (approvalRequired ? 0 : 1) << customer.CustomerAccountCode << userCode
+    values << userCode << quillora::nowToTheSecond() << (approvalRequired ? 0 : 1) << customer.CustomerAccountCode << userCode
            << customer.CustCode;
     if (c.execute(updateSql(QStringLiteral("CUSTOMER"), columns, QStringLiteral("CustCode")), values) == 0)
         return false;
@@ -148,7 +145,7 @@ namespace {
 struct Shown {
     const char *idAs, *nameAs, *table, *idColumn, *nameColumn, *codeColumn, *customerColumn;
 };
-const Shown kShown[] = {
+const Shown kCustomerStoreShown[] = {
     {"CustomerGroupID", "CustomerGroupName", "CUSTOMERGROUPMASTER", "CustomerGroupID", "CustomerGroupName",
      "CustomerGroupCode", "CustGrCode"},
     {"StateId", "StateName", "STATEMASTER", "StateID", "StateName", "StateCode", "CustState"},
@@ -170,7 +167,7 @@ const Shown kShown[] = {
 
 QString restoreSql() {
     QString sql = QStringLiteral("SELECT C.*");
-    for (const Shown& s : kShown)
+    for (const Shown& s : kCustomerStoreShown)
         for (const auto& [column, as] : {std::pair{s.idColumn, s.idAs}, std::pair{s.nameColumn, s.nameAs}})
             sql += QStringLiteral(", COALESCE((SELECT M.%1 FROM %2 M WHERE M.%3 = C.%4), '') AS %5")
                        .arg(QLatin1String(column), QLatin1String(s.table), QLatin1String(s.codeColumn),

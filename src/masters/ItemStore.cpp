@@ -1,4 +1,6 @@
 #include "masters/ItemStore.h"
+
+#include "core/Clock.h"
 #include "core/MasterStore.h"
 #include "numbering/modGenCoding.h"
 #include "platform/db/DbError.h"
@@ -10,11 +12,6 @@ namespace quillora::masters {
 using db::TextValue;
 
 namespace {
-
-QDateTime now() {
-    const QDateTime t = QDateTime::currentDateTime();
-    return t.addMSecs(-t.time().msec());
-}
 
 // The columns both the insert and the update write, in the order the item master assigns
 // them, with their values.
@@ -81,7 +78,7 @@ int Insert_Item(db::Connection& c, const ItemRecord& item, int userCode, bool ap
         throw db::DbError(0, QStringLiteral("No item code could be drawn"), QStringLiteral("Insert_Item"));
     QStringList columns = itemColumns();
     db::Params values = itemValues(item);
-    const QDateTime at = now();
+    const QDateTime at = quillora::nowToTheSecond();
     columns << QStringLiteral("ItemCode") << QStringLiteral("CreatedUserCode") << QStringLiteral("CreatedDateTime")
             << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved")
             << QStringLiteral("ApprovedBy") << QStringLiteral("ActiveStatus") << QStringLiteral("StatusDoneBy");
@@ -100,7 +97,7 @@ bool Update_Item(db::Connection& c, const ItemRecord& item, int userCode, bool a
     db::Params values = itemValues(item);
     columns << QStringLiteral("ModifiedUserCode") << QStringLiteral("ModifiedDateTime") << QStringLiteral("Approved")
             << QStringLiteral("ActiveStatus");
-    values << userCode << now() << (approvalRequired ? 0 : 1) << item.ActiveStatus << item.ItemCode;
+    values << userCode << quillora::nowToTheSecond() << (approvalRequired ? 0 : 1) << item.ActiveStatus << item.ItemCode;
     return c.execute(QStringLiteral("UPDATE ITEM SET %1 = ? WHERE ItemCode = ?").arg(columns.join(QStringLiteral(" = ?, "))),
                      values) > 0;
 }

@@ -18,7 +18,7 @@ namespace quillora::masters {
 using ui::Icon;
 
 namespace {
-constexpr int kCodeCol = 1, kIdCol = 2, kNameCol = 3, kValueCol = 4;
+constexpr int kPartyListEditorItemsCodeCol = 1, kIdCol = 2, kNameCol = 3, kValueCol = 4;
 const QColor kOddRow(224, 248, 247);
 const QColor kEvenRow(254, 253, 205);
 } // namespace
@@ -128,7 +128,7 @@ void PartyListEditor::appendGridRow(const Listed& row, bool showValue, bool colo
     const int r = grdItems->Rows();
     grdItems->setRows(r + 1);
     grdItems->setTextMatrix(r, 0, QString::number(r));
-    grdItems->setTextMatrix(r, kCodeCol, QString::number(row.code));
+    grdItems->setTextMatrix(r, kPartyListEditorItemsCodeCol, QString::number(row.code));
     grdItems->setTextMatrix(r, kIdCol, row.id);
     grdItems->setTextMatrix(r, kNameCol, row.name);
     grdItems->setTextMatrix(r, kValueCol, showValue ? QString::number(row.value, 'g', 15) : QString());
@@ -171,7 +171,7 @@ void PartyListEditor::Restore_Items() {
 
 bool PartyListEditor::Check_ExistItem(int itemCode) const {
     for (int r = 1; r < grdItems->Rows(); ++r)
-        if (grdItems->TextMatrix(r, kCodeCol).toInt() == itemCode)
+        if (grdItems->TextMatrix(r, kPartyListEditorItemsCodeCol).toInt() == itemCode)
             return true;
     return false;
 }
@@ -207,7 +207,7 @@ void PartyListEditor::Arrange_ItemSerialNo() {
 void PartyListEditor::cmdRemoveItem_Click() {
     run(QStringLiteral("cmdRemoveItem_Click"), [this] {
         for (int r = grdItems->Rows() - 1; r >= 1; --r) {
-            if (grdItems->TextMatrix(r, kCodeCol).toInt() != lngItemCode)
+            if (grdItems->TextMatrix(r, kPartyListEditorItemsCodeCol).toInt() != lngItemCode)
                 continue;
             txtValueGrid->hide();
             if (m_design.keepsRemovedItems)
@@ -232,7 +232,7 @@ void PartyListEditor::grdItems_DblClick() {
             return;
         const Pair pair = cmbProcessType->currentIndex() == 1 ? Pair::Item : Pair::Group;
         const PairControls p = controlsOf(pair);
-        *p.code = grdItems->TextMatrix(r, kCodeCol).toInt();
+        *p.code = grdItems->TextMatrix(r, kPartyListEditorItemsCodeCol).toInt();
         p.id->setText(grdItems->TextMatrix(r, kIdCol));
         p.name->setText(grdItems->TextMatrix(r, kNameCol));
     });

@@ -113,7 +113,7 @@ namespace {
 struct Shown {
     const char *idAs, *nameAs, *table, *idColumn, *nameColumn, *codeColumn, *supplierColumn;
 };
-const Shown kShown[] = {
+const Shown kSupplierStoreShown[] = {
     {"StateId", "StateName", "STATEMASTER", "StateID", "StateName", "StateCode", "StateCode"},
     {"AreaId", "AreaName", "AREAMASTER", "AreaID", "AreaName", "AreaCode", "AreaCode"},
     {"CountryId", "CountryName", "COUNTRYMASTER", "CountryID", "CountryName", "CountryCode", "CountryCode"},
@@ -127,7 +127,7 @@ const Shown kShown[] = {
 
 QString restoreSql() {
     QString sql = QStringLiteral("SELECT S.*");
-    for (const Shown& s : kShown)
+    for (const Shown& s : kSupplierStoreShown)
         for (const auto& [column, as] : {std::pair{s.idColumn, s.idAs}, std::pair{s.nameColumn, s.nameAs}})
             sql += QStringLiteral(", COALESCE((SELECT M.%1 FROM %2 M WHERE M.%3 = S.%4), '') AS %5")
                        .arg(QLatin1String(column), QLatin1String(s.table), QLatin1String(s.codeColumn),

@@ -8,7 +8,7 @@ using db::TextValue;
 
 namespace {
 
-const QString kColumns = QStringLiteral("TaxCode,TaxID,TaxName,TaxType,TaxPercentage,TaxFormula,ApplicableTo,"
+const QString kTaxStoreColumns = QStringLiteral("TaxCode,TaxID,TaxName,TaxType,TaxPercentage,TaxFormula,ApplicableTo,"
                                         "AccountCode,RoundOff,IsActive,SortOrder");
 
 // Every column that stores a tax code: the tax rows and lines of the documents and the
@@ -58,7 +58,7 @@ bool IsFixedTax(int taxCode) {
 }
 
 QList<TaxRow> Read_Taxes(db::Connection& c) {
-    db::Recordset rs = c.query(QStringLiteral("SELECT ") + kColumns +
+    db::Recordset rs = c.query(QStringLiteral("SELECT ") + kTaxStoreColumns +
                                QStringLiteral(" FROM TAXMASTER ORDER BY SortOrder,TaxCode"));
     QList<TaxRow> taxes;
     for (; !rs.eof(); rs.moveNext())
@@ -68,7 +68,7 @@ QList<TaxRow> Read_Taxes(db::Connection& c) {
 
 std::optional<TaxRow> Read_Tax(db::Connection& c, int taxCode) {
     const db::Recordset rs =
-        c.query(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM TAXMASTER WHERE TaxCode=?"), {taxCode});
+        c.query(QStringLiteral("SELECT ") + kTaxStoreColumns + QStringLiteral(" FROM TAXMASTER WHERE TaxCode=?"), {taxCode});
     if (rs.RecordCount() == 0)
         return std::nullopt;
     return rowOf(rs);

@@ -20,8 +20,8 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmAccGroup");
-constexpr int kCodeColumn = 1;
+const QString kAccGroupForm = QStringLiteral("frmAccGroup");
+constexpr int kAccGroupCodeColumn = 1;
 const QString kNotFound = QStringLiteral("The Account Group is not Found; Nothing is Saved");
 
 QStringList cells(const AccGroupRow& group) {
@@ -30,7 +30,7 @@ QStringList cells(const AccGroupRow& group) {
 } // namespace
 
 frmAccGroup::frmAccGroup(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("Account Group"), Options{}, parent) {
+    : MasterWindow(kAccGroupForm, QStringLiteral("Account Group"), Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmAccGroup::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmAccGroup::btnSave_Click);
@@ -109,7 +109,7 @@ void frmAccGroup::buildControls() {
 void frmAccGroup::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        m_approvalRequired = Check_ApprovalRequired(kAccGroupForm);
         for (const AccGroupRow& group : Read_AccGroups(gADOConnection))
             AppendListRow(lvwAccGroup, cells(group));
         setMode(Mode::New);
@@ -187,7 +187,7 @@ void frmAccGroup::btnSave_Click() {
             lvwAccGroup->setSelectedItem(AppendListRow(lvwAccGroup, cells(group)));
             Tell(QStringLiteral("Account Group Added!!"), Icon::Information, windowTitle());
         } else {
-            if (SelectListRow(lvwAccGroup, kCodeColumn, group.GrCode))
+            if (SelectListRow(lvwAccGroup, kAccGroupCodeColumn, group.GrCode))
                 SetListRow(lvwAccGroup->SelectedItem(), cells(group));
             Tell(QStringLiteral("Account Group Information Updated!!"), Icon::Information, windowTitle());
         }
@@ -222,7 +222,7 @@ void frmAccGroup::btnDelete_Click() {
         const int code = mlngGrCode;
         if (!removeEntry(removal))
             return;
-        RemoveListRows(lvwAccGroup, kCodeColumn, code);
+        RemoveListRows(lvwAccGroup, kAccGroupCodeColumn, code);
         btnNew_Click();
     });
 }
@@ -249,7 +249,7 @@ void frmAccGroup::showFound(int grCode) {
     mlngGrCode = grCode;
     LoadAccountGroup();
     setMode(Mode::Edit);
-    SelectListRow(lvwAccGroup, kCodeColumn, mlngGrCode);
+    SelectListRow(lvwAccGroup, kAccGroupCodeColumn, mlngGrCode);
 }
 
 void frmAccGroup::txtItemGroupID_KeyDown() {
@@ -298,7 +298,7 @@ void frmAccGroup::lvwAccGroup_Click() {
         const quillora::ui::ListItem* row = lvwAccGroup->SelectedItem();
         if (!row)
             return;
-        mlngGrCode = row->SubItems(kCodeColumn).toInt();
+        mlngGrCode = row->SubItems(kAccGroupCodeColumn).toInt();
         txtItemGroupID->setText(row->SubItems(2).trimmed());
         txtItemGroup->setText(row->SubItems(3).trimmed());
         chooseType(row->SubItems(4));

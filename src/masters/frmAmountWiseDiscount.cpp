@@ -20,13 +20,13 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmAmountWiseDiscount");
-const QString kCaption = QStringLiteral("Sales amount wise - Offer Items");
-constexpr int kCodeCol = 1, kIdCol = 2, kNameCol = 3, kUomCol = 4, kQtyCol = 5;
+const QString kAmountWiseDiscountForm = QStringLiteral("frmAmountWiseDiscount");
+const QString kAmountWiseDiscountCaption = QStringLiteral("Sales amount wise - Offer Items");
+constexpr int kAmountWiseDiscountCodeCol = 1, kIdCol = 2, kNameCol = 3, kUomCol = 4, kQtyCol = 5;
 const QColor kRowColour(253, 193, 238);
 } // namespace
 
-frmAmountWiseDiscount::frmAmountWiseDiscount(QWidget* parent) : MasterWindow(kFormName, kCaption, Options{}, parent) {
+frmAmountWiseDiscount::frmAmountWiseDiscount(QWidget* parent) : MasterWindow(kAmountWiseDiscountForm, kAmountWiseDiscountCaption, Options{}, parent) {
     buildControls();
     connect(cmdNew, &QPushButton::clicked, this, &frmAmountWiseDiscount::cmdNew_Click);
     connect(btnUpdate, &QPushButton::clicked, this, &frmAmountWiseDiscount::btnUpdate_Click);
@@ -191,7 +191,7 @@ void frmAmountWiseDiscount::Restore_Items() {
                 appendRow();
             const int row = i + 1;
             const FreeOfferLine& line = offer->lines[i];
-            grdFreeItems->setTextMatrix(row, kCodeCol, QString::number(line.itemCode));
+            grdFreeItems->setTextMatrix(row, kAmountWiseDiscountCodeCol, QString::number(line.itemCode));
             grdFreeItems->setTextMatrix(row, kIdCol, line.itemId);
             grdFreeItems->setTextMatrix(row, kNameCol, line.itemName);
             grdFreeItems->setTextMatrix(row, kUomCol, line.uom);
@@ -219,7 +219,7 @@ void frmAmountWiseDiscount::txtGrid_Change(const QString& text) {
         const int row = grdFreeItems->Row();
         if (row < 1 || grdFreeItems->Col() != kIdCol || !text.trimmed().isEmpty())
             return;
-        for (int c : {kNameCol, kUomCol, kQtyCol, kCodeCol})
+        for (int c : {kNameCol, kUomCol, kQtyCol, kAmountWiseDiscountCodeCol})
             grdFreeItems->setTextMatrix(row, c, QString());
     });
 }
@@ -227,7 +227,7 @@ void frmAmountWiseDiscount::txtGrid_Change(const QString& text) {
 // Any other row holding the item; the row being edited is not counted.
 bool frmAmountWiseDiscount::Check_ItemExist(int itemCode) const {
     for (int r = 1; r < grdFreeItems->Rows(); ++r)
-        if (r != grdFreeItems->Row() && grdFreeItems->TextMatrix(r, kCodeCol).toInt() == itemCode)
+        if (r != grdFreeItems->Row() && grdFreeItems->TextMatrix(r, kAmountWiseDiscountCodeCol).toInt() == itemCode)
             return true;
     return false;
 }
@@ -242,7 +242,7 @@ void frmAmountWiseDiscount::fillItem(int itemCode, const QString& id, const QStr
     const int row = grdFreeItems->Row();
     txtGrid->setText(id);
     grdFreeItems->setTextMatrix(row, kNameCol, name);
-    grdFreeItems->setTextMatrix(row, kCodeCol, QString::number(itemCode));
+    grdFreeItems->setTextMatrix(row, kAmountWiseDiscountCodeCol, QString::number(itemCode));
     grdFreeItems->setTextMatrix(row, kUomCol, Find_UOM(gADOConnection, itemCode));
     openAt(row, kQtyCol);
 }
@@ -260,13 +260,13 @@ void frmAmountWiseDiscount::txtGrid_KeyDown(int key) {
             if (id.isEmpty() || gbooSearchOpen)
                 return;
             if (!GetData(QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), 0, id)) {
-                Tell(QStringLiteral(" ID Not Exist "), Icon::Information, kCaption);
+                Tell(QStringLiteral(" ID Not Exist "), Icon::Information, kAmountWiseDiscountCaption);
                 txtGrid->setFocus();
                 txtGrid->selectAll();
                 return;
             }
             if (Check_ItemExist(glngSearchCode)) {
-                Tell(QStringLiteral("Item Already Exist in Grid"), Icon::Information, kCaption);
+                Tell(QStringLiteral("Item Already Exist in Grid"), Icon::Information, kAmountWiseDiscountCaption);
                 return;
             }
             fillItem(glngSearchCode, gstrSearchID, gstrSearchName);
@@ -277,7 +277,7 @@ void frmAmountWiseDiscount::txtGrid_KeyDown(int key) {
             if (found.code < 1)
                 return;
             if (Check_ItemExist(found.code)) {
-                Tell(QStringLiteral("Item Already Exist in Grid"), Icon::Information, kCaption);
+                Tell(QStringLiteral("Item Already Exist in Grid"), Icon::Information, kAmountWiseDiscountCaption);
                 return;
             }
             if (GetData(QStringLiteral("ITEM"), QStringLiteral("ItemCode"), found.code))
@@ -299,7 +299,7 @@ void frmAmountWiseDiscount::txtGrid_KeyDown(int key) {
 
 void frmAmountWiseDiscount::btnUpdate_Click() {
     run(QStringLiteral("btnUpdate_Click"), [this] {
-        if (!checkAdminType(QStringLiteral(" Access Denied "), kCaption) || !checkRight(3))
+        if (!checkAdminType(QStringLiteral(" Access Denied "), kAmountWiseDiscountCaption) || !checkRight(3))
             return;
         txtGrid->hide();
         FreeOffer offer{refNo(),
@@ -310,26 +310,26 @@ void frmAmountWiseDiscount::btnUpdate_Click() {
                         chkBlocked->isChecked(),
                         {}};
         if (offer.salesAmount <= 0) {
-            Tell(QStringLiteral(" Amount Should not be Zero "), Icon::Information, kCaption);
+            Tell(QStringLiteral(" Amount Should not be Zero "), Icon::Information, kAmountWiseDiscountCaption);
             txtAmount->setFocus();
             return;
         }
-        if (grdFreeItems->TextMatrix(1, kCodeCol).toInt() == 0) {
-            Tell(QStringLiteral(" There is No Items"), Icon::Information, kCaption);
+        if (grdFreeItems->TextMatrix(1, kAmountWiseDiscountCodeCol).toInt() == 0) {
+            Tell(QStringLiteral(" There is No Items"), Icon::Information, kAmountWiseDiscountCaption);
             return;
         }
         if (offer.effectiveFrom > offer.effectiveTo) {
-            Tell(QStringLiteral("The Effective From Date should not be after the To Date"), Icon::Information, kCaption);
+            Tell(QStringLiteral("The Effective From Date should not be after the To Date"), Icon::Information, kAmountWiseDiscountCaption);
             dtpFrom->setFocus();
             return;
         }
         for (int r = 1; r < grdFreeItems->Rows(); ++r) {
-            const int item = grdFreeItems->TextMatrix(r, kCodeCol).toInt();
+            const int item = grdFreeItems->TextMatrix(r, kAmountWiseDiscountCodeCol).toInt();
             if (item <= 0)
                 continue;
             const double quantity = quillora::leadingNumber(grdFreeItems->TextMatrix(r, kQtyCol));
             if (quantity <= 0) {
-                Tell(QStringLiteral("Quantity Should be Greater than Zero"), Icon::Information, kCaption);
+                Tell(QStringLiteral("Quantity Should be Greater than Zero"), Icon::Information, kAmountWiseDiscountCaption);
                 openAt(r, kQtyCol);
                 return;
             }
@@ -344,11 +344,11 @@ void frmAmountWiseDiscount::btnUpdate_Click() {
             logAction(3, offer.refNo);
             tx.commit();
         } catch (const std::exception& e) {
-            Log_Error(kFormName, QStringLiteral("btnUpdate_Click"), e);
-            Tell(QStringLiteral("The Save Failed and was Undone; Nothing is Saved"), Icon::Critical, kCaption);
+            Log_Error(kAmountWiseDiscountForm, QStringLiteral("btnUpdate_Click"), e);
+            Tell(QStringLiteral("The Save Failed and was Undone; Nothing is Saved"), Icon::Critical, kAmountWiseDiscountCaption);
             return;
         }
-        Tell(QStringLiteral("Informations Saved Successfully"), Icon::Information, kCaption);
+        Tell(QStringLiteral("Informations Saved Successfully"), Icon::Information, kAmountWiseDiscountCaption);
         cmdNew_Click();
     });
 }
@@ -359,11 +359,11 @@ void frmAmountWiseDiscount::btnRemove_Click() {
             return;
         const int number = refNo();
         if (!Read_FreeOffer(gADOConnection, number)) {
-            Tell(QStringLiteral("Nothing To Remove"), Icon::Information, kCaption);
+            Tell(QStringLiteral("Nothing To Remove"), Icon::Information, kAmountWiseDiscountCaption);
             return;
         }
         if (quillora::ui::MsgBox(QStringLiteral("Are you sure to Delete this Offer ?"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question, kCaption) == quillora::ui::Answer::No)
+                                 Icon::Question, kAmountWiseDiscountCaption) == quillora::ui::Answer::No)
             return;
         qint64 removed = 0;
         try {
@@ -372,12 +372,12 @@ void frmAmountWiseDiscount::btnRemove_Click() {
             logAction(4, number);
             tx.commit();
         } catch (const std::exception& e) {
-            Log_Error(kFormName, QStringLiteral("btnRemove_Click"), e);
-            Tell(QStringLiteral("The Delete Failed and was Undone"), Icon::Critical, kCaption);
+            Log_Error(kAmountWiseDiscountForm, QStringLiteral("btnRemove_Click"), e);
+            Tell(QStringLiteral("The Delete Failed and was Undone"), Icon::Critical, kAmountWiseDiscountCaption);
             return;
         }
         Tell(removed > 0 ? QStringLiteral(" Information Deleted successfully ") : QStringLiteral("Nothing To Remove"),
-             Icon::Information, kCaption);
+             Icon::Information, kAmountWiseDiscountCaption);
         m_loadedRefNo = 0;
     });
 }

@@ -19,8 +19,8 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmAreaMaster");
-constexpr int kCodeColumn = 1;
+const QString kAreaMasterForm = QStringLiteral("frmAreaMaster");
+constexpr int kAreaMasterCodeColumn = 1;
 
 QStringList cells(const AreaRow& area) {
     return {QString::number(area.AreaCode), area.AreaID, area.AreaName};
@@ -28,7 +28,7 @@ QStringList cells(const AreaRow& area) {
 } // namespace
 
 frmAreaMaster::frmAreaMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("Area Master"), Options{}, parent) {
+    : MasterWindow(kAreaMasterForm, QStringLiteral("Area Master"), Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmAreaMaster::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmAreaMaster::btnSave_Click);
@@ -89,7 +89,7 @@ void frmAreaMaster::buildControls() {
 void frmAreaMaster::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        m_approvalRequired = Check_ApprovalRequired(kAreaMasterForm);
         gbooSubFormOpen = false;
         for (const AreaRow& area : Read_Areas(gADOConnection))
             AppendListRow(lvwArea, cells(area));
@@ -111,7 +111,7 @@ void frmAreaMaster::btnSave_Click() {
     run(QStringLiteral("btnSave_Click"), [this] {
         const bool adding = mode() == Mode::New;
         // The right of the mode comes before the field checks.
-        if (!Get_UserRights(kFormName, adding ? 2 : 3)) {
+        if (!Get_UserRights(kAreaMasterForm, adding ? 2 : 3)) {
             Tell(QStringLiteral(" Access Denied "), Icon::Critical, windowTitle());
             return;
         }
@@ -146,7 +146,7 @@ void frmAreaMaster::btnSave_Click() {
             AppendListRow(lvwArea, cells(area));
         } else {
             Tell(QStringLiteral("Area Details Modified!!"), Icon::Information);
-            if (SelectListRow(lvwArea, kCodeColumn, area.AreaCode))
+            if (SelectListRow(lvwArea, kAreaMasterCodeColumn, area.AreaCode))
                 SetListRow(lvwArea->SelectedItem(), cells(area));
         }
         btnNew_Click();
@@ -202,7 +202,7 @@ void frmAreaMaster::btnRemove_Click() {
         const int code = m_areaCode;
         if (!removeEntry(removal))
             return;
-        RemoveListRows(lvwArea, kCodeColumn, code);
+        RemoveListRows(lvwArea, kAreaMasterCodeColumn, code);
         btnNew_Click();
     });
 }
@@ -223,7 +223,7 @@ void frmAreaMaster::showArea(int areaCode, const QString& id, const QString& nam
     m_areaCode = areaCode;
     txtAreaID->setText(id.trimmed());
     txtAreaName->setText(name.trimmed());
-    SelectListRow(lvwArea, kCodeColumn, areaCode);
+    SelectListRow(lvwArea, kAreaMasterCodeColumn, areaCode);
     setMode(Mode::Edit);
 }
 
@@ -256,7 +256,7 @@ void frmAreaMaster::txtAreaID_LostFocus() {
 void frmAreaMaster::lvwArea_Click() {
     run(QStringLiteral("lvwArea_Click"), [this] {
         if (const quillora::ui::ListItem* row = lvwArea->SelectedItem())
-            showArea(row->SubItems(kCodeColumn).toInt(), row->SubItems(2), row->SubItems(3));
+            showArea(row->SubItems(kAreaMasterCodeColumn).toInt(), row->SubItems(2), row->SubItems(3));
     });
 }
 

@@ -29,7 +29,7 @@ struct Panel {
     std::initializer_list<Line> lines;
 };
 // Three columns, so that the window fits a 1366x768 screen with its buttons in sight.
-const Panel kPanels[] = {
+const Panel kCustomerLayoutPanels[] = {
     {nullptr, 0,
      {{"Group ", {"txtCustGrID", "txtCustGrName"}},
       {"ID && Name", {"txtRefName", "txtName", "btnSearchCustomer", "btnCustomerID"}},
@@ -210,7 +210,7 @@ void frmCustomer::buildControls() {
             return w;
         return name == QLatin1String("lvwCustomerProducts") ? lvwCustomerProducts : nullptr;
     };
-    for (const Panel& p : kPanels) {
+    for (const Panel& p : kCustomerLayoutPanels) {
         auto* frame = new QGroupBox(p.heading ? QLatin1String(p.heading) : QString(), this);
         auto* lines = new QVBoxLayout(frame);
         for (const Line& line : p.lines) {

@@ -54,7 +54,7 @@ QWidget* master() {
 }
 
 // The Add buttons and Insert in the ID boxes open the masters of the references.
-const Ref kReferences[] = {
+const Ref kCustomerLookupsReferences[] = {
     {"txtCustGrID", "txtCustGrName", "btnAddCustomerGroup", "btnGroupID", "btnSearchGroup", "Click here to Add Group",
      "Search for Group ID and Name", "CUSTOMERGROUPMASTER", "CustomerGroupCode", "CustomerGroupID",
      "CustomerGroupName", true, &frmCustomer::mlngCustGrCode, Typed::IdAndName, Leave::Silent, "", true, true,
@@ -108,7 +108,7 @@ const Ref kReferences[] = {
 };
 
 const Ref* referenceOf(const QString& box) {
-    for (const Ref& r : kReferences)
+    for (const Ref& r : kCustomerLookupsReferences)
         if (box == QLatin1String(r.idBox) || box == QLatin1String(r.nameBox))
             return &r;
     return nullptr;
@@ -136,7 +136,7 @@ QWidget* frmCustomer::referenceButtons(const QString& nameBox) {
 }
 
 void frmCustomer::wireReferences() {
-    for (const Ref& r : kReferences) {
+    for (const Ref& r : kCustomerLookupsReferences) {
         // An ID is short: the name beside it takes the width, so that the window fits the screen.
         box(r.idBox)->setMaximumWidth(box(r.idBox)->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")));
         LookupPair pair{

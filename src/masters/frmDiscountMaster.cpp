@@ -3,7 +3,7 @@
 using namespace quillora::masters;
 
 namespace {
-const quillora::masters::CodeNameMaster::Design kDiscount{
+const quillora::masters::CodeNameMaster::Design kDiscountMasterDiscount{
     &kDiscountTable, Discount_Add, "frmDiscountMaster", "Discount Master", "Discount ID && Name", "Discount",
     "txtDiscountID", "txtDiscountName", nullptr, nullptr, "lvwDiscountMaster", "btnSearchDiscount", "btnClearDiscount",
     "btnRemove", "btnExit", 15,
@@ -16,4 +16,4 @@ const quillora::masters::CodeNameMaster::Design kDiscount{
     nullptr, nullptr};
 } // namespace
 
-frmDiscountMaster::frmDiscountMaster(QWidget* parent) : CodeNameMaster(kDiscount, parent) {}
+frmDiscountMaster::frmDiscountMaster(QWidget* parent) : CodeNameMaster(kDiscountMasterDiscount, parent) {}

@@ -21,15 +21,15 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmGeneral");
+const QString kGeneralForm = QStringLiteral("frmGeneral");
 // The search lists main accounts without a sub-ledger of the kind chosen.
 const QString kBankAccounts = QStringLiteral(" AcSlYn = 0 AND AcMlCo = 0 AND GrCode = 10001 ");
 const QString kOtherAccounts = QStringLiteral(" AcSlYn = 0 AND AcMlCo = 0 AND GrCode <> 10001 ");
-const QString kNotParty = QStringLiteral(" AND AcMlCo Not In(20009,20010)");
+const QString kGeneralNotParty = QStringLiteral(" AND AcMlCo Not In(20009,20010)");
 } // namespace
 
 frmGeneral::frmGeneral(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("General Accounts"), Options{}, parent) {
+    : MasterWindow(kGeneralForm, QStringLiteral("General Accounts"), Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmGeneral::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmGeneral::btnSave_Click);
@@ -160,7 +160,7 @@ void frmGeneral::buildControls() {
 void frmGeneral::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        m_approvalRequired = Check_ApprovalRequired(kGeneralForm);
         gbooSubFormOpen = false;
         optGeneralLedger->setChecked(true);
         optCredit->setChecked(true);
@@ -230,7 +230,7 @@ void frmGeneral::Value_ReAssign() {
 }
 
 bool frmGeneral::Value_Assign(bool isNew) {
-    return quillora::guarded(kFormName, QStringLiteral("Value_Assign"), [&] {
+    return quillora::guarded(kGeneralForm, QStringLiteral("Value_Assign"), [&] {
         GeneralAccount account;
         account.AcCode = isNew ? 0 : mlngAcCode;
         account.AcName = txtName->text();
@@ -377,7 +377,7 @@ void frmGeneral::txtRefName_LostFocus() {
         const QString id = txtRefName->text().trimmed();
         if (id.isEmpty() || gbooSubFormOpen || gbooSearchOpen)
             return;
-        if (!GetData(QStringLiteral("ACCMASTER"), QStringLiteral("AcRefName"), 0, id, kNotParty))
+        if (!GetData(QStringLiteral("ACCMASTER"), QStringLiteral("AcRefName"), 0, id, kGeneralNotParty))
             return;
         mlngAcCode = glngSearchCode;
         Value_ReAssign();

@@ -3,7 +3,7 @@
 using namespace quillora::masters;
 
 namespace {
-const quillora::masters::CodeNameMaster::Design kPriceList{
+const quillora::masters::CodeNameMaster::Design kPriceListMasterPriceList{
     &kPriceListTable, PriceList_Add, "frmPriceListMaster", "Price List Master", "PriceList ID && Name", "PriceList",
     "txtPriceListID", "txtPriceListName", nullptr, nullptr, "lvwPriceListMaster", "btnSearchPriceList", "btnClearPriceList",
     "btnRemove", "btnExit", 15,
@@ -16,4 +16,4 @@ const quillora::masters::CodeNameMaster::Design kPriceList{
     nullptr, nullptr};
 } // namespace
 
-frmPriceListMaster::frmPriceListMaster(QWidget* parent) : CodeNameMaster(kPriceList, parent) {}
+frmPriceListMaster::frmPriceListMaster(QWidget* parent) : CodeNameMaster(kPriceListMasterPriceList, parent) {}

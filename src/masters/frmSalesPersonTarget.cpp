@@ -19,7 +19,7 @@ namespace {
 
 const QString kDate = QStringLiteral("dd/MM/yyyy");
 
-QString amount(double v) {
+QString targetAmount(double v) {
     return QString::number(v, 'f', 2);
 }
 
@@ -153,7 +153,7 @@ void frmSalesPersonTarget::Load_ValuesInList() {
             const double values[] = {t.salesTarget,      t.salesIncentivePercentage,      t.salesIncentiveAmount,
                                      t.collectionTarget, t.collectionIncentivePercentage, t.collectionIncentiveAmount};
             for (int i = 0; i < 6; ++i)
-                row->setSubItems(3 + i, amount(values[i]));
+                row->setSubItems(3 + i, targetAmount(values[i]));
         }
         if (!targets.isEmpty())
             btnSave->setText(QStringLiteral("&UpDate"));
@@ -179,7 +179,7 @@ void frmSalesPersonTarget::cmdAdd_Click() {
         row->setSubItems(2, dtpMonthAndYear->date().toString(kDate));
         const QList<QLineEdit*> boxes = amountBoxes();
         for (int i = 0; i < 6; ++i)
-            row->setSubItems(3 + i, amount(leadingNumber(boxes.at(i)->text())));
+            row->setSubItems(3 + i, targetAmount(leadingNumber(boxes.at(i)->text())));
         setRowEditing(false);
         Clear_Account();
         txtSalesTargetAmount->setFocus();

@@ -20,8 +20,8 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmSalesTypeMaster");
-constexpr int kCodeColumn = 1;
+const QString kSalesTypeMasterForm = QStringLiteral("frmSalesTypeMaster");
+constexpr int kSalesTypeMasterCodeColumn = 1;
 
 QStringList cells(const SalesTypeRow& t) {
     return {QString::number(t.SalesTypeCode), t.SalesTypeID, t.SalesTypeName, t.SalesPrintHeading,
@@ -33,7 +33,7 @@ const quillora::MasterWindow::Lookup kTemplates{QStringLiteral("PRINTINGPREFORMA
 } // namespace
 
 frmSalesTypeMaster::frmSalesTypeMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("Sales Type Master"), Options{}, parent) {
+    : MasterWindow(kSalesTypeMasterForm, QStringLiteral("Sales Type Master"), Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmSalesTypeMaster::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmSalesTypeMaster::btnSave_Click);
@@ -121,7 +121,7 @@ void frmSalesTypeMaster::buildControls() {
 void frmSalesTypeMaster::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        m_approvalRequired = Check_ApprovalRequired(kSalesTypeMasterForm);
         gbooSearchOpen = false;
         for (const SalesTypeRow& type : Read_SalesTypes(gADOConnection))
             AppendListRow(lvwSalesType, cells(type));
@@ -191,7 +191,7 @@ void frmSalesTypeMaster::btnSave_Click() {
             AppendListRow(lvwSalesType, cells(type));
         } else {
             Tell(QStringLiteral("SalesType Details Modified!!"), Icon::Information);
-            if (SelectListRow(lvwSalesType, kCodeColumn, type.SalesTypeCode))
+            if (SelectListRow(lvwSalesType, kSalesTypeMasterCodeColumn, type.SalesTypeCode))
                 SetListRow(lvwSalesType->SelectedItem(), cells(type));
         }
         btnNew_Click();
@@ -230,7 +230,7 @@ void frmSalesTypeMaster::btnRemove_Click() {
         const int code = mlngSalesTypeCode;
         if (!removeEntry(removal))
             return;
-        RemoveListRows(lvwSalesType, kCodeColumn, code);
+        RemoveListRows(lvwSalesType, kSalesTypeMasterCodeColumn, code);
         btnNew_Click();
     });
 }
@@ -279,7 +279,7 @@ void frmSalesTypeMaster::Value_ReAssign() {
         mlngPrintFormatNo = type->PrintFormatNo;
         if (type->Sales == 0 || type->Sales == 1)
             chkTypeWiseSalesNo->setChecked(type->Sales == 1);
-        SelectListRow(lvwSalesType, kCodeColumn, mlngSalesTypeCode);
+        SelectListRow(lvwSalesType, kSalesTypeMasterCodeColumn, mlngSalesTypeCode);
         setMode(Mode::Edit);
     });
 }
@@ -348,7 +348,7 @@ void frmSalesTypeMaster::lvwSalesType_Click() {
         const quillora::ui::ListItem* row = lvwSalesType->SelectedItem();
         if (!row)
             return;
-        mlngSalesTypeCode = row->SubItems(kCodeColumn).toInt();
+        mlngSalesTypeCode = row->SubItems(kSalesTypeMasterCodeColumn).toInt();
         txtSalesTypeID->setText(row->SubItems(2));
         txtSalesTypeName->setText(row->SubItems(3));
         txtSalesPrintHeading->setText(row->SubItems(4));

@@ -19,8 +19,8 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmStateMaster");
-constexpr int kCodeColumn = 1;
+const QString kStateMasterForm = QStringLiteral("frmStateMaster");
+constexpr int kStateMasterCodeColumn = 1;
 
 QStringList cells(const StateRow& state) {
     return {QString::number(state.StateCode), state.StateID.trimmed(), state.StateName.trimmed(),
@@ -45,7 +45,7 @@ QString userMessage(StateUser user) {
 } // namespace
 
 frmStateMaster::frmStateMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("State Master"), Options{}, parent) {
+    : MasterWindow(kStateMasterForm, QStringLiteral("State Master"), Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmStateMaster::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmStateMaster::btnSave_Click);
@@ -112,7 +112,7 @@ void frmStateMaster::buildControls() {
 void frmStateMaster::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        m_approvalRequired = Check_ApprovalRequired(kStateMasterForm);
         gbooSubFormOpen = false;
         for (const StateRow& state : Read_States(gADOConnection))
             AppendListRow(lvwState, cells(state));
@@ -170,7 +170,7 @@ void frmStateMaster::btnSave_Click() {
             AppendListRow(lvwState, cells(state));
         } else {
             Tell(QStringLiteral("State Details Modified!!"), Icon::Information);
-            if (SelectListRow(lvwState, kCodeColumn, state.StateCode))
+            if (SelectListRow(lvwState, kStateMasterCodeColumn, state.StateCode))
                 SetListRow(lvwState->SelectedItem(), cells(state));
         }
         btnNew_Click();
@@ -206,7 +206,7 @@ void frmStateMaster::btnRemove_Click() {
         const int code = glngStateCode;
         if (!removeEntry(removal))
             return;
-        RemoveListRows(lvwState, kCodeColumn, code);
+        RemoveListRows(lvwState, kStateMasterCodeColumn, code);
         btnNew_Click();
     });
 }
@@ -242,7 +242,7 @@ void frmStateMaster::showState(int stateCode) {
     txtStateID->setText(state->StateID.trimmed());
     txtStateName->setText(state->StateName.trimmed());
     txtRegionalFontName->setText(state->RegionalFontName.trimmed());
-    SelectListRow(lvwState, kCodeColumn, state->StateCode);
+    SelectListRow(lvwState, kStateMasterCodeColumn, state->StateCode);
     setMode(Mode::Edit);
 }
 
@@ -271,7 +271,7 @@ void frmStateMaster::lvwState_Click() {
         const quillora::ui::ListItem* row = lvwState->SelectedItem();
         if (!row)
             return;
-        glngStateCode = row->SubItems(kCodeColumn).toInt();
+        glngStateCode = row->SubItems(kStateMasterCodeColumn).toInt();
         txtStateID->setText(row->SubItems(2));
         txtStateName->setText(row->SubItems(3));
         txtRegionalFontName->setText(row->SubItems(4));

@@ -13,13 +13,13 @@ using namespace quillora::masters;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmSupplier");
+const QString kSupplierForm = QStringLiteral("frmSupplier");
 const QString kIdTaken =
     QStringLiteral(" * Given Supplier Id Already Exists in Account Master . Please Choose Another Supplier ID!!");
 const QString kInEntries = QStringLiteral("Cannot Remove This Supplier. Because it contains one or more of your Entries!");
 } // namespace
 
-frmSupplier::frmSupplier(QWidget* parent) : MasterWindow(kFormName, QStringLiteral("Supplier"), Options{}, parent) {
+frmSupplier::frmSupplier(QWidget* parent) : MasterWindow(kSupplierForm, QStringLiteral("Supplier"), Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmSupplier::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmSupplier::btnSave_Click);
@@ -43,7 +43,7 @@ frmSupplier::frmSupplier(QWidget* parent) : MasterWindow(kFormName, QStringLiter
 void frmSupplier::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        mbooApprovalRequired = Check_ApprovalRequired(kFormName);
+        mbooApprovalRequired = Check_ApprovalRequired(kSupplierForm);
         Company_State();
         Purchase_Account();
         resetLists();
@@ -113,10 +113,10 @@ void frmSupplier::btnSave_Click() {
         const bool adding = mode() == Mode::New;
         if (!adding && !checkAdminType(QStringLiteral("Access denied"), QStringLiteral("Warning")))
             return;
-        if (!checkFilled(txtRefName, QStringLiteral("Enter the Supplier ID to Save"), kFormName) ||
-            !checkFilled(txtName, QStringLiteral("Enter the Supplier Name to Save"), kFormName) ||
-            !checkFilled(txtStateID, QStringLiteral("Enter the State ID to Save"), kFormName) ||
-            !checkFilled(txtStateName, QStringLiteral("Enter the State Name to Save"), kFormName))
+        if (!checkFilled(txtRefName, QStringLiteral("Enter the Supplier ID to Save"), kSupplierForm) ||
+            !checkFilled(txtName, QStringLiteral("Enter the Supplier Name to Save"), kSupplierForm) ||
+            !checkFilled(txtStateID, QStringLiteral("Enter the State ID to Save"), kSupplierForm) ||
+            !checkFilled(txtStateName, QStringLiteral("Enter the State Name to Save"), kSupplierForm))
             return;
         txtName->setText(txtName->text().toUpper());
         txtRefName->setText(txtRefName->text().toUpper());

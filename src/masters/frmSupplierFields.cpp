@@ -37,7 +37,7 @@ struct Field {
 };
 
 // The references' name boxes follow their ID boxes on the same row.
-const Field kFields[] = {
+const Field kSupplierFieldsFields[] = {
     {Field::Text, "txtPrintName", "Print Name", Party, "SupplierPrintName"},
     {Field::Text, "txtAdd1", "Address", Party, "SuppOffAdd1"},
     {Field::Text, "txtAdd2", "", Party, "SuppOffAdd2"},
@@ -140,7 +140,7 @@ void frmSupplier::createFields() {
     txtRefName->setToolTip(QStringLiteral("Enter or Select the Supplier ID"));
     txtName = lineEdit("txtName", 50);
     txtName->setToolTip(QStringLiteral("Enter the Supplier Name"));
-    for (const Field& f : kFields) {
+    for (const Field& f : kSupplierFieldsFields) {
         switch (f.kind) {
         case Field::Text:
         case Field::Number:
@@ -213,7 +213,7 @@ void frmSupplier::buildControls() {
     idRow->addWidget(btnSearchSupplier);
     idRow->addWidget(btnSupplierID);
     place(Party, QStringLiteral("Supplier"), txtRefName, txtName, idButtons);
-    for (const Field& f : kFields) {
+    for (const Field& f : kSupplierFieldsFields) {
         const QString label = f.kind == Field::Check ? QString() : QLatin1String(f.label);
         if (f.kind == Field::Reference) {
             const ReferenceBoxes* r = referenceBoxes(QLatin1String(f.name));
@@ -250,7 +250,7 @@ SupplierRecord frmSupplier::record() const {
     s.SuppName = txtName->text().trimmed().toUpper();
     s.SuppRefName = txtRefName->text().trimmed().toUpper();
     s.SupplierAccountCode = mlngSupplierAccountCode;
-    for (const Field& f : kFields) {
+    for (const Field& f : kSupplierFieldsFields) {
         switch (f.kind) {
         case Field::Text:
             s.values.append({f.column, box(QLatin1String(f.name))->text().trimmed()});
@@ -277,7 +277,7 @@ void frmSupplier::showSupplier(const db::Recordset& row) {
     mlngSuppCode = row.getInt("SuppCode");
     txtName->setText(row.getString("SuppName"));
     txtRefName->setText(row.getString("SuppRefName"));
-    for (const Field& f : kFields) {
+    for (const Field& f : kSupplierFieldsFields) {
         switch (f.kind) {
         case Field::Text:
             box(QLatin1String(f.name))->setText(row.getString(QLatin1String(f.column)));
@@ -311,7 +311,7 @@ void frmSupplier::showSupplier(const db::Recordset& row) {
 
 void frmSupplier::Clear_Fields() {
     run(QStringLiteral("Clear_Fields"), [this] {
-        for (const Field& f : kFields)
+        for (const Field& f : kSupplierFieldsFields)
             if (f.kind == Field::Text || f.kind == Field::Number)
                 box(QLatin1String(f.name))->clear();
         box(QStringLiteral("txtCreditDays"))->setText(QStringLiteral("0"));

@@ -40,7 +40,7 @@ QWidget* master() {
 
 // The country and tax form masters are not part of the program yet: their Add buttons stay
 // disabled; the price and discount lists have no master to add from here.
-const Ref kReferences[] = {
+const Ref kSupplierLookupsReferences[] = {
     {"txtStateID", "txtStateName", "btnSearchState", "btnStateID", "btnAddState", "STATEMASTER", "StateCode",
      "StateID", "StateName", false, &frmSupplier::mlngStateCode, Typed::IdAndName, Leave::Keep, "",
      &master<frmStateMaster>},
@@ -68,7 +68,7 @@ const Ref kReferences[] = {
 };
 
 const Ref* referenceOf(const QString& idBox) {
-    for (const Ref& r : kReferences)
+    for (const Ref& r : kSupplierLookupsReferences)
         if (idBox == QLatin1String(r.idBox))
             return &r;
     return nullptr;
@@ -97,7 +97,7 @@ QWidget* frmSupplier::referenceButtons(const QString& idBox) {
 }
 
 void frmSupplier::wireReferences() {
-    for (const Ref& r : kReferences) {
+    for (const Ref& r : kSupplierLookupsReferences) {
         LookupPair pair{
             .idBox = box(QLatin1String(r.idBox)), .nameBox = box(QLatin1String(r.nameBox)), .code = &(this->*r.code),
             .lookup = {QLatin1String(r.table), QLatin1String(r.codeField), QLatin1String(r.idField),

@@ -22,15 +22,15 @@ using quillora::ui::Icon;
 using quillora::ui::ListItem;
 
 namespace {
-const QString kFormName = QStringLiteral("frmTaxMaster");
-const QString kCaption = QStringLiteral("Tax Master");
+const QString kTaxMasterForm = QStringLiteral("frmTaxMaster");
+const QString kTaxMasterCaption = QStringLiteral("Tax Master");
 
 QString number(double value) {
     return QString::number(value, 'g', 15);
 }
 } // namespace
 
-frmTaxMaster::frmTaxMaster(QWidget* parent) : MasterWindow(kFormName, kCaption, Options{}, parent) {
+frmTaxMaster::frmTaxMaster(QWidget* parent) : MasterWindow(kTaxMasterForm, kTaxMasterCaption, Options{}, parent) {
     buildControls();
     connect(cmdNew, &QPushButton::clicked, this, &frmTaxMaster::cmdNew_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmTaxMaster::cmdSave_Click);
@@ -176,7 +176,7 @@ void frmTaxMaster::buildControls() {
 void frmTaxMaster::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QStringLiteral(""));
-        mbooApprovalRequired = Check_ApprovalRequired(kFormName);
+        mbooApprovalRequired = Check_ApprovalRequired(kTaxMasterForm);
         cmdNew_Click();
         Load_lvwTaxDetails();
     });
@@ -312,11 +312,11 @@ void frmTaxMaster::txtAccountID_KeyDown() {
 }
 
 bool frmTaxMaster::Check_Save() {
-    return checkFilled(txtAccountID, QStringLiteral("Please Select the Correct Account ID"), kCaption) &&
-           checkFilled(txtAccountName, QStringLiteral("Please Select the Correct Account Name"), kCaption) &&
-           checkFilled(txtTaxID, QStringLiteral("Please Select the Correct Tax ID"), kCaption) &&
-           checkFilled(txtTaxName, QStringLiteral("Please Select the Correct Tax Name"), kCaption) &&
-           checkFilled(txtTaxPercent, QStringLiteral("Please Enter the Tax Percentage"), kCaption);
+    return checkFilled(txtAccountID, QStringLiteral("Please Select the Correct Account ID"), kTaxMasterCaption) &&
+           checkFilled(txtAccountName, QStringLiteral("Please Select the Correct Account Name"), kTaxMasterCaption) &&
+           checkFilled(txtTaxID, QStringLiteral("Please Select the Correct Tax ID"), kTaxMasterCaption) &&
+           checkFilled(txtTaxName, QStringLiteral("Please Select the Correct Tax Name"), kTaxMasterCaption) &&
+           checkFilled(txtTaxPercent, QStringLiteral("Please Enter the Tax Percentage"), kTaxMasterCaption);
 }
 
 void frmTaxMaster::cmdSave_Click() {
@@ -330,7 +330,7 @@ void frmTaxMaster::cmdSave_Click() {
         // The excise fields of the documents read these rows by code as excise rows.
         if (!adding && IsFixedTax(tax.TaxCode) && tax.TaxType != kExciseType) {
             Tell(QStringLiteral("This Tax is used by the Excise Fields; its Type must stay Excise"),
-                 Icon::Information, kCaption);
+                 Icon::Information, kTaxMasterCaption);
             cmbEffectedIn->setFocus();
             return;
         }
@@ -350,18 +350,18 @@ void frmTaxMaster::cmdSave_Click() {
                 }
                 return Saved{tax.TaxCode, tax.TaxName, false};
             },
-            QStringLiteral("Tax ID Already Exist"), txtTaxID, kCaption);
+            QStringLiteral("Tax ID Already Exist"), txtTaxID, kTaxMasterCaption);
         if (touchedNothing)
-            Tell(ignored, Icon::Information, kCaption);
+            Tell(ignored, Icon::Information, kTaxMasterCaption);
         if (!saved)
             return;
         mlngTaxCode = tax.TaxCode;
         if (adding) {
-            Tell(QStringLiteral("Save Successfully"), Icon::Information, kCaption);
+            Tell(QStringLiteral("Save Successfully"), Icon::Information, kTaxMasterCaption);
             if (const std::optional<TaxRow> stored = Read_Tax(gADOConnection, tax.TaxCode))
                 fillListRow(lvwTaxDetails->addListItem(QString::number(lvwTaxDetails->count() + 1)), *stored);
         } else {
-            Tell(QStringLiteral("Updated Successfully"), Icon::Information, kCaption);
+            Tell(QStringLiteral("Updated Successfully"), Icon::Information, kTaxMasterCaption);
             for (int i = 1; i <= lvwTaxDetails->count(); ++i)
                 if (lvwTaxDetails->ListItems(i)->SubItems(1).toInt() == tax.TaxCode)
                     if (const std::optional<TaxRow> stored = Read_Tax(gADOConnection, tax.TaxCode))
@@ -372,11 +372,11 @@ void frmTaxMaster::cmdSave_Click() {
 }
 
 bool frmTaxMaster::Check_Delete() {
-    return checkFilled(txtTaxID, QStringLiteral("Please Check the Tax ID"), kCaption) &&
-           checkFilled(txtTaxName, QStringLiteral("Please Check the Tax Name"), kCaption) &&
-           checkFilled(txtAccountID, QStringLiteral("Please Check the Account ID"), kCaption) &&
-           checkFilled(txtAccountName, QStringLiteral("Please Check the Account Name"), kCaption) &&
-           checkFilled(txtTaxPercent, QStringLiteral("Please Check the Tax Percentage"), kCaption);
+    return checkFilled(txtTaxID, QStringLiteral("Please Check the Tax ID"), kTaxMasterCaption) &&
+           checkFilled(txtTaxName, QStringLiteral("Please Check the Tax Name"), kTaxMasterCaption) &&
+           checkFilled(txtAccountID, QStringLiteral("Please Check the Account ID"), kTaxMasterCaption) &&
+           checkFilled(txtAccountName, QStringLiteral("Please Check the Account Name"), kTaxMasterCaption) &&
+           checkFilled(txtTaxPercent, QStringLiteral("Please Check the Tax Percentage"), kTaxMasterCaption);
 }
 
 void frmTaxMaster::cmdDelete_Click() {
@@ -389,23 +389,23 @@ void frmTaxMaster::cmdDelete_Click() {
                 return std::nullopt;
             case TaxRemoval::Fixed:
                 return Refusal{QStringLiteral("This Tax is used by the Excise Fields; it cannot be Removed"),
-                               Icon::Information, kCaption};
+                               Icon::Information, kTaxMasterCaption};
             case TaxRemoval::InUse:
-                return Refusal{QStringLiteral("This Tax Have Transaction Entry"), Icon::Information, kCaption};
+                return Refusal{QStringLiteral("This Tax Have Transaction Entry"), Icon::Information, kTaxMasterCaption};
             case TaxRemoval::NotFound:
                 break;
             }
-            return Refusal{QStringLiteral("Nothing To Remove"), Icon::Information, kCaption};
+            return Refusal{QStringLiteral("Nothing To Remove"), Icon::Information, kTaxMasterCaption};
         };
         if (!removeEntry({.code = mlngTaxCode,
-                          .nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, kCaption},
+                          .nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, kTaxMasterCaption},
                           .fixed = [&](int code) { return IsFixedTax(code) ? refusal(TaxRemoval::Fixed) : std::nullopt; },
                           .inUse = [&](quillora::db::Connection& c, int code) { return refusal(Check_TaxRemoval(c, code)); },
                           .question = QStringLiteral("Are you sure to delete"),
-                          .questionTitle = kCaption,
-                          .ignored = {QStringLiteral("Remove Process Ignored"), Icon::Information, kCaption},
+                          .questionTitle = kTaxMasterCaption,
+                          .ignored = {QStringLiteral("Remove Process Ignored"), Icon::Information, kTaxMasterCaption},
                           .remove = [](quillora::db::Connection& c, int code) { Remove_Tax(c, code); },
-                          .done = {QStringLiteral("Removed Successfully"), Icon::Information, kCaption}}))
+                          .done = {QStringLiteral("Removed Successfully"), Icon::Information, kTaxMasterCaption}}))
             return;
         cmdNew_Click();
         Load_lvwTaxDetails();

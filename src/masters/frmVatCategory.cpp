@@ -21,9 +21,9 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmVatCategory");
-const QString kTitle = QStringLiteral("VAT Category");
-constexpr int kCodeColumn = 1;
+const QString kVatCategoryForm = QStringLiteral("frmVatCategory");
+const QString kVatCategoryTitle = QStringLiteral("VAT Category");
+constexpr int kVatCategoryCodeColumn = 1;
 const QString kInstalled = QStringLiteral(" Default Vat So Should not be Delete / Update this Info ");
 
 QStringList cells(const VatCategoryRow& v) {
@@ -32,7 +32,7 @@ QStringList cells(const VatCategoryRow& v) {
 }
 } // namespace
 
-frmVatCategory::frmVatCategory(QWidget* parent) : MasterWindow(kFormName, kTitle, Options{}, parent) {
+frmVatCategory::frmVatCategory(QWidget* parent) : MasterWindow(kVatCategoryForm, kVatCategoryTitle, Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmVatCategory::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmVatCategory::btnSave_Click);
@@ -104,7 +104,7 @@ void frmVatCategory::buildControls() {
 void frmVatCategory::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        m_approvalRequired = Check_ApprovalRequired(kVatCategoryForm);
         Clear_Fields();
         for (const VatCategoryRow& category : Read_VatCategories(gADOConnection))
             AppendListRow(lvwVAT, cells(category));
@@ -131,26 +131,26 @@ void frmVatCategory::btnNew_Click() {
 
 void frmVatCategory::btnSave_Click() {
     run(QStringLiteral("btnSave_Click"), [this] {
-        if (!checkFilled(txtVATCategoryID, QStringLiteral(" Vat Id Should not be Empty "), kTitle) ||
-            !checkFilled(txtVATCategoryName, QStringLiteral("Vat Name Should not be Empty"), kTitle) ||
-            !checkFilled(txtPrefix, QStringLiteral("Prefix Should not be Empty"), kTitle))
+        if (!checkFilled(txtVATCategoryID, QStringLiteral(" Vat Id Should not be Empty "), kVatCategoryTitle) ||
+            !checkFilled(txtVATCategoryName, QStringLiteral("Vat Name Should not be Empty"), kVatCategoryTitle) ||
+            !checkFilled(txtPrefix, QStringLiteral("Prefix Should not be Empty"), kVatCategoryTitle))
             return;
         const bool adding = mode() == Mode::New;
         if (!adding && m_code <= 0) {
-            Tell(QStringLiteral("The VAT Category is not Found; Nothing is Saved"), Icon::Information, kTitle);
+            Tell(QStringLiteral("The VAT Category is not Found; Nothing is Saved"), Icon::Information, kVatCategoryTitle);
             return;
         }
         if (!checkRight(adding ? 2 : 3))
             return;
         if (!adding) {
-            if (!checkAdminType(QStringLiteral("Accesss Denied"), kTitle))
+            if (!checkAdminType(QStringLiteral("Accesss Denied"), kVatCategoryTitle))
                 return;
             if (VatCategory_Installed(m_code)) {
-                Tell(kInstalled, Icon::Information, kTitle);
+                Tell(kInstalled, Icon::Information, kVatCategoryTitle);
                 return;
             }
             if (Verify_VatExists(gADOConnection, txtVATCategoryName->text(), m_code)) {
-                Tell(QStringLiteral("Vat Name Already Exists.."), Icon::Exclamation, kTitle);
+                Tell(QStringLiteral("Vat Name Already Exists.."), Icon::Exclamation, kVatCategoryTitle);
                 txtVATCategoryID->setFocus();
                 return;
             }
@@ -177,20 +177,20 @@ void frmVatCategory::btnSave_Click() {
                 }
                 return Saved{category.VATCategoryCode, category.VATCategoryName, false};
             },
-            QStringLiteral("Save Process Ignored"), txtVATCategoryID, kTitle);
+            QStringLiteral("Save Process Ignored"), txtVATCategoryID, kVatCategoryTitle);
         if (!refusal.isEmpty())
-            Tell(refusal, Icon::Information, kTitle);
+            Tell(refusal, Icon::Information, kVatCategoryTitle);
         if (!saved)
             return;
         if (adding) {
-            Tell(QStringLiteral("Save Successfully"), Icon::Information, kTitle);
+            Tell(QStringLiteral("Save Successfully"), Icon::Information, kVatCategoryTitle);
             lvwVAT->setSelectedItem(AppendListRow(lvwVAT, cells(category)));
-            Tell(QStringLiteral("New Vat Added"), Icon::Information, kTitle);
+            Tell(QStringLiteral("New Vat Added"), Icon::Information, kVatCategoryTitle);
         } else {
             Tell(QStringLiteral("Updated Successfully"), Icon::Information);
-            if (SelectListRow(lvwVAT, kCodeColumn, category.VATCategoryCode))
+            if (SelectListRow(lvwVAT, kVatCategoryCodeColumn, category.VATCategoryCode))
                 SetListRow(lvwVAT->SelectedItem(), cells(category));
-            Tell(QStringLiteral("Vat Name Updated !!"), Icon::Information, kTitle);
+            Tell(QStringLiteral("Vat Name Updated !!"), Icon::Information, kVatCategoryTitle);
         }
         btnNew_Click();
     });
@@ -201,31 +201,31 @@ void frmVatCategory::btnDelete_Click() {
         Removal removal;
         removal.code = m_code > 0 ? m_code : 0;
         removal.adminOnly = true;
-        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, kTitle};
+        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, kVatCategoryTitle};
         // The installed categories are refused before any question.
         removal.fixed = [](int code) -> std::optional<Refusal> {
             if (!VatCategory_Installed(code))
                 return std::nullopt;
-            return Refusal{kInstalled, Icon::Information, kTitle};
+            return Refusal{kInstalled, Icon::Information, kVatCategoryTitle};
         };
         removal.inUse = [](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
             if (!VatCategory_InUse(c, code))
                 return std::nullopt;
             return Refusal{QStringLiteral("Cannot Remove This Vat. Because it contains one or more of your Entries!"),
-                           Icon::Information, kTitle};
+                           Icon::Information, kVatCategoryTitle};
         };
         removal.question = QStringLiteral("Are U Sure To Delete This Item Vat !!");
         removal.questionIcon = Icon::None;
-        removal.questionTitle = kTitle;
-        removal.ignored = {QStringLiteral("Vat Deletion Ignored"), Icon::Information, kTitle};
+        removal.questionTitle = kVatCategoryTitle;
+        removal.ignored = {QStringLiteral("Vat Deletion Ignored"), Icon::Information, kVatCategoryTitle};
         removal.remove = [](quillora::db::Connection& c, int code) {
             Delete_Master(c, "VATCATEGORY", "VATCategoryCode", code);
         };
-        removal.done = {QStringLiteral(" Vat Deleted Successfully "), Icon::Information, kTitle};
+        removal.done = {QStringLiteral(" Vat Deleted Successfully "), Icon::Information, kVatCategoryTitle};
         const int code = m_code;
         if (!removeEntry(removal))
             return;
-        RemoveListRows(lvwVAT, kCodeColumn, code);
+        RemoveListRows(lvwVAT, kVatCategoryCodeColumn, code);
         btnNew_Click();
     });
 }
@@ -253,7 +253,7 @@ void frmVatCategory::showFound(int code, const QString& id, const QString& name)
     txtVATCategoryName->setText(name.trimmed());
     m_code = code;
     setMode(Mode::Edit);
-    if (SelectListRow(lvwVAT, kCodeColumn, code)) {
+    if (SelectListRow(lvwVAT, kVatCategoryCodeColumn, code)) {
         const quillora::ui::ListItem* row = lvwVAT->SelectedItem();
         txtPrefix->setText(row->SubItems(4).trimmed());
         (row->SubItems(5) == QLatin1String("SALES") ? optSales : optPurchase)->setChecked(true);
@@ -293,7 +293,7 @@ void frmVatCategory::lvwVAT_Click() {
     run(QStringLiteral("lvwVat_Click"), [this] {
         const quillora::ui::ListItem* row = lvwVAT->SelectedItem();
         if (row)
-            showFound(row->SubItems(kCodeColumn).toInt(), row->SubItems(2), row->SubItems(3));
+            showFound(row->SubItems(kVatCategoryCodeColumn).toInt(), row->SubItems(2), row->SubItems(3));
     });
 }
 

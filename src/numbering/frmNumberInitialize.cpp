@@ -22,7 +22,7 @@ using quillora::ui::Icon;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Number Initialization");
+const QString kNumberInitializeTitle = QStringLiteral("Number Initialization");
 
 enum Rule {
     Digits = 1,      // only what Check_Numeric lets through
@@ -91,7 +91,7 @@ qint64 numberOf(const QLineEdit* box) { return qint64(quillora::leadingNumber(bo
 } // namespace
 
 frmNumberInitialize::frmNumberInitialize(QWidget* parent)
-    : MasterWindow(QStringLiteral("frmNumberInitialize"), kTitle, Options{.openRight = 0}, parent) {
+    : MasterWindow(QStringLiteral("frmNumberInitialize"), kNumberInitializeTitle, Options{.openRight = 0}, parent) {
     buildControls();
     connect(cmdRetrieve, &QPushButton::clicked, this, &frmNumberInitialize::cmdRetrieve_Click);
     connect(btnUpdate, &QPushButton::clicked, this, &frmNumberInitialize::btnUpdate_Click);
@@ -247,19 +247,19 @@ void frmNumberInitialize::Number_Initialize() {
 void frmNumberInitialize::btnUpdate_Click() {
     run(QStringLiteral("btnUpdate_Click"), [this] {
         if (!Get_UserRights(formName(), 3)) {
-            Tell(QStringLiteral("Access Deneid For Update"), Icon::Critical, kTitle);
+            Tell(QStringLiteral("Access Deneid For Update"), Icon::Critical, kNumberInitializeTitle);
             return;
         }
         const quillora::db::Params key = pickedKey();
         if (!box(QStringLiteral("txtSalesPrefix"))->text().trimmed().isEmpty())
             for (const auto& [name, message] : kRequiredPrefixes)
-                if (!checkFilled(box(QLatin1String(name)), QLatin1String(message), kTitle))
+                if (!checkFilled(box(QLatin1String(name)), QLatin1String(message), kNumberInitializeTitle))
                     return;
         // The boxes, the hidden second series included, belong to the last Retrieve: they may
         // only replace that row, never the numbers of another branch or year.
         if (m_retrieved != key && Read_Series(gADOConnection, CodingTransTable(), key)) {
             Tell(QStringLiteral("Press Retreive for this branch and year before updating its numbers."),
-                 Icon::Information, kTitle);
+                 Icon::Information, kNumberInitializeTitle);
             cmdRetrieve->setFocus();
             return;
         }
@@ -280,14 +280,14 @@ void frmNumberInitialize::btnUpdate_Click() {
             Tell(QStringLiteral("%1 cannot be set below %2, the last number issued in this branch and year.")
                      .arg(QLatin1String(s->label))
                      .arg(saved.issued),
-                 Icon::Information, kTitle);
+                 Icon::Information, kNumberInitializeTitle);
             box(QLatin1String(s->counterBox))->setFocus();
             return;
         }
         m_retrieved = key;
         Tell(saved.result == SeriesSave::Inserted ? QStringLiteral("Saved Sucessfully")
                                                   : QStringLiteral("Updated Successfully"),
-             Icon::Information, kTitle);
+             Icon::Information, kNumberInitializeTitle);
     });
 }
 

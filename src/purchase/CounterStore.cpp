@@ -7,7 +7,7 @@ using db::TextValue;
 
 namespace {
 
-const QString kColumns = QStringLiteral("CounterCode,CounterID,CounterName,ComputerName,CashLimit,CounterWiseNoYN");
+const QString kCounterStoreColumns = QStringLiteral("CounterCode,CounterID,CounterName,ComputerName,CashLimit,CounterWiseNoYN");
 
 CounterRow rowOf(const db::Recordset& rs) {
     return {rs.getInt("CounterCode"),  rs.getString("CounterID"),   rs.getString("CounterName"),
@@ -18,7 +18,7 @@ CounterRow rowOf(const db::Recordset& rs) {
 
 QList<CounterRow> Read_Counters(db::Connection& c) {
     db::Recordset rs =
-        c.query(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM COUNTERMASTER ORDER BY CounterName"));
+        c.query(QStringLiteral("SELECT ") + kCounterStoreColumns + QStringLiteral(" FROM COUNTERMASTER ORDER BY CounterName"));
     QList<CounterRow> counters;
     for (; !rs.eof(); rs.moveNext())
         counters.append(rowOf(rs));
@@ -27,7 +27,7 @@ QList<CounterRow> Read_Counters(db::Connection& c) {
 
 std::optional<CounterRow> Read_Counter(db::Connection& c, int counterCode) {
     const db::Recordset rs = c.query(
-        QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM COUNTERMASTER WHERE CounterCode=?"),
+        QStringLiteral("SELECT ") + kCounterStoreColumns + QStringLiteral(" FROM COUNTERMASTER WHERE CounterCode=?"),
         {counterCode});
     if (rs.RecordCount() == 0)
         return std::nullopt;

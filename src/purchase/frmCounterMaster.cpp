@@ -20,9 +20,9 @@ using quillora::ui::Icon;
 using quillora::ui::ListItem;
 
 namespace {
-const QString kFormName = QStringLiteral("frmCounterMaster");
-const QString kWarning = QStringLiteral("Warning");
-const QString kAccessDenied = QStringLiteral("Access denied");
+const QString kCounterMasterForm = QStringLiteral("frmCounterMaster");
+const QString kCounterMasterWarning = QStringLiteral("Warning");
+const QString kCounterMasterAccessDenied = QStringLiteral("Access denied");
 const QString kUpdate = QStringLiteral("&Update");
 
 // The list's columns after the serial number: the code (hidden), ID, name and computer name.
@@ -35,7 +35,7 @@ void fillRow(ListItem* row, const CounterRow& counter) {
 } // namespace
 
 frmCounterMaster::frmCounterMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("Counter Master"), Options{}, parent) {
+    : MasterWindow(kCounterMasterForm, QStringLiteral("Counter Master"), Options{}, parent) {
     buildControls();
 
     connect(btnNew, &QPushButton::clicked, this, &frmCounterMaster::btnNew_Click);
@@ -192,7 +192,7 @@ void frmCounterMaster::btnSave_Click() {
         const bool adding = mode() == Mode::New;
         if (!checkRight(adding ? 2 : 3))
             return;
-        if (btnSave->text() == kUpdate && !checkAdminType(kAccessDenied, kWarning))
+        if (btnSave->text() == kUpdate && !checkAdminType(kCounterMasterAccessDenied, kCounterMasterWarning))
             return;
         // An ID of blanks is an ID: it is stored trimmed, as empty text.
         if (txtCounterID->text().isEmpty()) {

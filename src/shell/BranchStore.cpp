@@ -1,4 +1,6 @@
 #include "shell/BranchStore.h"
+
+#include "core/Clock.h"
 #include "core/MasterStore.h"
 #include "core/Public_Dec.h"
 #include "numbering/NumberSeriesStore.h"
@@ -25,11 +27,6 @@ const QStringList& BranchTextColumns() {
 
 namespace {
 
-QDateTime now() {
-    const QDateTime t = QDateTime::currentDateTime();
-    return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
-}
-
 // The columns a save writes whether it adds or changes the branch, and their values.
 void commonValues(const BranchValues& branch, QStringList& columns, db::Params& values) {
     for (const QString& column : BranchTextColumns()) {
@@ -40,7 +37,7 @@ void commonValues(const BranchValues& branch, QStringList& columns, db::Params& 
             << QStringLiteral("DefaultGodownCode") << QStringLiteral("GodownSelectionRequiredOnSales")
             << QStringLiteral("Approved") << QStringLiteral("ModifiedDateTime");
     values << QStringLiteral("") << branch.AreaCode << branch.StateCode << branch.DefaultGodownCode
-           << branch.GodownSelectionRequiredOnSales << (branch.approved ? 1 : 0) << now();
+           << branch.GodownSelectionRequiredOnSales << (branch.approved ? 1 : 0) << quillora::nowToTheSecond();
 }
 
 // The tables whose rows name a branch: documents and number series. A branch they name stays.
@@ -102,7 +99,7 @@ int INSERT_DATA(Connection& c, const BranchValues& branch) {
     columns << QStringLiteral("BranchCode") << QStringLiteral("BranchGreeting") << QStringLiteral("CreatedUserCode")
             << QStringLiteral("CreatedDateTime") << QStringLiteral("ModifiedUserCode") << QStringLiteral("ApprovedBy")
             << QStringLiteral("ActiveStatus") << QStringLiteral("StatusDoneBy");
-    values << code << QStringLiteral("0") << user << now() << 0 << user << 1 << user;
+    values << code << QStringLiteral("0") << user << quillora::nowToTheSecond() << 0 << user << 1 << user;
     QStringList marks;
     for (qsizetype i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");

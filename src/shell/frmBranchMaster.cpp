@@ -25,7 +25,7 @@ using quillora::ui::Icon;
 
 namespace {
 
-const QString kFormName = QStringLiteral("frmBranchMaster");
+const QString kBranchMasterForm = QStringLiteral("frmBranchMaster");
 
 template <class W>
 QWidget* masterWindow() {
@@ -60,7 +60,7 @@ constexpr std::pair<const char*, const char*> kRecordBoxes[] = {
 } // namespace
 
 frmBranchMaster::frmBranchMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("Branch Master"), Options{}, parent) {
+    : MasterWindow(kBranchMasterForm, QStringLiteral("Branch Master"), Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmBranchMaster::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmBranchMaster::btnSave_Click);
@@ -214,7 +214,7 @@ void frmBranchMaster::buildControls() {
 void frmBranchMaster::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        mbooApprovalRequired = Check_ApprovalRequired(kFormName);
+        mbooApprovalRequired = Check_ApprovalRequired(kBranchMasterForm);
         setMode(Mode::New);
         btnRemove->setEnabled(false);
     });

@@ -18,11 +18,11 @@ namespace ui = quillora::ui;
 using quillora::guarded;
 
 namespace {
-const QString kForm = QStringLiteral("frmBranchSelection");
+const QString kBranchSelectionForm = QStringLiteral("frmBranchSelection");
 } // namespace
 
 frmBranchSelection::frmBranchSelection(QWidget* parent) : QWidget(parent) {
-    setObjectName(kForm);
+    setObjectName(kBranchSelectionForm);
     setWindowTitle(QStringLiteral("Select the Branch"));
 
     cmbBranchName = new QComboBox(this);
@@ -55,7 +55,7 @@ frmBranchSelection::frmBranchSelection(QWidget* parent) : QWidget(parent) {
 void frmBranchSelection::Form_Load() { Fill_Combo(); }
 
 void frmBranchSelection::Fill_Combo() {
-    guarded(kForm, QStringLiteral("Fill_Combo"), [this] {
+    guarded(kBranchSelectionForm, QStringLiteral("Fill_Combo"), [this] {
         const QList<int> codes = UserBranchCodes(gUserCode);
         if (codes.isEmpty()) {
             ui::MsgBox(QStringLiteral("None of users selected for Branch"), ui::Buttons::OK, ui::Icon::Critical,
@@ -85,7 +85,7 @@ void frmBranchSelection::Fill_Combo() {
 }
 
 void frmBranchSelection::cmdOk_Click() {
-    guarded(kForm, QStringLiteral("cmdOk_Click"), [this] {
+    guarded(kBranchSelectionForm, QStringLiteral("cmdOk_Click"), [this] {
         if (cmbBranchName->currentIndex() < 0 || cmbFinYearName->currentIndex() < 0)
             throw quillora::db::DbError(381, QStringLiteral("No branch or financial year is selected"));
         gBranchName = cmbBranchName->currentText();
@@ -110,7 +110,7 @@ void frmBranchSelection::cmdOk_Click() {
 
 bool frmBranchSelection::Assign_FinYearDate(int& finYearCode) {
     return guarded(
-        kForm, QStringLiteral("Assign_FinYearDate"),
+        kBranchSelectionForm, QStringLiteral("Assign_FinYearDate"),
         [&] {
             const auto year = FinYearOf(finYearCode);
             if (!year) {
@@ -138,14 +138,14 @@ void frmBranchSelection::Check_IsSingleGodown() {
 }
 
 void frmBranchSelection::cmdCancel_Click() {
-    guarded(kForm, QStringLiteral("cmdCancel_Click"), [this] {
+    guarded(kBranchSelectionForm, QStringLiteral("cmdCancel_Click"), [this] {
         Terminate(false, this);
         EndProgram();
     });
 }
 
 bool frmBranchSelection::Form_KeyDown(int keyCode) {
-    return guarded(kForm, QStringLiteral("Form_KeyDown"), [&] {
+    return guarded(kBranchSelectionForm, QStringLiteral("Form_KeyDown"), [&] {
         if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)
             return false;
         cmdOk_Click();

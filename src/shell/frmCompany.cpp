@@ -23,7 +23,7 @@ using quillora::ui::Icon;
 
 namespace {
 
-const QString kFormName = QStringLiteral("frmCompany");
+const QString kCompanyForm = QStringLiteral("frmCompany");
 
 enum Handling { AsTyped, UpperOnLeave, LookupBox };
 
@@ -37,7 +37,7 @@ struct Field {
 };
 
 // The boxes in tab order.
-constexpr Field kFields[] = {
+constexpr Field kCompanyFields[] = {
     {"Company Name", "txtCoName", "CoName", 50, "Company Name", UpperOnLeave},
     {"Company Message", "txtCoMessage01", "CoMessage01", 50, "Company Message", AsTyped},
     {"Short Name", "txtCoShortName", "CoShortName", 50, "Short Name", UpperOnLeave},
@@ -76,7 +76,7 @@ constexpr std::pair<const char*, const char*> kHidden[] = {{"txtTelexNo1", "Tele
 
 } // namespace
 
-frmCompany::frmCompany(QWidget* parent) : MasterWindow(kFormName, QStringLiteral("Company Details"), Options{}, parent) {
+frmCompany::frmCompany(QWidget* parent) : MasterWindow(kCompanyForm, QStringLiteral("Company Details"), Options{}, parent) {
     buildControls();
     connect(btnSave, &QPushButton::clicked, this, &frmCompany::btnSave_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmCompany::btnExit_Click);
@@ -100,7 +100,7 @@ frmCompany::frmCompany(QWidget* parent) : MasterWindow(kFormName, QStringLiteral
                    btnAddState, [] { return static_cast<QWidget*>(&quillora::ui::WindowRegistry::single<frmStateMaster>()); });
     m_area = pair("txtAreaID", "txtAreaName", &mlngAreaCode, "AREAMASTER", "Area", btnSearchArea, btnAreaID, btnAddArea,
                   [] { return static_cast<QWidget*>(&quillora::ui::WindowRegistry::single<frmAreaMaster>()); });
-    for (const Field& f : kFields) {
+    for (const Field& f : kCompanyFields) {
         QLineEdit* edit = box(QLatin1String(f.box));
         if (f.handling == UpperOnLeave)
             whenLeft(edit, [edit] { edit->setText(edit->text().toUpper()); });
@@ -114,7 +114,7 @@ frmCompany::frmCompany(QWidget* parent) : MasterWindow(kFormName, QStringLiteral
 void frmCompany::buildControls() {
     auto* grid = new QGridLayout;
     int row = -1;
-    for (const Field& f : kFields) {
+    for (const Field& f : kCompanyFields) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(f.box));
         edit->setToolTip(QLatin1String(f.tip));
@@ -177,7 +177,7 @@ void frmCompany::buildControls() {
 void frmCompany::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        mbooApprovalRequired = Check_ApprovalRequired(kFormName);
+        mbooApprovalRequired = Check_ApprovalRequired(kCompanyForm);
         Load_Company();
         box("txtCoName")->setFocus();
         box("txtCoName")->selectAll();
@@ -189,7 +189,7 @@ void frmCompany::Load_Company() {
         const std::optional<QVariantMap> row = Read_Company(gADOConnection);
         if (!row)
             return;
-        for (const Field& f : kFields)
+        for (const Field& f : kCompanyFields)
             if (f.column)
                 box(QLatin1String(f.box))->setText(row->value(QString::fromLatin1(f.column).toLower()).toString());
         for (const auto& [name, column] : kHidden)
@@ -219,7 +219,7 @@ void frmCompany::btnSave_Click() {
         if (Save_Check() || !checkRight(3))
             return;
         CompanyValues values;
-        for (const Field& f : kFields)
+        for (const Field& f : kCompanyFields)
             if (f.column)
                 values.texts.insert(QLatin1String(f.column), box(QLatin1String(f.box))->text().trimmed());
         for (const auto& [name, column] : kHidden)

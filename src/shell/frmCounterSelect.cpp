@@ -25,11 +25,11 @@ namespace ui = quillora::ui;
 using quillora::guarded;
 
 namespace {
-const QString kForm = QStringLiteral("frmCounterSelect");
+const QString kCounterSelectForm = QStringLiteral("frmCounterSelect");
 } // namespace
 
 frmCounterSelect::frmCounterSelect(QWidget* parent) : QDialog(parent) {
-    setObjectName(kForm);
+    setObjectName(kCounterSelectForm);
     setWindowTitle(QStringLiteral("Sales Counter"));
 
     auto* picture = new QLabel(this);
@@ -72,15 +72,15 @@ frmCounterSelect::frmCounterSelect(QWidget* parent) : QDialog(parent) {
 }
 
 void frmCounterSelect::Form_Load() {
-    guarded(kForm, QStringLiteral("Form_Load"), [this] {
-        User_Action(gUserCode, kForm, QStringLiteral(""), gBranchCode, gFinYearCode, 1);
+    guarded(kCounterSelectForm, QStringLiteral("Form_Load"), [this] {
+        User_Action(gUserCode, kCounterSelectForm, QStringLiteral(""), gBranchCode, gFinYearCode, 1);
         Load_cmbCounter();
     });
 }
 
 void frmCounterSelect::Load_cmbCounter() {
     ui::BusyCursor busy;
-    guarded(kForm, QStringLiteral("Load_cmbCounter"), [this] {
+    guarded(kCounterSelectForm, QStringLiteral("Load_cmbCounter"), [this] {
         for (const ListEntry& entry : Counters())
             cmbCounter->addItem(entry.text, entry.code);
         if (cmbCounter->count() > 0)
@@ -90,14 +90,14 @@ void frmCounterSelect::Load_cmbCounter() {
 
 // Without any counter there is nothing to choose: the window closes as it comes up.
 void frmCounterSelect::Form_Activate() {
-    guarded(kForm, QStringLiteral("Form_Activate"), [this] {
+    guarded(kCounterSelectForm, QStringLiteral("Form_Activate"), [this] {
         if (cmbCounter->count() == 0)
             btnOk_Click();
     });
 }
 
 void frmCounterSelect::btnOk_Click() {
-    guarded(kForm, QStringLiteral("btnOk_Click"), [this] {
+    guarded(kCounterSelectForm, QStringLiteral("btnOk_Click"), [this] {
         gCounterCode = cmbCounter->currentIndex() < 0 ? 0 : cmbCounter->currentData().toInt();
         Terminate(false, this);
         ShowMainForm();
@@ -105,7 +105,7 @@ void frmCounterSelect::btnOk_Click() {
 }
 
 void frmCounterSelect::btnCounterAdd_Click() {
-    guarded(kForm, QStringLiteral("btnCounterAdd_Click"), [this] {
+    guarded(kCounterSelectForm, QStringLiteral("btnCounterAdd_Click"), [this] {
         QPointer<frmCounterMaster> master = &ui::WindowRegistry::single<frmCounterMaster>();
         // A counter saved there is handed back, and the window is done with.
         if (const auto added = quillora::ShowMasterModally(*master, this)) {
@@ -120,13 +120,13 @@ void frmCounterSelect::btnCounterAdd_Click() {
 }
 
 void frmCounterSelect::Form_Unload() {
-    guarded(kForm, QStringLiteral("Form_Unload"), [this] { ui::WindowRegistry::forget(this); });
+    guarded(kCounterSelectForm, QStringLiteral("Form_Unload"), [this] { ui::WindowRegistry::forget(this); });
 }
 
 // Escape closes like F4, without a counter. The main window, not yet shown at this point,
 // is left alone: the start-up chain opens it next.
 bool frmCounterSelect::Form_KeyDown(int keyCode) {
-    return guarded(kForm, QStringLiteral("Form_KeyDown"), [&] {
+    return guarded(kCounterSelectForm, QStringLiteral("Form_KeyDown"), [&] {
         if (keyCode != Qt::Key_F4 && keyCode != Qt::Key_Escape)
             return false;
         Terminate(false, this);
@@ -135,11 +135,11 @@ bool frmCounterSelect::Form_KeyDown(int keyCode) {
 }
 
 bool frmCounterSelect::Form_KeyPress(const QString& text) {
-    return guarded(kForm, QStringLiteral("Form_KeyPress"), [&] { return text == QLatin1String("'"); });
+    return guarded(kCounterSelectForm, QStringLiteral("Form_KeyPress"), [&] { return text == QLatin1String("'"); });
 }
 
 bool frmCounterSelect::cmbCounter_KeyDown(int keyCode) {
-    return guarded(kForm, QStringLiteral("cmbCounter_KeyDown"), [&] {
+    return guarded(kCounterSelectForm, QStringLiteral("cmbCounter_KeyDown"), [&] {
         if (keyCode == Qt::Key_Insert) {
             btnCounterAdd_Click();
             return true;

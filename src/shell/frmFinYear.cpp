@@ -17,7 +17,7 @@ using quillora::guarded;
 namespace ui = quillora::ui;
 
 namespace {
-const QString kForm = QStringLiteral("frmFinYear");
+const QString kFinYearForm = QStringLiteral("frmFinYear");
 } // namespace
 
 namespace quillora::shell {
@@ -44,7 +44,7 @@ bool Switch_BranchAndYear(int branchCode, const QString& branchName, int finYear
 } // namespace quillora::shell
 
 frmFinYear::frmFinYear(QWidget* parent) : QWidget(parent) {
-    setObjectName(kForm);
+    setObjectName(kFinYearForm);
     setWindowTitle(QStringLiteral("Financial Year"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto label = [this](const char* name, const QString& text) {
@@ -87,15 +87,15 @@ frmFinYear::frmFinYear(QWidget* parent) : QWidget(parent) {
 }
 
 void frmFinYear::Form_Load() {
-    guarded(kForm, QStringLiteral("Form_Load"), [this] {
-        User_Action(gUserCode, kForm, QStringLiteral(""), gBranchCode, gFinYearCode, 1);
+    guarded(kFinYearForm, QStringLiteral("Form_Load"), [this] {
+        User_Action(gUserCode, kFinYearForm, QStringLiteral(""), gBranchCode, gFinYearCode, 1);
         Load_cmbFYear();
         Load_Branch();
     });
 }
 
 void frmFinYear::Load_Branch() {
-    guarded(kForm, QStringLiteral("Load_Branch"), [this] {
+    guarded(kFinYearForm, QStringLiteral("Load_Branch"), [this] {
         cmdBranchName->clear();
         // Only the branches the operator may work in, as at sign-in.
         for (const quillora::shell::ListEntry& branch : quillora::shell::UserBranches(gUserCode))
@@ -115,7 +115,7 @@ void frmFinYear::Load_cmbFYear() {
 }
 
 void frmFinYear::cmdOk_Click() {
-    guarded(kForm, QStringLiteral("cmdOk_Click"), [this] {
+    guarded(kFinYearForm, QStringLiteral("cmdOk_Click"), [this] {
         if (cmbFinYear->currentIndex() < 0) {
             ui::MsgBox(QStringLiteral(" Please select FinYear "), ui::Buttons::OK, ui::Icon::Information, windowTitle());
             return;
@@ -144,7 +144,7 @@ void frmFinYear::cmdOk_Click() {
 
 // Cancel leaves everything as it was and closes the window alone.
 void frmFinYear::cmdCancel_Click() {
-    guarded(kForm, QStringLiteral("cmdCancel_Click"), [this] { close(); });
+    guarded(kFinYearForm, QStringLiteral("cmdCancel_Click"), [this] { close(); });
 }
 
 bool frmFinYear::eventFilter(QObject* watched, QEvent* event) {

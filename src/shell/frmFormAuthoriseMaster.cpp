@@ -18,7 +18,7 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmFormAuthoriseMaster");
+const QString kFormAuthoriseMasterForm = QStringLiteral("frmFormAuthoriseMaster");
 enum Column { Blank, Code, Description, Name, Authorise };
 
 void Set_GridRowBackColor(quillora::ui::FlexGrid* grid, const QColor& color, int row, int firstCol, int lastCol) {
@@ -31,7 +31,7 @@ void Set_GridRowBackColor(quillora::ui::FlexGrid* grid, const QColor& color, int
 } // namespace
 
 frmFormAuthoriseMaster::frmFormAuthoriseMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("Form Authorise Master"), Options{}, parent) {
+    : MasterWindow(kFormAuthoriseMasterForm, QStringLiteral("Form Authorise Master"), Options{}, parent) {
     buildControls();
     connect(cmdNew, &QPushButton::clicked, this, &frmFormAuthoriseMaster::cmdNew_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmFormAuthoriseMaster::cmdSave_Click);

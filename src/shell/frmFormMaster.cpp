@@ -18,13 +18,13 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmFormMaster");
-const QString kAccessDenied = QStringLiteral("Accesss Denied");
+const QString kFormMasterForm = QStringLiteral("frmFormMaster");
+const QString kFormMasterAccessDenied = QStringLiteral("Accesss Denied");
 const QString kFormTable = QStringLiteral("FORMMASTER");
 } // namespace
 
 frmFormMaster::frmFormMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("Form Master"), Options{}, parent) {
+    : MasterWindow(kFormMasterForm, QStringLiteral("Form Master"), Options{}, parent) {
     buildControls();
     connect(btnNew, &QPushButton::clicked, this, &frmFormMaster::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmFormMaster::btnSave_Click);
@@ -103,7 +103,7 @@ void frmFormMaster::buildControls() {
 void frmFormMaster::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
         logAction(1, QString());
-        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        m_approvalRequired = Check_ApprovalRequired(kFormMasterForm);
         setMode(Mode::New);
         Load_ValuesInList();
         gbooSubFormOpen = false;
@@ -224,7 +224,7 @@ void frmFormMaster::btnSave_Click() {
         const bool adding = mode() == Mode::New;
         if (!checkRight(adding ? 2 : 3))
             return;
-        if (!adding && !checkAdminType(kAccessDenied, windowTitle()))
+        if (!adding && !checkAdminType(kFormMasterAccessDenied, windowTitle()))
             return;
         // A change whose window is no longer registered (a look-up closed without a choice) stores nothing.
         if (!adding && m_formCode == 0)
@@ -261,7 +261,7 @@ void frmFormMaster::btnRemove_Click() {
             return;
         }
         // Only an administrator changes the register; the right comes next, with the rest of the delete.
-        if (!checkAdminType(kAccessDenied, windowTitle()))
+        if (!checkAdminType(kFormMasterAccessDenied, windowTitle()))
             return;
         QWidget* focus = active ? txtDescription : nullptr;
         if (!removeEntry({.code = m_formCode,

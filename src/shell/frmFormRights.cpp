@@ -18,8 +18,8 @@ using quillora::ui::Icon;
 
 namespace {
 
-const QString kFormName = QStringLiteral("frmFormRights");
-const QString kCaption = QStringLiteral("User Form  Rights");
+const QString kFormRightsForm = QStringLiteral("frmFormRights");
+const QString kFormRightsCaption = QStringLiteral("User Form  Rights");
 
 // The right columns of the grid, from column 5 on, and of FORMRIGHTS, in the same order.
 constexpr int kFirstRight = 5;
@@ -35,7 +35,7 @@ const QColor kRefused(255, 128, 0);
 } // namespace
 
 frmFormRights::frmFormRights(QWidget* parent)
-    : MasterWindow(kFormName, kCaption, {.escapeAsks = true, .captionShowsMode = true}, parent) {
+    : MasterWindow(kFormRightsForm, kFormRightsCaption, {.escapeAsks = true, .captionShowsMode = true}, parent) {
     buildControls();
 
     connect(cmdSearchUserID, &QPushButton::clicked, this, &frmFormRights::cmdSearchUserID_Click);
@@ -99,7 +99,7 @@ void frmFormRights::buildControls() {
 
 void frmFormRights::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
-        User_Action(gUserCode, kCaption, QStringLiteral(""), gBranchCode, gFinYearCode, 1);
+        User_Action(gUserCode, kFormRightsCaption, QStringLiteral(""), gBranchCode, gFinYearCode, 1);
         cmdDelete->setEnabled(false);
         Grid_AlignAllForm();
         ALL_AllForms();

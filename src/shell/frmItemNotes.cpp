@@ -13,14 +13,14 @@ namespace ui = quillora::ui;
 using quillora::guarded;
 
 namespace {
-const QString kForm = QStringLiteral("frmItemNotes");
-const QString kCaption = QStringLiteral("Notes about the Item");
+const QString kItemNotesForm = QStringLiteral("frmItemNotes");
+const QString kItemNotesCaption = QStringLiteral("Notes about the Item");
 constexpr int kMaxLength = 255; // the width of the notes columns
 } // namespace
 
 frmItemNotes::frmItemNotes(QWidget* parent) : QDialog(parent) {
-    setObjectName(kForm);
-    setWindowTitle(kCaption);
+    setObjectName(kItemNotesForm);
+    setWindowTitle(kItemNotesCaption);
     txtItemNotes = new QPlainTextEdit(this);
     txtItemNotes->setObjectName(QStringLiteral("txtItemNotes"));
     txtItemNotes->setTabChangesFocus(true);
@@ -44,7 +44,7 @@ QString frmItemNotes::Edit_Notes(const QString& notes) {
 }
 
 void frmItemNotes::btnOk_Click() {
-    guarded(kForm, QStringLiteral("btnOk_Click"), [this] { accept(); });
+    guarded(kItemNotesForm, QStringLiteral("btnOk_Click"), [this] { accept(); });
 }
 
 void frmItemNotes::limitLength() {
@@ -57,9 +57,9 @@ void frmItemNotes::limitLength() {
 }
 
 void frmItemNotes::keyPressEvent(QKeyEvent* event) {
-    guarded(kForm, QStringLiteral("Form_KeyDown"), [&] {
+    guarded(kItemNotesForm, QStringLiteral("Form_KeyDown"), [&] {
         if (event->key() == Qt::Key_Escape) {
-            if (ui::MsgBox(QStringLiteral("Are you sure to Exit ?"), ui::Buttons::YesNo, ui::Icon::Question, kCaption) ==
+            if (ui::MsgBox(QStringLiteral("Are you sure to Exit ?"), ui::Buttons::YesNo, ui::Icon::Question, kItemNotesCaption) ==
                 ui::Answer::Yes)
                 reject();
         } else if (event->key() == Qt::Key_F4) {

@@ -31,14 +31,14 @@ namespace ui = quillora::ui;
 
 namespace {
 
-const QString kForm = QStringLiteral("frmMainZR");
+const QString kMainZRForm = QStringLiteral("frmMainZR");
 
 // The status bar panels: design text and design width in pixels (used as proportions).
 struct Panel {
     const char* text;
     int width;
 };
-constexpr Panel kPanels[] = {{"Company Name", 588}, {"Branch Name", 353}, {"User Name", 169}, {"Fin Year", 169},
+constexpr Panel kMainZRPanels[] = {{"Company Name", 588}, {"Branch Name", 353}, {"User Name", 169}, {"Fin Year", 169},
                              {"F1 : Help", 100},    {"", 153},            {"", 235}};
 constexpr int kDatePanel = 6;
 constexpr int kTimePanel = 7;
@@ -70,7 +70,7 @@ QToolBar* pictureArea(QToolBar& toolbar, const QString& frameName, const QString
 } // namespace
 
 frmMainZR::frmMainZR(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(kForm);
+    setObjectName(kMainZRForm);
     setWindowTitle(QStringLiteral("Quillora_ZR"));
     // The child windows' area, with the progress bar across the full width below it.
     auto* central = new QWidget(this);
@@ -98,7 +98,7 @@ void frmMainZR::buildStatusBar() {
     stbMessage->setObjectName(QStringLiteral("stbMessage"));
     stbMessage->setFont(QFont(QStringLiteral("Verdana")));
     stbMessage->setSizeGripEnabled(false);
-    for (const Panel& design : kPanels) {
+    for (const Panel& design : kMainZRPanels) {
         auto* panel = new QLabel(QLatin1String(design.text), stbMessage);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->installEventFilter(this);
@@ -145,7 +145,7 @@ void frmMainZR::showEvent(QShowEvent* event) {
 }
 
 void frmMainZR::MDIForm_Load() {
-    guarded(kForm, QStringLiteral("MDIForm_Load"), [&] {
+    guarded(kMainZRForm, QStringLiteral("MDIForm_Load"), [&] {
         showWorkingDate();
         Panels(1)->setText(gCoName);
         Panels(3)->setText(gUserName);
@@ -162,7 +162,7 @@ void frmMainZR::MDIForm_Load() {
 }
 
 void frmMainZR::Backup_Settings() {
-    guarded(kForm, QStringLiteral("Backup_Settings"), [&] {
+    guarded(kMainZRForm, QStringLiteral("Backup_Settings"), [&] {
         const modMain::BackupSettings settings = modMain::readBackupSettings();
         m_autoBackup = settings.autoBackup;
         m_backupMethod = settings.method;
@@ -185,7 +185,7 @@ bool frmMainZR::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMainZR::stbMessage_PanelClick(int index) {
-    guarded(kForm, QStringLiteral("stbMessage_PanelClick"), [&] {
+    guarded(kMainZRForm, QStringLiteral("stbMessage_PanelClick"), [&] {
         if (index != kDatePanel)
             return;
         const auto answer = ui::InputBox(QStringLiteral("Enter Date : "), QStringLiteral("Current Date"),
@@ -211,7 +211,7 @@ void frmMainZR::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMainZR::Change_Greeting() {
-    guarded(kForm, QStringLiteral("Change_Greeting"), [&] {
+    guarded(kMainZRForm, QStringLiteral("Change_Greeting"), [&] {
         const auto answer =
             ui::InputBox(QStringLiteral("Enter Greeting Message"), QStringLiteral("Cash Bill"), gBillFooterText);
         // Cancel keeps the greeting as it is.
@@ -236,7 +236,7 @@ void frmMainZR::CreateErrorLog() {
     QString path = CommonDialog1.FileName;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx"); // the content is a workbook, whatever the name typed
-    guarded(kForm, QStringLiteral("CreateErrorLog"), [&] {
+    guarded(kMainZRForm, QStringLiteral("CreateErrorLog"), [&] {
         const auto settings = modMain::ErrorLogSettings::load(quillora::db::ConnectionSettings::defaultIniPath());
         modMain::WriteErrorLog(path, gCoName, settings.password);
         QString done = QStringLiteral("Error Log Created Successfully");
@@ -255,7 +255,7 @@ void frmMainZR::CreateErrorLog() {
 
 void frmMainZR::closeEvent(QCloseEvent* event) {
     event->ignore();
-    guarded(kForm, QStringLiteral("MDIForm_Unload"), [&] {
+    guarded(kMainZRForm, QStringLiteral("MDIForm_Unload"), [&] {
         // The child windows close first; one that stays open stops the exit.
         if (!CloseDocumentWindows())
             return;

@@ -22,7 +22,7 @@ using quillora::guarded;
 
 namespace {
 
-const QString kForm = QStringLiteral("frmSearch");
+const QString kSearchForm = QStringLiteral("frmSearch");
 constexpr int kPageMove = 20; // rows moved by Page Up / Page Down
 constexpr int kTwipsPerPixel = 15;
 // A row number past the end of any search: reading up to it reads all that remain.
@@ -47,7 +47,7 @@ bool refusedKey(const QString& text) { return text == QLatin1String("'") || text
 } // namespace
 
 frmSearch::frmSearch(QWidget* parent) : QDialog(parent) {
-    setObjectName(kForm);
+    setObjectName(kSearchForm);
     setWindowTitle(QStringLiteral("Search"));
 
     txtId = new QLineEdit(this);
@@ -189,7 +189,7 @@ void frmSearch::searchAgain() {
 }
 
 void frmSearch::Fill_Grid() {
-    guarded(kForm, QStringLiteral("Fill_Grid"), [&] {
+    guarded(kSearchForm, QStringLiteral("Fill_Grid"), [&] {
         // Rows listed by an earlier statement are never continued from this one, even when it fails.
         m_moreRows = false;
         if (!m_query)
@@ -223,7 +223,7 @@ void frmSearch::appendRows(quillora::db::Recordset rs, qint64 count) {
 }
 
 void frmSearch::fetchRows(qint64 count) {
-    guarded(kForm, QStringLiteral("Fill_Grid"), [&] {
+    guarded(kSearchForm, QStringLiteral("Fill_Grid"), [&] {
         if (m_query && m_moreRows)
             appendRows(modSearch::FetchRows(gADOConnection, *m_query, grdSearch->Rows(), count + 1), count);
     });
@@ -241,7 +241,7 @@ void frmSearch::highlight(int row) {
 }
 
 void frmSearch::cmdOk_Click() {
-    guarded(kForm, QStringLiteral("cmdOk_Click"), [&] {
+    guarded(kSearchForm, QStringLiteral("cmdOk_Click"), [&] {
         emptyResults();
         if (grdSearch->Rows() == 0) {
             reject();

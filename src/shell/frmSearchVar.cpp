@@ -17,14 +17,14 @@ using namespace Public_Dec;
 
 namespace {
 
-const QString kForm = QStringLiteral("frmSearchVar");
+const QString kSearchVarForm = QStringLiteral("frmSearchVar");
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
 frmSearchVar::frmSearchVar(QWidget* parent) : QDialog(parent) {
-    setObjectName(kForm);
+    setObjectName(kSearchVarForm);
     setWindowTitle(QStringLiteral("Find"));
 
     txtRef = new QLineEdit(this);
@@ -87,7 +87,7 @@ void frmSearchVar::Form_Load() {
     }
     txtRef->setFocus();
     lstSearch2.clear();
-    quillora::guarded(kForm, QStringLiteral("Form_Load"), [&] {
+    quillora::guarded(kSearchVarForm, QStringLiteral("Form_Load"), [&] {
         quillora::db::Recordset rs = gADOConnection.query(gstrSearchVarQuery);
         lstSearch2.reserve(rs.RecordCount());
         for (; !rs.eof(); rs.moveNext())

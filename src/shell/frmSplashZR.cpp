@@ -19,12 +19,12 @@ namespace ui = quillora::ui;
 using quillora::db::DbError;
 
 namespace {
-const QString kForm = QStringLiteral("frmSplashZR");
+const QString kSplashZRForm = QStringLiteral("frmSplashZR");
 constexpr int kStartDelayMs = 2500;
 } // namespace
 
 frmSplashZR::frmSplashZR(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
-    setObjectName(kForm);
+    setObjectName(kSplashZRForm);
     setWindowTitle(QStringLiteral("Quillora"));
     setFixedSize(480, 280);
 
@@ -70,7 +70,7 @@ void frmSplashZR::Form_Load() {
         // and nobody can sign in while the database is out of reach: either answer is logged.
         ui::MsgBox(QStringLiteral("DataBase Not Found (or) Corrupted, Do you want restore from backup ?"),
                    ui::Buttons::YesNo, ui::Icon::Critical, QStringLiteral("Data Restore - Quillora"));
-        Log_Error(kForm, QStringLiteral("Form_Load"), failure);
+        Log_Error(kSplashZRForm, QStringLiteral("Form_Load"), failure);
         return;
     }
     Get_CurrentFinYearCode();
@@ -98,7 +98,7 @@ void frmSplashZR::Get_CurrentFinYearCode() {
 }
 
 void frmSplashZR::Timer1_Timer() {
-    quillora::guarded(kForm, QStringLiteral("Timer1_Timer"), [this] {
+    quillora::guarded(kSplashZRForm, QStringLiteral("Timer1_Timer"), [this] {
         Timer1->stop();
         Terminate(false, this);
         gLoginForm = ShowNext<frmWelComeZR>();
@@ -106,7 +106,7 @@ void frmSplashZR::Timer1_Timer() {
 }
 
 void frmSplashZR::Form_KeyDown(int keyCode) {
-    quillora::guarded(kForm, QStringLiteral("Form_KeyDown"), [&] {
+    quillora::guarded(kSplashZRForm, QStringLiteral("Form_KeyDown"), [&] {
         if (keyCode != Qt::Key_Escape)
             return;
         Timer1->stop();

@@ -17,13 +17,13 @@ using quillora::Tell;
 using quillora::ui::Icon;
 
 namespace {
-const QString kFormName = QStringLiteral("frmUserMaster");
-const QString kWarning = QStringLiteral("Warning");
-const QString kAccessDenied = QStringLiteral("Access denied");
+const QString kUserMasterForm = QStringLiteral("frmUserMaster");
+const QString kUserMasterWarning = QStringLiteral("Warning");
+const QString kUserMasterAccessDenied = QStringLiteral("Access denied");
 } // namespace
 
 frmUserMaster::frmUserMaster(QWidget* parent)
-    : MasterWindow(kFormName, QStringLiteral("User Master"), {.escapeAsks = false, .openRight = 0}, parent) {
+    : MasterWindow(kUserMasterForm, QStringLiteral("User Master"), {.escapeAsks = false, .openRight = 0}, parent) {
     buildControls();
 
     connect(btnNew, &QPushButton::clicked, this, &frmUserMaster::btnNew_Click);
@@ -98,8 +98,8 @@ void frmUserMaster::buildControls() {
 
 void frmUserMaster::Form_Load() {
     run(QStringLiteral("Form_Load"), [this] {
-        User_Action(gUserCode, kFormName, QStringLiteral(""), gBranchCode, gFinYearCode, 1);
-        m_approvalRequired = Check_ApprovalRequired(kFormName);
+        User_Action(gUserCode, kUserMasterForm, QStringLiteral(""), gBranchCode, gFinYearCode, 1);
+        m_approvalRequired = Check_ApprovalRequired(kUserMasterForm);
         optUserType1->setChecked(true);
         btnRemove->setEnabled(false);
         setMode(Mode::New);
@@ -188,7 +188,7 @@ void frmUserMaster::btnSave_Click() {
     run(QStringLiteral("btnSave_Click"), [this] {
         const short type = chosenType();
         // Only administrators keep users, whether they add or change one.
-        if (!checkAdminType(kAccessDenied, kWarning))
+        if (!checkAdminType(kUserMasterAccessDenied, kUserMasterWarning))
             return;
         if (!checkFilled(txtLoginName, QStringLiteral("LoginName Not Be Empty")) ||
             !checkFilled(txtUserName, QStringLiteral("UserName Not Be Empty")))
@@ -250,9 +250,9 @@ void frmUserMaster::btnRemove_Click() {
                           .nothing = {QStringLiteral("Please select an user to delete"), Icon::Information, windowTitle()},
                           .fixed = [](int code) -> std::optional<Refusal> {
                               if (code == gAdminUserCode)
-                                  return Refusal{QStringLiteral("The Administrator cannot be Removed"), Icon::Critical, kWarning};
+                                  return Refusal{QStringLiteral("The Administrator cannot be Removed"), Icon::Critical, kUserMasterWarning};
                               if (code == gUserCode)
-                                  return Refusal{QStringLiteral("You cannot Remove Yourself"), Icon::Critical, kWarning};
+                                  return Refusal{QStringLiteral("You cannot Remove Yourself"), Icon::Critical, kUserMasterWarning};
                               return std::nullopt;
                           },
                           .question = QStringLiteral("Are U Want To Remove ?"),

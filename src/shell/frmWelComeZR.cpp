@@ -21,13 +21,13 @@ namespace ui = quillora::ui;
 using quillora::guarded;
 
 namespace {
-const QString kForm = QStringLiteral("frmWelComeZR");
+const QString kWelComeZRForm = QStringLiteral("frmWelComeZR");
 constexpr int kFailuresAllowed = 3;
 constexpr int kDelayTicks = 100;
 } // namespace
 
 frmWelComeZR::frmWelComeZR(QWidget* parent) : QWidget(parent) {
-    setObjectName(kForm);
+    setObjectName(kWelComeZRForm);
 
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
@@ -79,7 +79,7 @@ frmWelComeZR::frmWelComeZR(QWidget* parent) : QWidget(parent) {
 }
 
 void frmWelComeZR::Form_Load() {
-    guarded(kForm, QStringLiteral("Form_Load"), [this] {
+    guarded(kWelComeZRForm, QStringLiteral("Form_Load"), [this] {
         setWindowTitle(QStringLiteral("Quillora - Ver ") + VersionText());
         lblVersion->setText(VersionText());
         Read_CompanyDetails();
@@ -89,7 +89,7 @@ void frmWelComeZR::Form_Load() {
 void frmWelComeZR::Read_CompanyDetails() { LoadCompanyDetails(); }
 
 void frmWelComeZR::cmdOk_Click() {
-    guarded(kForm, QStringLiteral("cmdOk_Click"), [this] {
+    guarded(kWelComeZRForm, QStringLiteral("cmdOk_Click"), [this] {
         const SignInCheck check = CheckSignIn(txtUserName->text(), txtPassword->text());
         if (check.result == SignInCheck::Accepted) {
             gUserCode = check.userCode;
@@ -120,14 +120,14 @@ void frmWelComeZR::cmdOk_Click() {
 }
 
 void frmWelComeZR::cmdCancel_Click() {
-    guarded(kForm, QStringLiteral("cmdCancel_Click"), [this] {
+    guarded(kWelComeZRForm, QStringLiteral("cmdCancel_Click"), [this] {
         if (Terminate(true, this))
             EndProgram();
     });
 }
 
 void frmWelComeZR::tmr1_Timer() {
-    guarded(kForm, QStringLiteral("tmr1_Timer"), [this] {
+    guarded(kWelComeZRForm, QStringLiteral("tmr1_Timer"), [this] {
         if (++m_ticks < kDelayTicks)
             return;
         tmr1->stop();
@@ -137,7 +137,7 @@ void frmWelComeZR::tmr1_Timer() {
 }
 
 bool frmWelComeZR::Form_KeyDown(int keyCode) {
-    return guarded(kForm, QStringLiteral("Form_KeyDown"), [&] {
+    return guarded(kWelComeZRForm, QStringLiteral("Form_KeyDown"), [&] {
         switch (keyCode) {
         case Qt::Key_F4:
             Terminate(false, this);
@@ -153,11 +153,11 @@ bool frmWelComeZR::Form_KeyDown(int keyCode) {
 }
 
 bool frmWelComeZR::Form_KeyPress(const QString& text) {
-    return guarded(kForm, QStringLiteral("Form_KeyPress"), [&] { return text == QLatin1String("'"); });
+    return guarded(kWelComeZRForm, QStringLiteral("Form_KeyPress"), [&] { return text == QLatin1String("'"); });
 }
 
 bool frmWelComeZR::txtUserName_KeyDown(int keyCode) {
-    return guarded(kForm, QStringLiteral("txtUserName_KeyDown"), [&] {
+    return guarded(kWelComeZRForm, QStringLiteral("txtUserName_KeyDown"), [&] {
         if ((keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) || !txtUserName->text().isEmpty())
             return false;
         ui::MsgBox(QStringLiteral("Login Name"), ui::Buttons::OK, ui::Icon::Information,

@@ -1,4 +1,6 @@
 #include "shell/modUsers.h"
+
+#include "core/Clock.h"
 #include "core/MasterStore.h"
 #include "core/Public_Dec.h"
 
@@ -7,16 +9,11 @@
 namespace modUsers {
 
 namespace {
-QDateTime now() {
-    // Stored to the second.
-    QDateTime t = QDateTime::currentDateTime();
-    return t.addMSecs(-t.time().msec());
-}
 } // namespace
 
 int User_Add(quillora::db::Connection& c, const UserEntry& user) {
     using namespace Public_Dec;
-    const QDateTime created = now();
+    const QDateTime created = quillora::nowToTheSecond();
     const int code = quillora::masters::InsertWithNextCode(
         c, QStringLiteral("USERMASTER"), QStringLiteral("UserCode"),
         {QStringLiteral("UserName"), QStringLiteral("LoginName"), QStringLiteral("LoginPassword"),
@@ -34,7 +31,7 @@ bool Update_User(quillora::db::Connection& c, int userCode, const UserEntry& use
     const QVariant hash = user.PasswordHash.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : user.PasswordHash;
     return c.execute(QStringLiteral("UPDATE USERMASTER SET UserName=?,LoginName=?,LoginPassword=COALESCE(?,LoginPassword),"
                                     "UserType=?,ModifiedUserCode=?,ModifiedDateTime=?,Approved=? WHERE UserCode=?"),
-                     {user.UserName, user.LoginName, hash, user.UserType, Public_Dec::gUserCode, now(),
+                     {user.UserName, user.LoginName, hash, user.UserType, Public_Dec::gUserCode, quillora::nowToTheSecond(),
                       user.approvalRequired ? 0 : 1, userCode}) > 0;
 }
 

@@ -7,9 +7,9 @@
 namespace quillora::ui {
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
+constexpr double kListTwipsPerPixel = 15.0;
 
-[[noreturn]] void outOfRange(const char* what, int value) {
+[[noreturn]] void listOutOfRange(const char* what, int value) {
     throw std::out_of_range(QStringLiteral("ListView: %1 %2 out of range").arg(QLatin1String(what)).arg(value)
                                 .toStdString());
 }
@@ -18,7 +18,7 @@ constexpr double TwipsPerPixel = 15.0;
 
 void ListItem::checkSubItem(int index) const {
     if (index < 1 || !treeWidget() || index >= treeWidget()->columnCount())
-        outOfRange("sub-item", index);
+        listOutOfRange("sub-item", index);
 }
 
 QString ListItem::SubItems(int index) const {
@@ -51,7 +51,7 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
 
 int ListView::column(int index) const {
     if (index < 1 || index > columnCount())
-        outOfRange("column header", index);
+        listOutOfRange("column header", index);
     return index - 1;
 }
 
@@ -67,14 +67,14 @@ QString ListView::ColumnHeaderText(int index) const { return headerItem()->text(
 
 int ListView::ColumnHeaderWidth(int index) const {
     const int c = column(index);
-    return isColumnHidden(c) ? 0 : static_cast<int>(std::lround(columnWidth(c) * TwipsPerPixel));
+    return isColumnHidden(c) ? 0 : static_cast<int>(std::lround(columnWidth(c) * kListTwipsPerPixel));
 }
 
 void ListView::setColumnHeaderWidth(int index, int twips) {
     const int c = column(index);
     setColumnHidden(c, twips <= 0);
     if (twips > 0)
-        setColumnWidth(c, static_cast<int>(std::lround(twips / TwipsPerPixel)));
+        setColumnWidth(c, static_cast<int>(std::lround(twips / kListTwipsPerPixel)));
 }
 
 void ListView::clearColumnHeaders() {
@@ -100,7 +100,7 @@ ListItem* ListView::listItem(QTreeWidgetItem* item) {
 
 ListItem* ListView::ListItems(int index) const {
     if (index < 1 || index > count())
-        outOfRange("item", index);
+        listOutOfRange("item", index);
     return listItem(topLevelItem(index - 1));
 }
 

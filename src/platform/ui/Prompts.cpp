@@ -86,20 +86,20 @@ public:
     int exec(QDialog& dialog) override { return dialog.exec(); }
 };
 
-QtPrompts& production() {
+QtPrompts& productionPrompts() {
     static QtPrompts prompts;
     return prompts;
 }
 
-Prompts* current = nullptr;
+Prompts* currentPrompts = nullptr;
 
 } // namespace
 
-Prompts& Prompts::instance() { return current ? *current : production(); }
+Prompts& Prompts::instance() { return currentPrompts ? *currentPrompts : productionPrompts(); }
 
 Prompts* Prompts::install(Prompts* prompts) {
     Prompts* previous = &instance();
-    current = prompts;
+    currentPrompts = prompts;
     return previous;
 }
 

@@ -24,7 +24,7 @@ using quillora::ui::Icon;
 
 namespace {
 
-const QString form = QStringLiteral("frmGodownItems");
+const QString kGodownItemsForm = QStringLiteral("frmGodownItems");
 constexpr double kTolerance = 1e-6;
 
 template <class W>
@@ -42,7 +42,7 @@ QString branchGodowns() {
 } // namespace
 
 frmGodownItems::frmGodownItems(QWidget* parent) : QDialog(parent) {
-    setObjectName(form);
+    setObjectName(kGodownItemsForm);
     setWindowTitle(QStringLiteral("Godown Items"));
     txtItemId = named<QLineEdit>(this, "txtItemId");
     txtItemName = named<QLineEdit>(this, "txtItemName");
@@ -160,7 +160,7 @@ void frmGodownItems::lookUpItem() {
 // ---- The godown ----
 
 void frmGodownItems::txtGodownId_KeyDown() {
-    quillora::guarded(form, QStringLiteral("txtGodownId_KeyDown"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("txtGodownId_KeyDown"), [&] {
         QString where = branchGodowns();
         if (invoiceGodownCode > 0)
             where += QStringLiteral(" AND GodownCode = %1").arg(invoiceGodownCode);
@@ -193,7 +193,7 @@ void frmGodownItems::txtGodownId_KeyDown() {
 
 // A typed godown ID of the branch is taken; one that names none puts the chosen godown back.
 void frmGodownItems::txtGodownId_LostFocus() {
-    quillora::guarded(form, QStringLiteral("txtGodownId_LostFocus"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("txtGodownId_LostFocus"), [&] {
         if (mbooEditLine || txtGodownId->text().trimmed().isEmpty())
             return;
         if (GetData(QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownID"), 0, txtGodownId->text().trimmed(),
@@ -252,7 +252,7 @@ double frmGodownItems::stockFigure() {
 }
 
 void frmGodownItems::Set_Stock() {
-    quillora::guarded(form, QStringLiteral("Set_Stock"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("Set_Stock"), [&] {
         const int k = kind();
         if ((k != 3 && k != 4 && k != 5) || mbooEditLine)
             return;
@@ -263,7 +263,7 @@ void frmGodownItems::Set_Stock() {
 // ---- Rows ----
 
 void frmGodownItems::grdItem_Click() {
-    quillora::guarded(form, QStringLiteral("grdItem_Click"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("grdItem_Click"), [&] {
         const int r = grdItem->Row();
         if (grdItem->Rows() <= 1 || r < 1)
             return;
@@ -286,7 +286,7 @@ void frmGodownItems::grdItem_Click() {
 }
 
 void frmGodownItems::cmdRemove_Click() {
-    quillora::guarded(form, QStringLiteral("cmdRemove_Click"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("cmdRemove_Click"), [&] {
         if (grdItem->Rows() <= 1)
             return;
         if (grdItem->Rows() == 2)
@@ -313,7 +313,7 @@ void frmGodownItems::Clear_Item() {
 }
 
 void frmGodownItems::cmdOk_Click() {
-    quillora::guarded(form, QStringLiteral("cmdOk_Click"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("cmdOk_Click"), [&] {
         if (Check_Quantity(false))
             accept();
     });
@@ -324,7 +324,7 @@ void frmGodownItems::cmdCancel_Click() { reject(); }
 // ---- Quantities ----
 
 double frmGodownItems::Get_BalanceQty() {
-    return quillora::guarded(form, QStringLiteral("Get_BalanceQty"), [&] {
+    return quillora::guarded(kGodownItemsForm, QStringLiteral("Get_BalanceQty"), [&] {
         lookUpItem();
         double rows = 0;
         for (int r = 1; r < grdItem->Rows(); ++r)
@@ -335,7 +335,7 @@ double frmGodownItems::Get_BalanceQty() {
 }
 
 void frmGodownItems::Cal_Quantity() {
-    quillora::guarded(form, QStringLiteral("Cal_Quantity"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("Cal_Quantity"), [&] {
         double total = 0;
         for (int r = 1; r < grdItem->Rows(); ++r)
             total += counted(grdItem->TextMatrix(r, 5));
@@ -344,7 +344,7 @@ void frmGodownItems::Cal_Quantity() {
 }
 
 bool frmGodownItems::Check_Quantity(bool useCurrentRow) {
-    return quillora::guarded(form, QStringLiteral("Check_Quantity"), [&] {
+    return quillora::guarded(kGodownItemsForm, QStringLiteral("Check_Quantity"), [&] {
         double rows = 0;
         for (int r = 1; r < grdItem->Rows(); ++r)
             rows += counted(useCurrentRow && r == grdItem->Row() ? txtItemQuantity->text() : grdItem->TextMatrix(r, 5));
@@ -357,7 +357,7 @@ bool frmGodownItems::Check_Quantity(bool useCurrentRow) {
 }
 
 void frmGodownItems::cmdAdd_Click() {
-    quillora::guarded(form, QStringLiteral("cmdAdd_Click"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("cmdAdd_Click"), [&] {
         const QString title = windowTitle();
         // Stock and quantity compared in sub units: 1.10 of a box of 12 is 22 pieces, 1.9 is 21.
         if (property("Tag").toString() != QLatin1String("1") &&
@@ -410,7 +410,7 @@ void frmGodownItems::cmdAdd_Click() {
 }
 
 void frmGodownItems::txtItemQuantity_LostFocus() {
-    quillora::guarded(form, QStringLiteral("txtItemQuantity_LostFocus"), [&] {
+    quillora::guarded(kGodownItemsForm, QStringLiteral("txtItemQuantity_LostFocus"), [&] {
         if (txtGodownId->text().trimmed().isEmpty())
             return;
         lookUpItem();

@@ -19,7 +19,7 @@ using quillora::ui::ListItem;
 
 namespace {
 
-const QString form = QStringLiteral("frmItemReturnList");
+const QString kItemReturnListForm = QStringLiteral("frmItemReturnList");
 constexpr int kPreviousTick = Qt::UserRole + 1; // the tick as it stood before the operator's click
 frmItemReturnList* instance = nullptr;
 
@@ -40,7 +40,7 @@ void Unload_PickList() {
 } // namespace modItemReturnList
 
 frmItemReturnList::frmItemReturnList(QWidget* parent) : QDialog(parent) {
-    setObjectName(form);
+    setObjectName(kItemReturnListForm);
     setWindowTitle(QStringLiteral("Sales Items List"));
     txtList = new QLineEdit(this);
     txtList->setObjectName(QStringLiteral("txtList"));
@@ -113,7 +113,7 @@ void frmItemReturnList::untickAll() {
 }
 
 void frmItemReturnList::btnOk_Click() {
-    quillora::guarded(form, QStringLiteral("btnOk_Click"), [&] {
+    quillora::guarded(kItemReturnListForm, QStringLiteral("btnOk_Click"), [&] {
         const double required = counted(lblItemStock->text());
         if (required > 0) {
             double ticked = 0;
@@ -142,11 +142,11 @@ void frmItemReturnList::done(int result) {
 }
 
 void frmItemReturnList::cmdDeSelectAll_Click() {
-    quillora::guarded(form, QStringLiteral("cmdDeSelectAll_Click"), [&] { untickAll(); });
+    quillora::guarded(kItemReturnListForm, QStringLiteral("cmdDeSelectAll_Click"), [&] { untickAll(); });
 }
 
 void frmItemReturnList::cmdSelectAll_Click() {
-    quillora::guarded(form, QStringLiteral("cmdSelectAll_Click"), [&] {
+    quillora::guarded(kItemReturnListForm, QStringLiteral("cmdSelectAll_Click"), [&] {
         const auto tickWhere = [&](int column) {
             for (int i = 1; i <= lvwItems->count(); ++i)
                 if (value(lvwItems->ListItems(i), column) > 0)
@@ -193,7 +193,7 @@ void frmItemReturnList::Check_SelectedItems(double number) {
 }
 
 void frmItemReturnList::lvwItems_Click() {
-    quillora::guarded(form, QStringLiteral("lvwItems_Click"), [&] {
+    quillora::guarded(kItemReturnListForm, QStringLiteral("lvwItems_Click"), [&] {
         const bool quantityMode = (gintCallingScreen == 1 && sales.cmbBasedOn == 1) ||
                                   (gintCallingScreen == 3 && sales.cmbBasedOn == 4) ||
                                   (gintCallingScreen == 7 && sales.cmbBasedOn == 3);
@@ -212,7 +212,7 @@ void frmItemReturnList::lvwItems_Click() {
 }
 
 void frmItemReturnList::txtList_Change() {
-    quillora::guarded(form, QStringLiteral("txtList_Change"), [&] {
+    quillora::guarded(kItemReturnListForm, QStringLiteral("txtList_Change"), [&] {
         const ListItem* row = lvwItems->SelectedItem();
         if (gintCallingScreen == 3 && row && leadingNumber(txtList->text()) > value(row, 10))
             quillora::ui::MsgBox(QStringLiteral("Allowed Upto Sales Order Quantity"), quillora::ui::Buttons::OK,
@@ -221,7 +221,7 @@ void frmItemReturnList::txtList_Change() {
 }
 
 void frmItemReturnList::txtList_KeyDown(int key) {
-    quillora::guarded(form, QStringLiteral("txtList_KeyDown"), [&] {
+    quillora::guarded(kItemReturnListForm, QStringLiteral("txtList_KeyDown"), [&] {
         ListItem* row = lvwItems->SelectedItem();
         if (key != Qt::Key_Down || !row || lvwItems->columnHeaderCount() < 12)
             return;
@@ -232,7 +232,7 @@ void frmItemReturnList::txtList_KeyDown(int key) {
 }
 
 void frmItemReturnList::lvwItems_ItemCheck(ListItem* row) {
-    quillora::guarded(form, QStringLiteral("lvwItems_ItemCheck"), [&] {
+    quillora::guarded(kItemReturnListForm, QStringLiteral("lvwItems_ItemCheck"), [&] {
         const double rate = row->Checked() && salesColumns.saleRate ? value(row, salesColumns.saleRate) : 0;
         if (gintCallingScreen == 20 && sourceGodownCode > 0 && value(row, 2) != sourceGodownCode)
             tick(row, false);

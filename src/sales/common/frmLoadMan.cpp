@@ -14,7 +14,7 @@ using namespace quillora;
 using namespace quillora::masters;
 
 namespace {
-const QString kWarning = QStringLiteral("Warning");
+const QString kLoadManWarning = QStringLiteral("Warning");
 const QString kTaken = QStringLiteral("Load Man Name Already Exist");
 } // namespace
 
@@ -98,7 +98,7 @@ void frmLoadMan::btnSave_Click() {
         const bool adding = mode() == Mode::New;
         if (!checkRight(adding ? 2 : 3))
             return;
-        if (!adding && !checkAdminType(QStringLiteral("Access denied"), kWarning))
+        if (!adding && !checkAdminType(QStringLiteral("Access denied"), kLoadManWarning))
             return;
         const QString name = cmbLoadManName->currentText().trimmed().toUpper();
         if (name.isEmpty()) {

@@ -17,14 +17,14 @@ using quillora::leadingNumber;
 
 namespace {
 
-const QString form = QStringLiteral("frmSalesReceipt");
+const QString kSalesReceiptForm = QStringLiteral("frmSalesReceipt");
 
-QString amount(double v) { return quillora::formatNumber(v, QStringLiteral("0.00")); }
+QString receiptAmount(double v) { return quillora::formatNumber(v, QStringLiteral("0.00")); }
 
 } // namespace
 
 frmSalesReceipt::frmSalesReceipt(QWidget* parent) : QDialog(parent) {
-    setObjectName(form);
+    setObjectName(kSalesReceiptForm);
     setWindowTitle(QStringLiteral("Sales Receipt"));
     const auto box = [this](const char* name) {
         auto* b = new QLineEdit(QStringLiteral("0.00"), this);
@@ -72,10 +72,10 @@ frmSalesReceipt::frmSalesReceipt(QWidget* parent) : QDialog(parent) {
 }
 
 void frmSalesReceipt::Cal_Total() {
-    quillora::guarded(form, QStringLiteral("Cal_Total"), [&] {
+    quillora::guarded(kSalesReceiptForm, QStringLiteral("Cal_Total"), [&] {
         const PaymentSplit s = split();
         lblTotalAmount->setText(
-            amount(s.CashAmount + s.CardAmount + s.ChequeAmount + s.CoupenAmount + s.OtherCardAmount));
+            receiptAmount(s.CashAmount + s.CardAmount + s.ChequeAmount + s.CoupenAmount + s.OtherCardAmount));
     });
 }
 
@@ -86,7 +86,7 @@ PaymentSplit frmSalesReceipt::split() const {
 }
 
 void frmSalesReceipt::cmdOk_Click() {
-    quillora::guarded(form, QStringLiteral("cmdOk_Click"), [&] {
+    quillora::guarded(kSalesReceiptForm, QStringLiteral("cmdOk_Click"), [&] {
         // The shown total against the bill amount, to the paisa.
         if (std::abs(leadingNumber(lblTotalAmount->text()) - leadingNumber(lblSalesAmount->text())) >= 0.005) {
             quillora::ui::MsgBox(QStringLiteral("Please check the amount total"), quillora::ui::Buttons::OK,
@@ -101,12 +101,12 @@ void frmSalesReceipt::cmdOk_Click() {
 
 bool Split_Payment(double billAmount, PaymentSplit& split) {
     frmSalesReceipt dialog;
-    dialog.lblSalesAmount->setText(amount(billAmount));
-    dialog.txtCashAmount->setText(amount(split.CashAmount));
-    dialog.txtCardAmount->setText(amount(split.CardAmount));
-    dialog.txtChequeAmount->setText(amount(split.ChequeAmount));
-    dialog.txtCoupenAmount->setText(amount(split.CoupenAmount));
-    dialog.txtOtherCardAmount->setText(amount(split.OtherCardAmount));
+    dialog.lblSalesAmount->setText(receiptAmount(billAmount));
+    dialog.txtCashAmount->setText(receiptAmount(split.CashAmount));
+    dialog.txtCardAmount->setText(receiptAmount(split.CardAmount));
+    dialog.txtChequeAmount->setText(receiptAmount(split.ChequeAmount));
+    dialog.txtCoupenAmount->setText(receiptAmount(split.CoupenAmount));
+    dialog.txtOtherCardAmount->setText(receiptAmount(split.OtherCardAmount));
     dialog.txtCashAmount->selectAll();
     if (quillora::ui::ShowModal(dialog) != QDialog::Accepted)
         return false;

@@ -18,7 +18,7 @@ using quillora::db::TextValue;
 
 namespace {
 
-const QString module = QStringLiteral("modGodown");
+const QString kGodownModule = QStringLiteral("modGodown");
 
 QString sub(const quillora::ui::ListItem& it, int i) { return it.SubItems(i); }
 double num(const quillora::ui::ListItem& it, int i) { return leadingNumber(it.SubItems(i)); }
@@ -102,7 +102,7 @@ void insertRow(const QString& table, const QStringList& columns, const Params& v
 } // namespace
 
 void Grid_Align_GodownItems(FlexGrid& grid) {
-    quillora::guarded(module, QStringLiteral("Grid_Align_GodownItems"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("Grid_Align_GodownItems"), [&] {
         grid.setRows(1);
         grid.setCols(6);
         const std::pair<const char*, int> columns[] = {{"Sl.", 500},         {"GodCode", 0}, {"Godown Id", 1700},
@@ -117,7 +117,7 @@ void Grid_Align_GodownItems(FlexGrid& grid) {
 void Add_Godown_Items(EntryWindow& w, const FlexGrid& dialogGrid, double rate, int itemCode, double lineQuantity,
                       int quantityForm, const QString& lotNo, double lotPrice, int godownCode, int supplier,
                       short layout, short itemType, int purchaseYear, int lineItemType, int rateSource) {
-    quillora::guarded(module, QStringLiteral("Add_Godown_Items"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("Add_Godown_Items"), [&] {
         if (!gGodownYN && gDefaultGodownCode == 0)
             return;
         auto& list = *w.lvwGodownItems;
@@ -177,7 +177,7 @@ void Add_Godown_Items(EntryWindow& w, const FlexGrid& dialogGrid, double rate, i
 
 void Remove_GodownItems(EntryWindow& w, double rate, int itemCode, const QString& lotNo, double lotPrice,
                         int godownCode, short kind, int itemType, short groupCode) {
-    quillora::guarded(module, QStringLiteral("Remove_GodownItems"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("Remove_GodownItems"), [&] {
         if (!gGodownYN)
             return;
         auto& list = *w.lvwGodownItems;
@@ -207,7 +207,7 @@ void Remove_GodownItems(EntryWindow& w, double rate, int itemCode, const QString
 }
 
 bool Save_GodownItems(const EntryWindow& w, short kind, int supplier, int purchaseYear, int stockEffect, int draft) {
-    return quillora::guarded(module, QStringLiteral("Save_GodownItems"), [&] {
+    return quillora::guarded(kGodownModule, QStringLiteral("Save_GodownItems"), [&] {
         if (!gGodownYN && gDefaultGodownCode <= 0)
             return true;
         const KindTable t = tableOf(kind);
@@ -273,7 +273,7 @@ bool Save_GodownItems(const EntryWindow& w, short kind, int supplier, int purcha
 }
 
 void Restore_GoDownItems(EntryWindow& w, short kind, int itemCode) {
-    quillora::guarded(module, QStringLiteral("Restore_GoDownItems"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("Restore_GoDownItems"), [&] {
         if (gDefaultGodownCode > 0)
             gGodownLineCounter = 0;
         auto& list = *w.lvwGodownItems;
@@ -352,7 +352,7 @@ SerialTable serialTable() {
 } // namespace
 
 bool Save_ItemDetails(const QString& documentNo, const ListView& lvwItemDetails, int draft) {
-    return quillora::guarded(module, QStringLiteral("Save_ItemDetails"), [&] {
+    return quillora::guarded(kGodownModule, QStringLiteral("Save_ItemDetails"), [&] {
         if (gintCallingScreen == 12)
             throw std::invalid_argument("the job-work inward's serial numbers are only read");
         const SerialTable t = serialTable();
@@ -388,7 +388,7 @@ bool Save_ItemDetails(const QString& documentNo, const ListView& lvwItemDetails,
 }
 
 void Restore_ItemDetails(const QString& documentNo, ListView& lvwItemDetails, const QString& replacementNo) {
-    quillora::guarded(module, QStringLiteral("Restore_ItemDetails"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("Restore_ItemDetails"), [&] {
         const SerialTable t = serialTable();
         auto rs = gADOConnection.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND FinYearCode = ? AND BranchCode = ?")
                                            .arg(QLatin1String(t.table), QLatin1String(t.numberColumn)),
@@ -412,7 +412,7 @@ void Restore_ItemDetails(const QString& documentNo, ListView& lvwItemDetails, co
 }
 
 void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails) {
-    quillora::guarded(module, QStringLiteral("Remove_SerialItems"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("Remove_SerialItems"), [&] {
         for (int r = lvwItemDetails.count(); r >= 1; --r)
             if (num(*lvwItemDetails.ListItems(r), 2) == itemCode && num(*lvwItemDetails.ListItems(r), 5) == rate)
                 lvwItemDetails.removeListItem(r);
@@ -422,7 +422,7 @@ void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails) {
 // ---- Godown stock ----
 
 double Get_Stock_Purchase(int godownCode, int itemCode) {
-    return quillora::guarded(module, QStringLiteral("Get_Stock_Purchase"), [&] {
+    return quillora::guarded(kGodownModule, QStringLiteral("Get_Stock_Purchase"), [&] {
         return gADOConnection
             .scalar(QStringLiteral("SELECT COALESCE(SUM(Stock), 0) FROM VW_StockLotGodown"
                                    " WHERE GodownCode = ? AND ItemCode = ? AND BranchCode = ?"),
@@ -463,7 +463,7 @@ modSales::StockQuery GodownStockQuery(int godownCode, int itemCode, const QStrin
 
 double Get_GoDownStock(int godownCode, int itemCode, const QString& batch, bool leaveOwnBill, const QString& billNo,
                        double rate, int supplier) {
-    return quillora::guarded(module, QStringLiteral("Get_GoDownStock"), [&] {
+    return quillora::guarded(kGodownModule, QStringLiteral("Get_GoDownStock"), [&] {
         Is_SubQty(itemCode);
         const auto q = GodownStockQuery(godownCode, itemCode, batch, leaveOwnBill, billNo, rate, supplier);
         return gADOConnection.scalar(q.sql, q.params).toDouble();
@@ -473,7 +473,7 @@ double Get_GoDownStock(int godownCode, int itemCode, const QString& batch, bool 
 double Get_GodownStockPricewise(int godownCode, int itemCode, const QString& batch, bool leaveOwnBill,
                                 const QString& billNo, const QString& rateList, short rateMode,
                                 const QString& purchaseNo) {
-    return quillora::guarded(module, QStringLiteral("Get_GodownStockPricewise"), [&] {
+    return quillora::guarded(kGodownModule, QStringLiteral("Get_GodownStockPricewise"), [&] {
         // The lots' conditions, on the stock view's columns.
         modSales::StockQuery lots{QString(), {}};
         if (!batch.trimmed().isEmpty()) {
@@ -548,7 +548,7 @@ const QString returnableGroups = QStringLiteral(
 
 void Load_GodownItems(EntryWindow& w, const QString& documentNo, int documentYear, int itemCode, double rate,
                       const QString& batch, short kind, int itemType, const QString& lotNo, double lotPrice) {
-    quillora::guarded(module, QStringLiteral("Load_GodownItems"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("Load_GodownItems"), [&] {
         modSales::StockQuery q;
         if (kind == PurchaseReturn) {
             q = {QStringLiteral("SELECT ItemCode, GodownCode, PurchaseNo, ItemRate, MAX(Supplier) AS Supplier,"
@@ -604,7 +604,7 @@ void Load_GodownItems(EntryWindow& w, const QString& documentNo, int documentYea
 
 void FillDefault_GodownDetails(FlexGrid& grid, double quantity, double stock, const QString& batch,
                                QString& batchLabel) {
-    quillora::guarded(module, QStringLiteral("FillDefault_GodownDetails"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("FillDefault_GodownDetails"), [&] {
         const int r = appendGridRow(grid);
         const int godown = gDefaultGodownCode > 0 ? gDefaultGodownCode : gLineGodownCode;
         grid.setTextMatrix(r, 1, QString::number(godown));
@@ -619,7 +619,7 @@ void FillDefault_GodownDetails(FlexGrid& grid, double quantity, double stock, co
 
 void FillDefault_GodownEdit(FlexGrid& grid, int itemCode, double rate, double quantity, double stock,
                             const QString& documentNo, int documentYear, const QString& lotNo, double lotPrice) {
-    quillora::guarded(module, QStringLiteral("FillDefault_GodownEdit"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("FillDefault_GodownEdit"), [&] {
         modSales::StockQuery q;
         QString quantityColumn = QStringLiteral("ItemQuantity");
         switch (gintCallingScreen) {
@@ -668,7 +668,7 @@ void FillDefault_GodownEdit(FlexGrid& grid, int itemCode, double rate, double qu
 }
 
 void FillDefault_GodownAdd_Purchase(FlexGrid& grid, double quantity) {
-    quillora::guarded(module, QStringLiteral("FillDefault_GodownAdd_Purchase"), [&] {
+    quillora::guarded(kGodownModule, QStringLiteral("FillDefault_GodownAdd_Purchase"), [&] {
         const int r = appendGridRow(grid);
         grid.setTextMatrix(r, 1, QString::number(gDefaultGodownCode));
         grid.setTextMatrix(r, 2, gSingleGodown.GodownId);
@@ -679,7 +679,7 @@ void FillDefault_GodownAdd_Purchase(FlexGrid& grid, double quantity) {
 
 void FillDefault_GodownEdit_Purchase(FlexGrid& grid, double quantity, double stock) {
     FillDefault_GodownAdd_Purchase(grid, quantity);
-    quillora::guarded(module, QStringLiteral("FillDefault_GodownEdit_Purchase"),
+    quillora::guarded(kGodownModule, QStringLiteral("FillDefault_GodownEdit_Purchase"),
                       [&] { grid.setTextMatrix(grid.Rows() - 1, 4, QString::number(stock)); });
 }
 

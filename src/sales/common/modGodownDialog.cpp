@@ -18,7 +18,7 @@ using quillora::leadingNumber;
 
 namespace {
 
-const QString module = QStringLiteral("modGodown");
+const QString kGodownDialogModule = QStringLiteral("modGodown");
 // Made on first use and never destroyed after the application object: a widget must not outlive it.
 frmGodownItems* dialog = nullptr;
 
@@ -107,7 +107,7 @@ void Unload_GodownDialog() {
 }
 
 double Get_ItemCode(const QString& itemRefNo) {
-    return quillora::guarded(module, QStringLiteral("Get_ItemCode"), [&] {
+    return quillora::guarded(kGodownDialogModule, QStringLiteral("Get_ItemCode"), [&] {
         return gADOConnection.scalar(QStringLiteral("SELECT ItemCode FROM ITEM WHERE ItemRefNo = ?"), {itemRefNo})
             .toDouble();
     }, 0.0);
@@ -115,7 +115,7 @@ double Get_ItemCode(const QString& itemRefNo) {
 
 bool Godown_Add(LineWindow& w, bool lineEdit, short kind, bool exciseLine, int supplier, bool rateModeFlag,
                 const InvoiceBoxes& invoice) {
-    return quillora::guarded(module, QStringLiteral("Godown_Add"), [&] {
+    return quillora::guarded(kGodownDialogModule, QStringLiteral("Godown_Add"), [&] {
         if (!gGodownYN || w.itemRefNo.trimmed().isEmpty() || leadingNumber(w.itemQuantity) <= 0 || lineEdit)
             return false;
         Unload_GodownDialog();
@@ -142,7 +142,7 @@ bool Godown_Add(LineWindow& w, bool lineEdit, short kind, bool exciseLine, int s
 }
 
 void Restore_DcGodownItems(int itemCode, const InvoiceBoxes& invoice) {
-    quillora::guarded(module, QStringLiteral("Restore_DcGodownItems"), [&] {
+    quillora::guarded(kGodownDialogModule, QStringLiteral("Restore_DcGodownItems"), [&] {
         auto& d = GodownDialog();
         Grid_Align_GodownItems(*d.grdItem);
         // The challan by its number, year and branch.
@@ -163,7 +163,7 @@ void Restore_DcGodownItems(int itemCode, const InvoiceBoxes& invoice) {
 bool Godown_Edit(LineWindow& w, bool lineEdit, int itemCode, double rate, const QString& batch, short kind,
                  const QString& entryTag, const QString& lotNo, double lotPrice, int lotGodown, bool lotMatch,
                  int itemType, const InvoiceBoxes& invoice) {
-    return quillora::guarded(module, QStringLiteral("Godown_Edit"), [&] {
+    return quillora::guarded(kGodownDialogModule, QStringLiteral("Godown_Edit"), [&] {
         const bool batchItem = IsBatchNoRequired(itemCode);
         if (!gGodownYN || w.itemRefNo.trimmed().isEmpty() || leadingNumber(w.itemQuantity) <= 0 || !lineEdit)
             return false;

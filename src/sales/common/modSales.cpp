@@ -12,7 +12,7 @@ namespace modSales {
 
 namespace {
 
-const QString module = QStringLiteral("modSales");
+const QString kSalesModule = QStringLiteral("modSales");
 
 // A text of decimal digits only, read as a whole number of at most `limit`.
 qint64 wholeNumber(const QString& digits, qint64 limit) {
@@ -41,7 +41,7 @@ bool Is_Allowed(int kind, int userCode) {
 }
 
 double CONVERT_TO_UOM(QString& quantity, short factor) {
-    return quillora::guarded(module, QStringLiteral("CONVERT_TO_UOM"), [&] {
+    return quillora::guarded(kSalesModule, QStringLiteral("CONVERT_TO_UOM"), [&] {
         const double value = quillora::leadingNumber(quantity);
         if (value <= 0 || factor <= 1)
             return value;
@@ -66,7 +66,7 @@ double CONVERT_TO_UOM(QString& quantity, short factor) {
 double CONVERT_TO_SUBUOM(double quantity, short factor) {
     if (factor <= 0)
         return quantity;
-    return quillora::guarded(module, QStringLiteral("CONVERT_TO_SUBUOM"), [&] {
+    return quillora::guarded(kSalesModule, QStringLiteral("CONVERT_TO_SUBUOM"), [&] {
         // The whole part and the sub digits come from the one formatted text, so that a value
         // the format rounds up (2.9999999 shown 3.00) counts as what it shows.
         const QString shown = quillora::formatNumber(std::abs(quantity), Public_Dec::gstrQtyFormat);
@@ -81,7 +81,7 @@ double CONVERT_TO_SUBUOM(double quantity, short factor) {
 }
 
 QString Put_Zero(short count) {
-    return quillora::guarded(module, QStringLiteral("Put_Zero"), [&] {
+    return quillora::guarded(kSalesModule, QStringLiteral("Put_Zero"), [&] {
         if (count < 0)
             throw std::invalid_argument("negative count of zeros");
         return QString(count, QLatin1Char('0'));
@@ -91,7 +91,7 @@ QString Put_Zero(short count) {
 namespace {
 
 QString unitName(const char* procedure, const char* column, int itemCode) {
-    return quillora::guarded(module, QLatin1String(procedure), [&] {
+    return quillora::guarded(kSalesModule, QLatin1String(procedure), [&] {
         return Public_Dec::gADOConnection
             .scalar(QStringLiteral("SELECT U.UOMName FROM ITEM I JOIN UOM U ON U.UOMCode = I.%1 WHERE I.ItemCode = ?")
                         .arg(QLatin1String(column)),
@@ -108,7 +108,7 @@ QString Find_BaseUOM(int itemCode) { return unitName("Find_BaseUOM", "BaseUOMCod
 bool Get_SalesReturn(const BillKey& bill) {
     // A return names the bill by its number, its own branch (a bill is returned where it was made)
     // and the bill's year.
-    return quillora::guarded(module, QStringLiteral("Get_SalesReturn"), [&] {
+    return quillora::guarded(kSalesModule, QStringLiteral("Get_SalesReturn"), [&] {
         return Public_Dec::gADOConnection
                    .scalar(QStringLiteral("SELECT COUNT(*) FROM SALESRETURN WHERE SalesNo = ? AND BranchCode = ?"
                                           " AND SalesReturnBasedOnFinYear = ?"),
@@ -119,7 +119,7 @@ bool Get_SalesReturn(const BillKey& bill) {
 
 bool Save_SalesItemsTempForPrint(const BillKey& bill) {
     using Public_Dec::gADOConnection;
-    return quillora::guarded(module, QStringLiteral("Save_SalesItemsTempForPrint"), [&] {
+    return quillora::guarded(kSalesModule, QStringLiteral("Save_SalesItemsTempForPrint"), [&] {
         quillora::db::Transaction tx(gADOConnection);
         gADOConnection.execute(QStringLiteral("DELETE FROM SALESITEMSPRINT WHERE CounterCode = ?"),
                                {Public_Dec::gCounterCode});

@@ -21,7 +21,7 @@ using quillora::ui::ListItem;
 
 namespace {
 
-const QString module = QStringLiteral("modSales");
+const QString kSalesFreeModule = QStringLiteral("modSales");
 
 // Quantities of the current item: counts of sub units for an item with a sub unit, plain otherwise.
 double count(const QString& text) {
@@ -174,7 +174,7 @@ void place(SalesWindow& w, int earning, int freeItem, double rate, double portio
 } // namespace
 
 void Add_FreeItems_WithOutStock(int earning, int freeItem, SalesWindow& w, short, double freeQty, double rate) {
-    quillora::guarded(module, QStringLiteral("Add_FreeItems_WithOutStock"), [&] {
+    quillora::guarded(kSalesFreeModule, QStringLiteral("Add_FreeItems_WithOutStock"), [&] {
         const auto rs = gADOConnection.query(
             QStringLiteral("SELECT PurchaseRate, RateTaxIncluded FROM ITEM WHERE ItemCode = ?"), {freeItem});
         const double price = rs.RecordCount() && rs.getInt("RateTaxIncluded") != 1 ? rs.getDouble("PurchaseRate") : 0;
@@ -197,7 +197,7 @@ void Add_FreeItems_WithOutStock(int earning, int freeItem, SalesWindow& w, short
 }
 
 double Add_FreeItems_WithStock(int earning, int freeItem, SalesWindow& w, short row, double freeQty, double rate) {
-    return quillora::guarded(module, QStringLiteral("Add_FreeItems_WithStock"), [&] {
+    return quillora::guarded(kSalesFreeModule, QStringLiteral("Add_FreeItems_WithStock"), [&] {
         const double wanted = freeQty;
         // A reopened bill may reuse what its edits give back, so only a new bill stops at no stock.
         const double stock = w.mode == QLatin1String("1") ? 1 : Get_Stock(freeItem);
@@ -244,7 +244,7 @@ double Add_FreeItems_WithStock(int earning, int freeItem, SalesWindow& w, short 
 }
 
 void Add_FreeItems(SalesWindow& w, int soldItem, short row, double soldQty, double rate, int filter) {
-    quillora::guarded(module, QStringLiteral("Add_FreeItems"), [&] {
+    quillora::guarded(kSalesFreeModule, QStringLiteral("Add_FreeItems"), [&] {
         QString sql = QStringLiteral(
             "SELECT O.SalesItemCode, O.SalesItemQuantity, O.FreeItemCode, O.FreeItemQuantity FROM ITEMFREEOFFER O"
             " WHERE O.SalesItemCode = ? AND O.EffectiveDateTo >= ?"
@@ -277,7 +277,7 @@ void Add_FreeItems(SalesWindow& w, int soldItem, short row, double soldQty, doub
 }
 
 void Remove_FreeItems(int soldItem, int freeItem, double rate, double& quantity, SalesWindow& w) {
-    quillora::guarded(module, QStringLiteral("Remove_FreeItems"), [&] {
+    quillora::guarded(kSalesFreeModule, QStringLiteral("Remove_FreeItems"), [&] {
         Is_SubQty(freeItem);
         const bool tracked = IsStockRequired(freeItem);
         auto& list = *w.lvwFreeItemInfo;
@@ -300,7 +300,7 @@ void Remove_FreeItems(int soldItem, int freeItem, double rate, double& quantity,
 }
 
 void Renumber_GridItems(SalesWindow& w) {
-    quillora::guarded(module, QStringLiteral("Renumber_GridItems"), [&] {
+    quillora::guarded(kSalesFreeModule, QStringLiteral("Renumber_GridItems"), [&] {
         int n = 0;
         for (int r = 1; r < w.grdItem->Rows(); ++r)
             w.grdItem->setTextMatrix(r, col::Sl, leadingNumber(w.grdItem->TextMatrix(r, col::Rate)) > 0
@@ -310,7 +310,7 @@ void Renumber_GridItems(SalesWindow& w) {
 }
 
 void Removed_FreeItems_For_SalesAmount(SalesWindow& w, int freeItem, int tag) {
-    quillora::guarded(module, QStringLiteral("Removed_FreeItems_For_SalesAmount"), [&] {
+    quillora::guarded(kSalesFreeModule, QStringLiteral("Removed_FreeItems_For_SalesAmount"), [&] {
         Is_SubQty(freeItem);
         const bool tracked = IsStockRequired(freeItem);
         auto& list = *w.lvwFreeItemInfo;
@@ -327,7 +327,7 @@ void Removed_FreeItems_For_SalesAmount(SalesWindow& w, int freeItem, int tag) {
 }
 
 void Add_FreeItems_For_SalesAmount(SalesWindow& w, int tag) {
-    quillora::guarded(module, QStringLiteral("Add_FreeItems_For_SalesAmount"), [&] {
+    quillora::guarded(kSalesFreeModule, QStringLiteral("Add_FreeItems_For_SalesAmount"), [&] {
         auto rs = gADOConnection.query(
             QStringLiteral("SELECT I.StockRequired, F.FreeItemCode, F.FreeItemQuantity, F.SalesAmount"
                            " FROM ITEMFREESALES F JOIN ITEM I ON I.ItemCode = F.FreeItemCode"

@@ -14,7 +14,7 @@ using quillora::leadingNumber;
 
 namespace {
 
-const QString module = QStringLiteral("modSales");
+const QString kSalesKeyedModule = QStringLiteral("modSales");
 
 // A quantity cell in the unit stock is counted in: sub units for an item with a sub unit, where an
 // empty or non-numeric cell is a failure rather than a silent 0.
@@ -120,7 +120,7 @@ double sum(const std::vector<KeyedRow>& rows, const Key& k, const Tests& t, Take
 
 double Get_FormQty(int itemCode, const SalesWindow& w, bool lineEdit, bool batchItem, const QString& batch,
                    bool anyRate, short editedGroup, double saleRate) {
-    return quillora::guarded(module, QStringLiteral("Get_FormQty"), [&] {
+    return quillora::guarded(kSalesKeyedModule, QStringLiteral("Get_FormQty"), [&] {
         const bool newBill = w.mode == QLatin1String("0");
         if ((newBill && !lineEdit) || (!newBill && w.mode != QLatin1String("1")))
             return 0.0;
@@ -148,7 +148,7 @@ double Get_FormQty(int itemCode, const SalesWindow& w, bool lineEdit, bool batch
 
 double Get_RemovedFormQty(int itemCode, SalesWindow& w, bool lineEdit, bool batchItem, const QString& batch,
                           bool anyRate, short editedGroup, double saleRate) {
-    return quillora::guarded(module, QStringLiteral("Get_RemovedFormQty"), [&] {
+    return quillora::guarded(kSalesKeyedModule, QStringLiteral("Get_RemovedFormQty"), [&] {
         if (w.mode == QLatin1String("0"))
             return 0.0;
         const bool batchKept = gBatchNumberYN && batchItem;
@@ -201,7 +201,7 @@ bool lotMatches(const quillora::ui::ListItem& it, int itemCode, const QString& l
 } // namespace
 
 double Get_LvwDupQty(const SalesWindow& w, const QString& kind, int row) {
-    return quillora::guarded(module, QStringLiteral("Get_LvwDupQty"), [&] {
+    return quillora::guarded(kSalesKeyedModule, QStringLiteral("Get_LvwDupQty"), [&] {
         if (kind != QLatin1String("DUP") && kind != QLatin1String("REMOVED"))
             throw std::invalid_argument("unknown lot list: " + kind.toStdString());
         const bool newBill = w.mode == QLatin1String("0");
@@ -223,7 +223,7 @@ double Get_LvwDupQty(const SalesWindow& w, const QString& kind, int row) {
 
 double Get_Removed_Qty(const SalesWindow& w, int itemCode, const QString& lotNo, double rate, short group,
                        double saleRate) {
-    return quillora::guarded(module, QStringLiteral("Get_Removed_Qty"), [&] {
+    return quillora::guarded(kSalesKeyedModule, QStringLiteral("Get_Removed_Qty"), [&] {
         double total = 0;
         for (int r = 1; r <= w.lvwDupItem->count(); ++r) {
             const auto* it = w.lvwDupItem->ListItems(r);
@@ -244,7 +244,7 @@ double Get_Removed_Qty(const SalesWindow& w, int itemCode, const QString& lotNo,
 
 double Get_FormStock(const SalesWindow& w, int itemCode, const QString& lotNo, double rate, short group,
                      double saleRate) {
-    return quillora::guarded(module, QStringLiteral("Get_FormStock"), [&] {
+    return quillora::guarded(kSalesKeyedModule, QStringLiteral("Get_FormStock"), [&] {
         const bool newBill = w.mode == QLatin1String("0");
         if (!newBill && w.mode != QLatin1String("1"))
             return 0.0;
@@ -259,7 +259,7 @@ double Get_FormStock(const SalesWindow& w, int itemCode, const QString& lotNo, d
 }
 
 void Remove_lvwDupItems(quillora::ui::ListView& lots, int itemCode, double saleRate, int itemType, short group) {
-    quillora::guarded(module, QStringLiteral("Remove_lvwDupItems"), [&] {
+    quillora::guarded(kSalesKeyedModule, QStringLiteral("Remove_lvwDupItems"), [&] {
         for (int r = lots.count(); r >= 1; --r) {
             const auto* it = lots.ListItems(r);
             if (leadingNumber(it->SubItems(dup::ItemCode)) == itemCode &&

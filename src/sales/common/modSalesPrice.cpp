@@ -15,11 +15,11 @@ using quillora::leadingNumber;
 
 namespace {
 
-const QString module = QStringLiteral("modSales");
-const QString money = QStringLiteral("0.00");
+const QString kSalesPriceModule = QStringLiteral("modSales");
+const QString kSalesPriceMoney = QStringLiteral("0.00");
 
 double itemNumber(const char* procedure, const char* column, int itemCode) {
-    return quillora::guarded(module, QLatin1String(procedure), [&] {
+    return quillora::guarded(kSalesPriceModule, QLatin1String(procedure), [&] {
         return gADOConnection.scalar(QStringLiteral("SELECT %1 FROM ITEM WHERE ItemCode = ?").arg(QLatin1String(column)),
                                      {itemCode})
             .toDouble();
@@ -57,7 +57,7 @@ double Get_ItemRate(int itemCode, short priceMode) {
 double Get_SalePrice(int itemCode, const QString& purchaseNo, double purchaseRate) {
     if (purchaseNo.trimmed() == QLatin1String("OP"))
         return itemNumber("Get_SalePrice", "SaleRate", itemCode);
-    return quillora::guarded(module, QStringLiteral("Get_SalePrice"), [&] {
+    return quillora::guarded(kSalesPriceModule, QStringLiteral("Get_SalePrice"), [&] {
         return gADOConnection
             .scalar(QStringLiteral("SELECT SaleRate FROM PURCHASEITEMS WHERE ItemCode = ? AND ItemRate = ?"
                                    " AND PurchaseNo = ? AND BranchCode = ? ORDER BY FinYearCode DESC, SerialNo LIMIT 1"),
@@ -67,7 +67,7 @@ double Get_SalePrice(int itemCode, const QString& purchaseNo, double purchaseRat
 }
 
 double Get_SalePriceFromBatch(int itemCode, const QString& batch) {
-    return quillora::guarded(module, QStringLiteral("Get_SalePriceFromBatch"), [&] {
+    return quillora::guarded(kSalesPriceModule, QStringLiteral("Get_SalePriceFromBatch"), [&] {
         return gADOConnection
             .scalar(QStringLiteral("SELECT SaleRate FROM PURCHASEITEMS WHERE ItemCode = ? AND BatchNo = ?"
                                    " ORDER BY FinYearCode, PurchaseDate, SerialNo LIMIT 1"),
@@ -77,7 +77,7 @@ double Get_SalePriceFromBatch(int itemCode, const QString& batch) {
 }
 
 double Get_SalePriceFromLvwDup(short group, const SalesWindow& w) {
-    return quillora::guarded(module, QStringLiteral("Get_SalePriceFromLvwDup"), [&] {
+    return quillora::guarded(kSalesPriceModule, QStringLiteral("Get_SalePriceFromLvwDup"), [&] {
         for (int r = 1; r <= w.lvwDupItem->count(); ++r)
             if (leadingNumber(w.lvwDupItem->ListItems(r)->SubItems(dup::GroupCode)) == group)
                 return leadingNumber(w.lvwDupItem->ListItems(r)->SubItems(dup::SaleRate));
@@ -89,7 +89,7 @@ bool Is_DiscountRequired(int itemCode) { return itemNumber("Is_DiscountRequired"
 bool Is_MasterPriceRequired(int itemCode) { return itemNumber("Is_MasterPriceRequired", "MasterPriceYN", itemCode) == 1; }
 
 bool IsMinimumStock(int itemCode, double currentStock, double quantity) {
-    return quillora::guarded(module, QStringLiteral("IsMinimumStock"), [&] {
+    return quillora::guarded(kSalesPriceModule, QStringLiteral("IsMinimumStock"), [&] {
         const auto rs = gADOConnection.query(
             QStringLiteral("SELECT MinimumStock FROM ITEM WHERE ItemCode = ? AND StockRequired = 1"), {itemCode});
         if (!rs.RecordCount())
@@ -100,7 +100,7 @@ bool IsMinimumStock(int itemCode, double currentStock, double quantity) {
 }
 
 short Get_MultiGrCode(const SalesWindow& w) {
-    return quillora::guarded(module, QStringLiteral("Get_MultiGrCode"), [&] {
+    return quillora::guarded(kSalesPriceModule, QStringLiteral("Get_MultiGrCode"), [&] {
         double highest = 0;
         if (gPriceLookUpYN)
             for (int r = 1; r < w.grdItem->Rows(); ++r)
@@ -113,19 +113,19 @@ short Get_MultiGrCode(const SalesWindow& w) {
 }
 
 void Cal_ItemValue(EntryStrip& e, bool rateIncludesTax, double inclusiveRate, int taxCode) {
-    quillora::guarded(module, QStringLiteral("Cal_ItemValue"), [&] {
+    quillora::guarded(kSalesPriceModule, QStringLiteral("Cal_ItemValue"), [&] {
         const double q = leadingNumber(e.quantity), r = leadingNumber(e.rate);
         const double f = gintSubQuantity;
         const double subUnits = gbooSubQty ? CONVERT_TO_SUBUOM(q, gintSubQuantity) : 0;
         const double gross = gbooSubQty ? r / f * subUnits : (e.freeItem ? 0 : q * r);
-        e.value = formatNumber(gross, money);
-        e.discountValue = formatNumber(leadingNumber(e.discountPercent) * leadingNumber(e.value) / 100, money);
+        e.value = formatNumber(gross, kSalesPriceMoney);
+        e.discountValue = formatNumber(leadingNumber(e.discountPercent) * leadingNumber(e.value) / 100, kSalesPriceMoney);
         if (rateIncludesTax)
             e.discountValue = QStringLiteral("0");
         const double discount = leadingNumber(e.discountValue);
         const double net = gbooSubQty ? std::stod(QString::number(r / f * subUnits, 'g', 15).toStdString()) - discount
                                       : (e.freeItem ? 0 : q * r - discount);
-        e.value = formatNumber(net, money);
+        e.value = formatNumber(net, kSalesPriceMoney);
         if (gItemWiseTaxYN) {
             const double t = leadingNumber(e.taxPercent);
             double tax = 0;
@@ -133,18 +133,18 @@ void Cal_ItemValue(EntryStrip& e, bool rateIncludesTax, double inclusiveRate, in
                 if (!rateIncludesTax)
                     tax = leadingNumber(e.value) * t / 100;
                 else if (gbooSubQty)
-                    tax = leadingNumber(formatNumber(inclusiveRate / f * subUnits - r / f * subUnits, money));
+                    tax = leadingNumber(formatNumber(inclusiveRate / f * subUnits - r / f * subUnits, kSalesPriceMoney));
                 else
-                    tax = leadingNumber(formatNumber(q * inclusiveRate - q * r, money));
+                    tax = leadingNumber(formatNumber(q * inclusiveRate - q * r, kSalesPriceMoney));
                 // A tax without a rounding rule (no row, or an empty rule) rounds as rule 0 does.
                 const QVariant rule = gADOConnection.scalar(
                     QStringLiteral("SELECT RoundOff FROM TAXMASTER WHERE TaxCode = ?"), {taxCode});
                 tax = RoundByTaxRule(tax, rule.isNull() ? 0 : rule.toInt());
             }
-            e.taxValue = formatNumber(tax, money);
+            e.taxValue = formatNumber(tax, kSalesPriceMoney);
             return;
         }
-        e.taxValue = formatNumber(leadingNumber(e.taxValue), money);
+        e.taxValue = formatNumber(leadingNumber(e.taxValue), kSalesPriceMoney);
     });
 }
 

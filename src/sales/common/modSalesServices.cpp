@@ -10,11 +10,11 @@
 namespace modSales {
 
 namespace {
-const QString module = QStringLiteral("modSales");
+const QString kSalesServicesModule = QStringLiteral("modSales");
 }
 
 void Load_cmbFYear(QComboBox& box) {
-    quillora::guarded(module, QStringLiteral("Load_cmbFYear"), [&] {
+    quillora::guarded(kSalesServicesModule, QStringLiteral("Load_cmbFYear"), [&] {
         quillora::ui::BusyCursor busy;
         const auto rs = Public_Dec::gADOConnection.query(QStringLiteral(
             "SELECT FinYearCode, FinYearStartDate, FinYearEndDate, CurrentFinYear FROM FINYEARMASTER ORDER BY FinYearCode"));
@@ -31,7 +31,7 @@ void Load_cmbFYear(QComboBox& box) {
 }
 
 void Select_FinYear(QComboBox& box, double finYearCode) {
-    quillora::guarded(module, QStringLiteral("Select_FinYear"), [&] {
+    quillora::guarded(kSalesServicesModule, QStringLiteral("Select_FinYear"), [&] {
         for (int i = 0; i < box.count(); ++i)
             if (box.itemData(i).toDouble() == finYearCode) {
                 box.setCurrentIndex(i);
@@ -41,7 +41,7 @@ void Select_FinYear(QComboBox& box, double finYearCode) {
 }
 
 void Set_GridRowBackColorForColor(quillora::ui::FlexGrid& grid, const QColor& back, const QColor& text, int row) {
-    quillora::guarded(module, QStringLiteral("Set_GridRowBackColorForColor"), [&] {
+    quillora::guarded(kSalesServicesModule, QStringLiteral("Set_GridRowBackColorForColor"), [&] {
         grid.setRow(row);
         for (int c = 0; c < grid.Cols(); ++c) {
             grid.setCol(c);

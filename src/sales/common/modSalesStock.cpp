@@ -20,8 +20,8 @@ using quillora::leadingNumber;
 
 namespace {
 
-const QString module = QStringLiteral("modSales");
-const QString money = QStringLiteral("0.00");
+const QString kSalesStockModule = QStringLiteral("modSales");
+const QString kSalesStockMoney = QStringLiteral("0.00");
 
 void where(StockQuery& q, const QString& condition, const QVariant& value) {
     q.sql += QStringLiteral(" AND ") + condition;
@@ -167,7 +167,7 @@ StockQuery Make_PurchaseStockQry_Godown(int itemCode, double saleRate, int godow
 }
 
 double Get_RateStock(int itemCode, double saleRate) {
-    return quillora::guarded(module, QStringLiteral("Get_RateStock"), [&] {
+    return quillora::guarded(kSalesStockModule, QStringLiteral("Get_RateStock"), [&] {
         StockQuery q{QStringLiteral("SELECT COALESCE(SUM(Stock), 0) FROM VW_StockLotGodown"
                                     " WHERE ItemCode = ? AND BranchCode = ?"),
                      {itemCode, gBranchCode}};
@@ -185,7 +185,7 @@ StockQuery RateListQuery(int itemCode) {
 }
 
 void Fill_Rate_New(int itemCode, SalesWindow& w) {
-    quillora::guarded(module, QStringLiteral("Fill_Rate_New"), [&] {
+    quillora::guarded(kSalesStockModule, QStringLiteral("Fill_Rate_New"), [&] {
         w.lvwRate->Clear();
         for (auto rs = RateListQuery(itemCode).open(); !rs.eof(); rs.moveNext()) {
             const double saleRate = rs.getDouble("SaleRate");
@@ -198,10 +198,10 @@ void Fill_Rate_New(int itemCode, SalesWindow& w) {
                 shown = CONVERT_TO_UOM(text, gintSubQuantity);
             }
             auto* row = w.lvwRate->addListItem(QString::number(shown));
-            row->setSubItems(1, formatNumber(saleRate, money));
-            row->setSubItems(2, formatNumber(rs.getDouble("MRPPrice"), money));
-            row->setSubItems(3, formatNumber(rs.getDouble("DealerPrice"), money));
-            row->setSubItems(4, formatNumber(rs.getDouble("PurchaseRate"), money));
+            row->setSubItems(1, formatNumber(saleRate, kSalesStockMoney));
+            row->setSubItems(2, formatNumber(rs.getDouble("MRPPrice"), kSalesStockMoney));
+            row->setSubItems(3, formatNumber(rs.getDouble("DealerPrice"), kSalesStockMoney));
+            row->setSubItems(4, formatNumber(rs.getDouble("PurchaseRate"), kSalesStockMoney));
         }
         if (w.lvwRate->isVisible())
             w.lvwRate->setFocus();
@@ -235,7 +235,7 @@ QString shownQuantity(double quantity) {
 } // namespace
 
 void Find_Restore_BatchStock(int itemCode, const QString& typedBatch, SalesWindow& w, bool lineEdit, short billType) {
-    quillora::guarded(module, QStringLiteral("Find_Restore_BatchStock"), [&] {
+    quillora::guarded(kSalesStockModule, QStringLiteral("Find_Restore_BatchStock"), [&] {
         auto& grid = *w.grdBatch;
         grid.setRows(1);
         const bool challan = gintCallingScreen == 8;
@@ -268,9 +268,9 @@ void Find_Restore_BatchStock(int itemCode, const QString& typedBatch, SalesWindo
             grid.setTextMatrix(r, 1, expiry && exp.isValid() ? QLocale::c().toString(exp, QStringLiteral("MMM-yyyy"))
                                                              : QString());
             grid.setTextMatrix(r, 2, shownQuantity(available));
-            grid.setTextMatrix(r, 3, formatNumber(rs.getDouble("SaleRate"), money));
-            grid.setTextMatrix(r, 4, formatNumber(rs.getDouble("MRPPrice"), money));
-            grid.setTextMatrix(r, 5, formatNumber(rs.getDouble("DealerPrice"), money));
+            grid.setTextMatrix(r, 3, formatNumber(rs.getDouble("SaleRate"), kSalesStockMoney));
+            grid.setTextMatrix(r, 4, formatNumber(rs.getDouble("MRPPrice"), kSalesStockMoney));
+            grid.setTextMatrix(r, 5, formatNumber(rs.getDouble("DealerPrice"), kSalesStockMoney));
             grid.setTextMatrix(r, 6, QStringLiteral(" %1 ").arg(running));
             colour(r);
         }

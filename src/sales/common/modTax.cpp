@@ -17,8 +17,8 @@ using quillora::leadingNumber;
 
 namespace {
 
-const QString module = QStringLiteral("modTax");
-const QString money = QStringLiteral("0.00");
+const QString kTaxModule = QStringLiteral("modTax");
+const QString kTaxMoney = QStringLiteral("0.00");
 
 double cell(const FlexGrid& g, int r, int c) { return leadingNumber(g.TextMatrix(r, c)); }
 int type(const FlexGrid& g, int r) { return int(cell(g, r, col::Type)); }
@@ -50,16 +50,16 @@ void post(int taxCode, double& taxValue, double& excise, double& cess, double& s
         if (!amount)
             continue;
         *amount = modSales::RoundByTaxRule(*amount, int(cell(g, r, col::RoundOff)));
-        g.setTextMatrix(r, col::Amount, formatNumber(cell(g, r, col::Amount) + sign * *amount, money));
+        g.setTextMatrix(r, col::Amount, formatNumber(cell(g, r, col::Amount) + sign * *amount, kTaxMoney));
     }
 }
 
 // A percentage row's amount from the base, rounded by its rule and written with two decimals.
 void percentOf(FlexGrid& g, int r, double base, bool addToAmount) {
-    const double share = leadingNumber(formatNumber(cell(g, r, col::Percent) / 100 * base, money));
+    const double share = leadingNumber(formatNumber(cell(g, r, col::Percent) / 100 * base, kTaxMoney));
     const double amount = (addToAmount ? cell(g, r, col::Amount) : 0) + share;
     g.setTextMatrix(r, col::Amount,
-                    formatNumber(modSales::RoundByTaxRule(amount, int(cell(g, r, col::RoundOff))), money));
+                    formatNumber(modSales::RoundByTaxRule(amount, int(cell(g, r, col::RoundOff))), kTaxMoney));
 }
 
 QString total(const FlexGrid& g, const std::function<bool(int)>& counted) {
@@ -67,7 +67,7 @@ QString total(const FlexGrid& g, const std::function<bool(int)>& counted) {
     for (int r = 1; r < g.Rows(); ++r)
         if (counted(r))
             sum += cell(g, r, col::Amount);
-    return formatNumber(sum, money);
+    return formatNumber(sum, kTaxMoney);
 }
 
 bool editable(const FlexGrid& g) {
@@ -78,7 +78,7 @@ bool editable(const FlexGrid& g) {
 } // namespace
 
 void Tax_Grid_Align(FlexGrid& grdTax, FlexGrid& grdDeductions) {
-    quillora::guarded(module, QStringLiteral("Tax_Grid_Align"), [&] {
+    quillora::guarded(kTaxModule, QStringLiteral("Tax_Grid_Align"), [&] {
         layout(grdTax, {{"Sl.", 400}, {"Tax Code", 0}, {"Tax Id", 0}, {"Tax Name", 2500}, {"Formula", 0},
                         {"%", 600}, {"Amount", 1300}, {"Type", 0}, {"AccountCode", 0}, {"RoundedOff", 0},
                         {"Text", 1200}});
@@ -88,7 +88,7 @@ void Tax_Grid_Align(FlexGrid& grdTax, FlexGrid& grdDeductions) {
 }
 
 void Load_Default_ChargesPercentage(FlexGrid& grdTax, FlexGrid& grdDeductions, short documentKind) {
-    quillora::guarded(module, QStringLiteral("Load_Default_ChargesPercentage"), [&] {
+    quillora::guarded(kTaxModule, QStringLiteral("Load_Default_ChargesPercentage"), [&] {
         grdTax.setRows(1);
         grdDeductions.setRows(1);
         const int side = documentKind >= 1 && documentKind <= 3 ? 1 : documentKind >= 4 && documentKind <= 6 ? 2 : -1;
@@ -108,7 +108,7 @@ void Load_Default_ChargesPercentage(FlexGrid& grdTax, FlexGrid& grdDeductions, s
                 };
                 for (int c = 0; c < 5; ++c)
                     g->setTextMatrix(r, col::Code + c, text(c));
-                g->setTextMatrix(r, col::Amount, money);
+                g->setTextMatrix(r, col::Amount, kTaxMoney);
                 for (int c = 5; c < 8; ++c)
                     g->setTextMatrix(r, col::Type + c - 5, text(c));
             }
@@ -117,11 +117,11 @@ void Load_Default_ChargesPercentage(FlexGrid& grdTax, FlexGrid& grdDeductions, s
 }
 
 void AddTax(int taxCode, double& taxValue, double& excise, double& cess, double& she, FlexGrid& grdTax) {
-    quillora::guarded(module, QStringLiteral("AddTax"), [&] { post(taxCode, taxValue, excise, cess, she, grdTax, 1); });
+    quillora::guarded(kTaxModule, QStringLiteral("AddTax"), [&] { post(taxCode, taxValue, excise, cess, she, grdTax, 1); });
 }
 
 void RemoveTax(int taxCode, double& taxValue, double& excise, double& cess, double& she, FlexGrid& grdTax) {
-    quillora::guarded(module, QStringLiteral("RemoveTax"),
+    quillora::guarded(kTaxModule, QStringLiteral("RemoveTax"),
                       [&] { post(taxCode, taxValue, excise, cess, she, grdTax, -1); });
 }
 
@@ -132,14 +132,14 @@ void EditTax(int newTaxCode, int oldTaxCode, double newTaxValue, double oldTaxVa
 }
 
 QString Cal_SumTax(const FlexGrid& grdTax) {
-    return quillora::guarded(module, QStringLiteral("Cal_SumTax"), [&] {
+    return quillora::guarded(kTaxModule, QStringLiteral("Cal_SumTax"), [&] {
         const int last = gintCallingScreen == 1 ? 2 : 3;
         return total(grdTax, [&](int r) { return type(grdTax, r) >= 1 && type(grdTax, r) <= last; });
     }, QStringLiteral("0"));
 }
 
 bool PartyIncludedTax(int partyCode, const QString& table) {
-    return quillora::guarded(module, QStringLiteral("PartyIncludedTax"), [&] {
+    return quillora::guarded(kTaxModule, QStringLiteral("PartyIncludedTax"), [&] {
         QString sql;
         if (table == QLatin1String("CUSTOMER"))
             sql = QStringLiteral("SELECT RateTaxIncluded FROM CUSTOMER WHERE CustCode = ?");
@@ -153,7 +153,7 @@ bool PartyIncludedTax(int partyCode, const QString& table) {
 }
 
 void Cal_Deduction(double baseAmount, FlexGrid& grdDeductions) {
-    quillora::guarded(module, QStringLiteral("Cal_Deduction"), [&] {
+    quillora::guarded(kTaxModule, QStringLiteral("Cal_Deduction"), [&] {
         auto& g = grdDeductions;
         for (int r = 1; r < g.Rows(); ++r)
             if (type(g, r) == 6 && cell(g, r, col::Percent) > 0)
@@ -169,7 +169,7 @@ void Cal_Deduction(double baseAmount, FlexGrid& grdDeductions) {
 }
 
 void Cal_Charges(double baseAmount, FlexGrid& grdTax) {
-    quillora::guarded(module, QStringLiteral("Cal_Charges"), [&] {
+    quillora::guarded(kTaxModule, QStringLiteral("Cal_Charges"), [&] {
         auto& g = grdTax;
         for (int r = 1; r < g.Rows(); ++r)
             if (!gItemWiseTaxYN || (type(g, r) == 5 && cell(g, r, col::Percent) > 0))
@@ -191,25 +191,25 @@ void Cal_Charges(double baseAmount, FlexGrid& grdTax) {
 }
 
 QString Cal_SumDeductions(const FlexGrid& grdDeductions) {
-    return quillora::guarded(module, QStringLiteral("Cal_SumDeductions"),
+    return quillora::guarded(kTaxModule, QStringLiteral("Cal_SumDeductions"),
                              [&] { return total(grdDeductions, [](int) { return true; }); }, QStringLiteral("0"));
 }
 
 QString Cal_SumCharges(const FlexGrid& grdTax) {
-    return quillora::guarded(module, QStringLiteral("Cal_SumCharges"), [&] {
+    return quillora::guarded(kTaxModule, QStringLiteral("Cal_SumCharges"), [&] {
         return total(grdTax, [&](int r) { return type(grdTax, r) == 4 || type(grdTax, r) == 5; });
     }, QStringLiteral("0"));
 }
 
 void Set_DefaultPosTxt(QLineEdit& txtGrid) {
-    quillora::guarded(module, QStringLiteral("Set_DefaultPosTxt"), [&] {
+    quillora::guarded(kTaxModule, QStringLiteral("Set_DefaultPosTxt"), [&] {
         txtGrid.hide();
         txtGrid.move(8070 / 15, 120 / 15);
     });
 }
 
 void Grd_Click(FlexGrid& grid, QLineEdit& txtGrid) {
-    quillora::guarded(module, QStringLiteral("Grd_Click"), [&] {
+    quillora::guarded(kTaxModule, QStringLiteral("Grd_Click"), [&] {
         if (grid.Rows() <= 1)
             return;
         if (!editable(grid)) {
@@ -233,7 +233,7 @@ void Grd_Click(FlexGrid& grid, QLineEdit& txtGrid) {
 }
 
 void Replace_GrdTxt(QLineEdit& txtGrid, FlexGrid& grid) {
-    quillora::guarded(module, QStringLiteral("Replace_GrdTxt"), [&] {
+    quillora::guarded(kTaxModule, QStringLiteral("Replace_GrdTxt"), [&] {
         const int r = grid.Row(), c = grid.Col();
         if (r < 1)
             return;
@@ -254,7 +254,7 @@ void Replace_GrdTxt(QLineEdit& txtGrid, FlexGrid& grid) {
 }
 
 void Grd_KeyDownTax(int keyCode, QLineEdit& txtGrid, FlexGrid& grid) {
-    quillora::guarded(module, QStringLiteral("Grd_KeyDownTax"), [&] {
+    quillora::guarded(kTaxModule, QStringLiteral("Grd_KeyDownTax"), [&] {
         const int rows = grid.Rows();
         if (rows <= 1)
             return;

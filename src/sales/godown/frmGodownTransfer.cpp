@@ -33,7 +33,7 @@ namespace godown = quillora::godown;
 
 namespace {
 
-const QString form = QStringLiteral("frmGodownTransfer");
+const QString kGodownTransferForm = QStringLiteral("frmGodownTransfer");
 
 template <class W>
 W* named(QWidget* parent, const char* name) {
@@ -70,11 +70,11 @@ QDateEdit* datePicker(QWidget* parent, const char* name) {
 } // namespace
 
 frmGodownTransfer::frmGodownTransfer(QWidget* parent) : QWidget(parent) {
-    setObjectName(form);
+    setObjectName(kGodownTransferForm);
     setWindowTitle(QStringLiteral("Godown Transfer"));
     layOut();
     wire();
-    quillora::guarded(form, QStringLiteral("Form_Load"), [&] {
+    quillora::guarded(kGodownTransferForm, QStringLiteral("Form_Load"), [&] {
         Grid_Align();
         dtpEntryDate->setDate(QDate::currentDate());
         Preview_EntryNo();
@@ -271,7 +271,7 @@ void frmGodownTransfer::Preview_EntryNo() {
 }
 
 void frmGodownTransfer::btnNew_Click() {
-    quillora::guarded(form, QStringLiteral("btnNew_Click"), [&] {
+    quillora::guarded(kGodownTransferForm, QStringLiteral("btnNew_Click"), [&] {
         dtpEntryDate->setDate(QDate::currentDate());
         Grid_Align();
         for (QLineEdit* b : {txtGodownId, txtGodownName, txtGodownIdTo, txtGodownNameTo})
@@ -286,9 +286,9 @@ void frmGodownTransfer::btnNew_Click() {
 }
 
 bool frmGodownTransfer::btnSave_Click() {
-    return quillora::guarded(form, QStringLiteral("btnSave_Click"), [&] {
+    return quillora::guarded(kGodownTransferForm, QStringLiteral("btnSave_Click"), [&] {
         const QString title = windowTitle();
-        if (!Get_UserRights(form, 2)) {
+        if (!Get_UserRights(kGodownTransferForm, 2)) {
             MsgBox(QStringLiteral(" Access Denied "), Buttons::OK, Icon::Critical, title);
             return false;
         }
@@ -323,9 +323,9 @@ bool frmGodownTransfer::btnSave_Click() {
         }
         godown::Outcome saved;
         try {
-            saved = godown::Save_Transfer(gADOConnection, t, form);
+            saved = godown::Save_Transfer(gADOConnection, t, kGodownTransferForm);
         } catch (const std::exception& e) {
-            Log_Error(form, QStringLiteral("btnSave_Click"), e);
+            Log_Error(kGodownTransferForm, QStringLiteral("btnSave_Click"), e);
             MsgBox(QStringLiteral("The transfer was not saved: ") + QString::fromUtf8(e.what()), Buttons::OK,
                    Icon::Critical, title);
             return false;
@@ -342,13 +342,13 @@ bool frmGodownTransfer::btnSave_Click() {
 }
 
 void frmGodownTransfer::btnExit_Click() {
-    quillora::guarded(form, QStringLiteral("btnExit_Click"), [&] { Terminate(true, this); });
+    quillora::guarded(kGodownTransferForm, QStringLiteral("btnExit_Click"), [&] { Terminate(true, this); });
 }
 
 // ---- The entry-number look-up, reload and removal ----
 
 void frmGodownTransfer::txtEntryNo_KeyDown() {
-    quillora::guarded(form, QStringLiteral("txtEntryNo_KeyDown"), [&] {
+    quillora::guarded(kGodownTransferForm, QStringLiteral("txtEntryNo_KeyDown"), [&] {
         // The transfers of the signed-in branch and year, newest first.
         gstrSearchTable = QStringLiteral("SALES");
         gstrSearchCodeField = QStringLiteral(" SalesNo");
@@ -380,7 +380,7 @@ void frmGodownTransfer::cmdEntryClear_Click() {
 }
 
 void frmGodownTransfer::Restore_EntryItems() {
-    quillora::guarded(form, QStringLiteral("Restore_EntryItems"), [&] {
+    quillora::guarded(kGodownTransferForm, QStringLiteral("Restore_EntryItems"), [&] {
         Grid_Align();
         const QString number = txtEntryNo->text().trimmed();
         if (number.isEmpty())
@@ -425,9 +425,9 @@ void frmGodownTransfer::Restore_EntryItems() {
 }
 
 void frmGodownTransfer::btnRemove_Click() {
-    quillora::guarded(form, QStringLiteral("btnRemove_Click"), [&] {
+    quillora::guarded(kGodownTransferForm, QStringLiteral("btnRemove_Click"), [&] {
         const QString title = windowTitle();
-        if (!Get_UserRights(form, 4)) {
+        if (!Get_UserRights(kGodownTransferForm, 4)) {
             MsgBox(QStringLiteral("Access Denied "), Buttons::OK, Icon::Critical, title);
             return;
         }
@@ -440,9 +440,9 @@ void frmGodownTransfer::btnRemove_Click() {
         }
         godown::Outcome removed;
         try {
-            removed = godown::Remove_Transfer(gADOConnection, number, form);
+            removed = godown::Remove_Transfer(gADOConnection, number, kGodownTransferForm);
         } catch (const std::exception& e) {
-            Log_Error(form, QStringLiteral("btnRemove_Click"), e);
+            Log_Error(kGodownTransferForm, QStringLiteral("btnRemove_Click"), e);
             MsgBox(QStringLiteral("The transfer was not deleted: ") + QString::fromUtf8(e.what()), Buttons::OK,
                    Icon::Critical, title);
             return;

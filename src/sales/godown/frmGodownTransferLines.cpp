@@ -26,7 +26,7 @@ namespace godown = quillora::godown;
 
 namespace {
 
-const QString form = QStringLiteral("frmGodownTransfer");
+const QString kGodownTransferLinesForm = QStringLiteral("frmGodownTransfer");
 
 // A count in the current item's stored unit (sub units for an item with a sub unit) in main.sub
 // notation, formatted with the item's quantity format.
@@ -41,7 +41,7 @@ QString shown(double stored) {
 } // namespace
 
 void frmGodownTransfer::Grid_Align() {
-    quillora::guarded(form, QStringLiteral("Grid_Align"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("Grid_Align"), [&] {
         grdItem->setRows(1);
         grdItem->setCols(ColCount);
         const int lotWidth = gPriceLookUpYN ? 1200 : 0;
@@ -59,7 +59,7 @@ void frmGodownTransfer::Grid_Align() {
 }
 
 double frmGodownTransfer::Get_FormQty(int itemCode, int godownCode) const {
-    return quillora::guarded(form, QStringLiteral("Get_FormQty"), [&] {
+    return quillora::guarded(kGodownTransferLinesForm, QStringLiteral("Get_FormQty"), [&] {
         Is_SubQty(itemCode);
         double total = 0;
         for (int r = 1; r < grdItem->Rows(); ++r)
@@ -71,7 +71,7 @@ double frmGodownTransfer::Get_FormQty(int itemCode, int godownCode) const {
 }
 
 void frmGodownTransfer::Clear_ItemDetails() {
-    quillora::guarded(form, QStringLiteral("Clear_ItemDetails"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("Clear_ItemDetails"), [&] {
         mstrPurchaseNoList.clear();
         glngItemCode = 0;
         for (QLineEdit* b : {txtItemId, txtItemName, txtItemQuantity, txtItemRate})
@@ -88,7 +88,7 @@ void frmGodownTransfer::Clear_ItemDetails() {
 // ---- The item ----
 
 void frmGodownTransfer::txtItemId_KeyDown() {
-    quillora::guarded(form, QStringLiteral("txtItemId_KeyDown"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtItemId_KeyDown"), [&] {
         gbooSubFormOpen = true;
         const auto found = quillora::MasterWindow::search(
             {QStringLiteral(" ITEM "), QStringLiteral(" ITEM.ItemCode "), QStringLiteral(" ITEM.ItemRefNo "),
@@ -109,7 +109,7 @@ void frmGodownTransfer::txtItemId_KeyDown() {
 }
 
 void frmGodownTransfer::txtItemId_LostFocus() {
-    quillora::guarded(form, QStringLiteral("txtItemId_LostFocus"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtItemId_LostFocus"), [&] {
         const QString ref = txtItemId->text().trimmed();
         if (ref.isEmpty() || gbooSearchOpen)
             return;
@@ -134,7 +134,7 @@ void frmGodownTransfer::cmdItemSql_Click() {
 }
 
 void frmGodownTransfer::txtItemQuantity_KeyDown(int key) {
-    quillora::guarded(form, QStringLiteral("txtItemQuantity_KeyDown"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtItemQuantity_KeyDown"), [&] {
         if (txtGodownId->text().trimmed().isEmpty()) {
             if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
                 return;
@@ -149,7 +149,7 @@ void frmGodownTransfer::txtItemQuantity_KeyDown(int key) {
 }
 
 void frmGodownTransfer::txtItemQuantity_LostFocus() {
-    quillora::guarded(form, QStringLiteral("txtItemQuantity_LostFocus"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtItemQuantity_LostFocus"), [&] {
         QString text = txtItemQuantity->text().trimmed();
         if (leadingNumber(text) > 0 && gbooSubQty)
             modSales::CONVERT_TO_UOM(text, gintSubQuantity);
@@ -217,7 +217,7 @@ bool frmGodownTransfer::addFromLots(double wanted) {
 }
 
 void frmGodownTransfer::cmdAdd_Click() {
-    quillora::guarded(form, QStringLiteral("cmdAdd_Click"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("cmdAdd_Click"), [&] {
         const QString title = windowTitle();
         const auto refuse = [&](const char* text, QLineEdit* focus, Icon icon = Icon::Critical) {
             quillora::ui::MsgBox(QLatin1String(text), Buttons::OK, icon, title);
@@ -282,7 +282,7 @@ void frmGodownTransfer::cmdAdd_Click() {
 }
 
 void frmGodownTransfer::grdItem_Click() {
-    quillora::guarded(form, QStringLiteral("grdItem_Click"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("grdItem_Click"), [&] {
         const int r = grdItem->Row();
         if (grdItem->Rows() <= 1 || r < 1)
             return;
@@ -301,7 +301,7 @@ void frmGodownTransfer::grdItem_Click() {
 }
 
 void frmGodownTransfer::cmdRemove_Click() {
-    quillora::guarded(form, QStringLiteral("cmdRemove_Click"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("cmdRemove_Click"), [&] {
         if (grdItem->Rows() <= 1)
             return;
         if (grdItem->Rows() == 2)
@@ -329,14 +329,14 @@ void frmGodownTransfer::lookUpGodown(QLineEdit* idBox, QLineEdit* nameBox, int& 
 }
 
 void frmGodownTransfer::txtGodownId_KeyDown() {
-    quillora::guarded(form, QStringLiteral("txtGodownId_KeyDown"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtGodownId_KeyDown"), [&] {
         lookUpGodown(txtGodownId, txtGodownName, mlngFromGodownCode);
         Show_FromStock();
     });
 }
 
 void frmGodownTransfer::txtGodownIdTo_KeyDown() {
-    quillora::guarded(form, QStringLiteral("txtGodownIdTo_KeyDown"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtGodownIdTo_KeyDown"), [&] {
         lookUpGodown(txtGodownIdTo, txtGodownNameTo, mlngToGodownCode);
         Show_ToStock();
     });
@@ -368,14 +368,14 @@ bool frmGodownTransfer::resolveGodown(QLineEdit* idBox, QLineEdit* nameBox, int&
 }
 
 void frmGodownTransfer::txtGodownId_LostFocus() {
-    quillora::guarded(form, QStringLiteral("txtGodownId_LostFocus"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtGodownId_LostFocus"), [&] {
         if (resolveGodown(txtGodownId, txtGodownName, mlngFromGodownCode))
             Show_FromStock();
     });
 }
 
 void frmGodownTransfer::txtGodownIdTo_LostFocus() {
-    quillora::guarded(form, QStringLiteral("txtGodownIdTo_LostFocus"), [&] {
+    quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtGodownIdTo_LostFocus"), [&] {
         if (resolveGodown(txtGodownIdTo, txtGodownNameTo, mlngToGodownCode))
             Show_ToStock();
     });

@@ -25,7 +25,7 @@ namespace godown = quillora::godown;
 
 namespace {
 
-const QString form = QStringLiteral("frmGodownTransfer");
+const QString kGodownTransferPickersForm = QStringLiteral("frmGodownTransfer");
 
 // A count of the current item's stored unit shown in main.sub notation.
 QString shown(double stored) {
@@ -84,7 +84,7 @@ void frmGodownTransfer::Fill_Rate_New() {
 }
 
 void frmGodownTransfer::lvwRate_Click() {
-    quillora::guarded(form, QStringLiteral("lvwRate_Click"), [&] {
+    quillora::guarded(kGodownTransferPickersForm, QStringLiteral("lvwRate_Click"), [&] {
         const ListItem* chosen = lvwRate->SelectedItem();
         if (!lvwRate->count() || !chosen)
             return;
@@ -97,7 +97,7 @@ void frmGodownTransfer::lvwRate_Click() {
 // The stock of the source godown's lots at the rate of the chosen price type (and of the purchase number)
 // against the quantity, both in sub units.
 void frmGodownTransfer::txtItemRate_LostFocus() {
-    quillora::guarded(form, QStringLiteral("txtItemRate_LostFocus"), [&] {
+    quillora::guarded(kGodownTransferPickersForm, QStringLiteral("txtItemRate_LostFocus"), [&] {
         if (!gPriceLookUpYN || glngItemCode <= 0)
             return;
         godown::LotFilter filter;
@@ -119,7 +119,7 @@ void frmGodownTransfer::txtItemRate_LostFocus() {
 }
 
 void frmGodownTransfer::txtPurchaseNo_KeyDown() {
-    quillora::guarded(form, QStringLiteral("txtPurchaseNo_KeyDown"), [&] {
+    quillora::guarded(kGodownTransferPickersForm, QStringLiteral("txtPurchaseNo_KeyDown"), [&] {
         // The purchases of the signed-in branch, whose lots its godowns can hold.
         gstrSearchVarQuery = QStringLiteral("SELECT P.PurchaseNo, S.SuppName, P.PurchaseNo FROM PURCHASE P"
                                             " JOIN SUPPLIER S ON P.Supplier = S.SuppCode WHERE P.PurchaseType = %1"
@@ -141,7 +141,7 @@ void frmGodownTransfer::cmdPurchaseClear_Click() {
 }
 
 void frmGodownTransfer::Align_ShowRateWiseStock() {
-    quillora::guarded(form, QStringLiteral("Align_ShowRateWiseStock"), [&] {
+    quillora::guarded(kGodownTransferPickersForm, QStringLiteral("Align_ShowRateWiseStock"), [&] {
         auto& list = freshPickList({{"Sl.", 500},
                                     {"ItemCode", 0},
                                     {"ItemId", 0},
@@ -177,7 +177,7 @@ void frmGodownTransfer::Align_ShowRateWiseStock() {
 }
 
 void frmGodownTransfer::Align_ShowMultiGodownPurchaseNoWiseStock() {
-    quillora::guarded(form, QStringLiteral("Align_ShowMultiGodownPurchaseNoWiseStock"), [&] {
+    quillora::guarded(kGodownTransferPickersForm, QStringLiteral("Align_ShowMultiGodownPurchaseNoWiseStock"), [&] {
         auto& list = freshPickList({{"Sl.", 500},
                                     {"GodownCode", 1000},
                                     {"GodownId", 1000},

@@ -24,7 +24,7 @@ using quillora::leadingNumber;
 namespace ui = quillora::ui;
 
 namespace {
-const QString money = QStringLiteral("0.00");
+const QString kSalesItemMoney = QStringLiteral("0.00");
 } // namespace
 
 void frmSales::setRateMode(int mode) {
@@ -120,7 +120,7 @@ void frmSales::txtItemRefNo_LostFocus() {
         if (mbooRateTaxIncluded && gItemWiseTaxYN) {
             mdblRateBeforeTax = leadingNumber(txtItemRate->text());
             txtItemRate->setText(formatNumber(
-                Get_TaxRate(mdblRateBeforeTax, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), money));
+                Get_TaxRate(mdblRateBeforeTax, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), kSalesItemMoney));
         }
         Cal_Line();
         grdBatch->hide();
@@ -187,10 +187,10 @@ void frmSales::Restore_ItemInfo() {
             const QString itemDiscount = QString::number(rs.getDouble("ItemDiscountPercentage"));
             if (mlngPriceOption == 4) {
                 const double last = Last_SaleRate(mlngCustCode, mlngItemCode, mintSalesNoSeries);
-                txtItemRate->setText(formatNumber(last > 0 ? last : saleRate > 0 ? saleRate : purchaseRate, money));
+                txtItemRate->setText(formatNumber(last > 0 ? last : saleRate > 0 ? saleRate : purchaseRate, kSalesItemMoney));
             } else if (!gPriceLookUpYN) {
                 // A sale without the price look-up takes the item's price of the rate mode, never its cost.
-                txtItemRate->setText(formatNumber(modSales::Get_ItemRate(mlngItemCode, short(rateMode())), money));
+                txtItemRate->setText(formatNumber(modSales::Get_ItemRate(mlngItemCode, short(rateMode())), kSalesItemMoney));
             } else {
                 auto w = salesWindow();
                 modSales::Fill_Rate_New(mlngItemCode, w);
@@ -198,7 +198,7 @@ void frmSales::Restore_ItemInfo() {
                     lvwRate->setSelectedItem(lvwRate->ListItems(1));
                     const auto* row = lvwRate->ListItems(1);
                     const int column = mbooMRPRate && !mbooRateTaxIncluded ? 2 : mbooDealerRate ? 3 : 1;
-                    txtItemRate->setText(formatNumber(leadingNumber(row->SubItems(column)), money));
+                    txtItemRate->setText(formatNumber(leadingNumber(row->SubItems(column)), kSalesItemMoney));
                     if (mbooRateTaxIncluded)
                         mdblRateBeforeTax = leadingNumber(txtItemRate->text());
                     txtItemRate->setProperty("Tag", row->SubItems(4));
@@ -214,7 +214,7 @@ void frmSales::Restore_ItemInfo() {
                                     {mlngCustCode, mlngItemCode})
                             .toDouble();
                     if (listed > 0)
-                        txtItemRate->setText(formatNumber(listed, money));
+                        txtItemRate->setText(formatNumber(listed, kSalesItemMoney));
                 }
                 if (mlngPriceBasedOn == 2 || mlngPriceBasedOn == 3) {
                     const double listed =
@@ -291,10 +291,10 @@ void frmSales::Restore_ItemInfo() {
                 mbooStockItem = false;
                 lblCurrentStk->setText(QStringLiteral("0"));
             }
-            txtItemRate->setText(formatNumber(leadingNumber(txtItemRate->text()), money));
+            txtItemRate->setText(formatNumber(leadingNumber(txtItemRate->text()), kSalesItemMoney));
             if (mbooRateTaxIncluded) {
                 txtDiscountPercent->setText(QStringLiteral("0"));
-                txtDiscountValue->setText(money);
+                txtDiscountValue->setText(kSalesItemMoney);
             }
             if (mbooAutoQuantity) {
                 txtItemQuantity_LostFocus();
@@ -357,7 +357,7 @@ void frmSales::txtItemRate_GotFocus() {
         if (!gItemWiseTaxYN || !mbooRateTaxIncluded)
             return;
         txtItemRate->setText(formatNumber(
-            Get_TaxRate(mdblRateBeforeTax, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), money));
+            Get_TaxRate(mdblRateBeforeTax, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), kSalesItemMoney));
         mdblRateShown = leadingNumber(txtItemRate->text());
     });
 }
@@ -405,7 +405,7 @@ void frmSales::txtItemRate_LostFocus() {
         if (rate > 0 && mbooRateTaxIncluded && rate != mdblRateShown && mbooRateEntered && gItemWiseTaxYN) {
             mdblRateBeforeTax = rate;
             txtItemRate->setText(
-                formatNumber(Get_TaxRate(rate, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), money));
+                formatNumber(Get_TaxRate(rate, leadingNumber(txtTaxPrecentage->text()), 0, 0, 0, false), kSalesItemMoney));
         }
         Disable_Tax();
         Cal_Line();
@@ -423,10 +423,10 @@ void frmSales::lvwRate_KeyDown(int key) {
         mbooRateWise = true;
         const double price = leadingNumber(row->SubItems(mbooMRPRate ? 2 : mbooDealerRate ? 3 : 1));
         if (mbooRateTaxIncluded)
-            mdblRateBeforeTax = leadingNumber(formatNumber(price, money));
-        txtItemRate->setText(formatNumber(price, money));
-        mdblListPrice = leadingNumber(formatNumber(price, money));
-        txtItemRate->setProperty("Tag", formatNumber(leadingNumber(row->SubItems(4)), money));
+            mdblRateBeforeTax = leadingNumber(formatNumber(price, kSalesItemMoney));
+        txtItemRate->setText(formatNumber(price, kSalesItemMoney));
+        mdblListPrice = leadingNumber(formatNumber(price, kSalesItemMoney));
+        txtItemRate->setProperty("Tag", formatNumber(leadingNumber(row->SubItems(4)), kSalesItemMoney));
         lblprice->setText(mbooRetailRate ? QString::number(leadingNumber(row->Text())) : QString::number(price));
         if (!(mbooMasterPriceItem && mbooRateTaxIncluded))
             lblCurrentStk->setText(formatNumber(leadingNumber(row->Text()), gstrQtyFormat));

@@ -22,7 +22,7 @@ namespace ui = quillora::ui;
 
 namespace {
 
-const QString money = QStringLiteral("0.00");
+const QString kSalesKeysMoney = QStringLiteral("0.00");
 
 QString keyHelp() {
     static const char* const rows[][3] = {
@@ -53,7 +53,7 @@ QString priceLines(const QList<std::tuple<const char*, int, double>>& lines) {
     QStringList out;
     for (const auto& [label, spaces, value] : lines)
         out << QLatin1String(label) + QString(spaces, QLatin1Char(' ')) + QStringLiteral(":  ") +
-                   formatNumber(value, money);
+                   formatNumber(value, kSalesKeysMoney);
     return out.join(QStringLiteral("  \n"));
 }
 
@@ -133,9 +133,9 @@ bool frmSales::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QStrin
         const int next = rateMode() % 3 + 1;
         setRateMode(next);
         if (!gPriceLookUpYN || mbooMasterPriceItem)
-            txtItemRate->setText(formatNumber(modSales::Get_ItemRate(mlngItemCode, short(next)), money));
+            txtItemRate->setText(formatNumber(modSales::Get_ItemRate(mlngItemCode, short(next)), kSalesKeysMoney));
         else
-            txtItemRate->setText(next == 1 ? money : QStringLiteral("0"));
+            txtItemRate->setText(next == 1 ? kSalesKeysMoney : QStringLiteral("0"));
     } else if (key == Qt::Key_F9 && !ctrl && !txtCustomer->text().trimmed().isEmpty()) {
         ui::MsgBox(QStringLiteral("Outstanding Amount of M/s. ") + txtCustomer->text() + QStringLiteral(" is \n Rs. ") +
                        QString::number(modGenCoding::Customer_Outstanding(mlngCustCode)),

@@ -27,7 +27,7 @@ namespace line = modInvoice::line;
 
 namespace {
 
-const QString money = QStringLiteral("0.00");
+const QString kSalesLinesMoney = QStringLiteral("0.00");
 
 QString plain(double v) { return QString::number(v, 'g', 15); }
 
@@ -245,8 +245,8 @@ void frmSales::Add_Item(bool addFlag, int multiGroupCode) {
         set(line::ExpDate, gExpDateYN && mbooExpiryItem ? dtpExpiryDate->date().toString(QStringLiteral("MMM-yyyy"))
                                                         : QString());
         set(line::Quantity, formatNumber(quantity, gstrQtyFormat));
-        set(line::Rate, formatNumber(rate, money));
-        set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), money));
+        set(line::Rate, formatNumber(rate, kSalesLinesMoney));
+        set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), kSalesLinesMoney));
         set(line::Notes, txtItemNotes->text().trimmed());
         set(line::SalesMan, QString::number(mlngSalesManCode));
         set(line::OrderNo, txtOrderNo->text().trimmed());
@@ -338,8 +338,8 @@ void frmSales::Edit_Item(bool clearAfter) {
                                ? dtpExpiryDate->date().toString(QStringLiteral("MMM-yyyy"))
                                : QString());
         set(line::Quantity, formatNumber(quantity, gstrQtyFormat));
-        set(line::Rate, formatNumber(rate, money));
-        set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), money));
+        set(line::Rate, formatNumber(rate, kSalesLinesMoney));
+        set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), kSalesLinesMoney));
         set(line::Notes, txtItemNotes->text().trimmed());
         set(line::SalesMan, QString::number(mlngSalesManCode));
         set(line::OrderNo, txtOrderNo->text().trimmed());
@@ -399,11 +399,11 @@ void frmSales::Clear_ItemDetails() {
             e->clear();
         lblUOM->clear();
         txtItemQuantity->setText(QStringLiteral("0"));
-        txtItemRate->setText(money);
-        txtItemRate->setProperty("Tag", money);
+        txtItemRate->setText(kSalesLinesMoney);
+        txtItemRate->setProperty("Tag", kSalesLinesMoney);
         for (QLineEdit* e : {txtDiscountPercent, txtDiscountValue, txtTaxPrecentage, txtTaxValue, txtItemValue})
-            e->setText(money);
-        lblCurrentStk->setText(money);
+            e->setText(kSalesLinesMoney);
+        lblCurrentStk->setText(kSalesLinesMoney);
         mbooItemEditMode = false;
         btnItemAdd->setText(QStringLiteral("&Add"));
         if (mbooSalesManYN && !mbooSalesManBillwise) {
@@ -447,16 +447,16 @@ void frmSales::grdItem_DblClick() {
             txtDiscountPercent->setText(number(line::DisPercent));
             txtDiscountValue->setText(number(line::DisValue));
             txtTaxPrecentage->setText(number(line::TaxPercent));
-            txtTaxValue->setText(formatNumber(leadingNumber(cell(line::TaxValue)), money));
+            txtTaxValue->setText(formatNumber(leadingNumber(cell(line::TaxValue)), kSalesLinesMoney));
             txtBatchNo->setText(gBatchNumberYN && mbooBatchItem ? cell(line::BatchNo).trimmed() : QString());
             txtBatchNo->setEnabled(false);
             dtpExpiryDate->setEnabled(false);
             txtItemQuantity->setText(formatNumber(leadingNumber(cell(line::Quantity)), gstrQtyFormat));
-            txtItemRate->setText(formatNumber(leadingNumber(cell(line::Rate)), money));
+            txtItemRate->setText(formatNumber(leadingNumber(cell(line::Rate)), kSalesLinesMoney));
             mdblLineRate = leadingNumber(cell(line::Rate));
             txtItemRate->setProperty("Tag", number(line::PurchasePrice));
             mintMultiGroupCode = short(leadingNumber(cell(line::MultiGroupCode)));
-            txtItemValue->setText(formatNumber(leadingNumber(cell(line::Value)), money));
+            txtItemValue->setText(formatNumber(leadingNumber(cell(line::Value)), kSalesLinesMoney));
             txtItemNotes->setText(cell(line::Notes).trimmed());
             mlngSalesManCode = int(leadingNumber(cell(line::SalesMan)));
             {

@@ -14,8 +14,8 @@ using quillora::formatNumber;
 using quillora::leadingNumber;
 
 namespace {
-const QString module = QStringLiteral("modInvoice");
-const QString money = QStringLiteral("0.00");
+const QString kInvoiceModule = QStringLiteral("modInvoice");
+const QString kInvoiceMoney = QStringLiteral("0.00");
 } // namespace
 
 Totals Cal_Totals(const FlexGrid& grdItem, FlexGrid& grdTax, FlexGrid& grdDeductions, const QString& roundOffBox,
@@ -24,11 +24,11 @@ Totals Cal_Totals(const FlexGrid& grdItem, FlexGrid& grdTax, FlexGrid& grdDeduct
     double lines = 0;
     for (int r = 1; r < grdItem.Rows(); ++r)
         lines += leadingNumber(grdItem.TextMatrix(r, line::Value));
-    t.itemTotal = formatNumber(lines, money);
+    t.itemTotal = formatNumber(lines, kInvoiceMoney);
     modTax::Cal_Deduction(lines, grdDeductions);
     t.deductions = modTax::Cal_SumDeductions(grdDeductions);
     const double amount = lines - leadingNumber(t.deductions);
-    t.totalAmount = formatNumber(amount, money);
+    t.totalAmount = formatNumber(amount, kInvoiceMoney);
     modTax::Cal_Charges(amount, grdTax);
     t.charges = modTax::Cal_SumCharges(grdTax);
     t.tax = modTax::Cal_SumTax(grdTax);
@@ -38,11 +38,11 @@ Totals Cal_Totals(const FlexGrid& grdItem, FlexGrid& grdTax, FlexGrid& grdDeduct
         return t;
     }
     const double totalNet = leadingNumber(t.charges) + amount + leadingNumber(t.tax);
-    t.totalNet = formatNumber(totalNet, money);
+    t.totalNet = formatNumber(totalNet, kInvoiceMoney);
     const double stated = leadingNumber(t.totalNet);
     if (billRound)
-        t.roundOff = formatNumber(modSales::RoundHalfEven(stated, 0) - stated, money);
-    t.net = formatNumber(stated + leadingNumber(t.roundOff), money);
+        t.roundOff = formatNumber(modSales::RoundHalfEven(stated, 0) - stated, kInvoiceMoney);
+    t.net = formatNumber(stated + leadingNumber(t.roundOff), kInvoiceMoney);
     return t;
 }
 
@@ -53,8 +53,8 @@ void Cal_LineValue(modSales::EntryStrip& e, bool rateIncludesTax, double inclusi
     modSales::Cal_ItemValue(e, rateIncludesTax, inclusiveRate, taxCode);
     if (keepDiscount && !e.freeItem) {
         const double gross = leadingNumber(e.value) + leadingNumber(e.discountValue);
-        e.discountValue = formatNumber(leadingNumber(typedDiscount), money);
-        e.value = formatNumber(gross - leadingNumber(typedDiscount), money);
+        e.discountValue = formatNumber(leadingNumber(typedDiscount), kInvoiceMoney);
+        e.value = formatNumber(gross - leadingNumber(typedDiscount), kInvoiceMoney);
         if (gItemWiseTaxYN && !rateIncludesTax && !taxValueTyped) {
             // The tax follows the value after the typed discount.
             modSales::EntryStrip again = e;
@@ -66,7 +66,7 @@ void Cal_LineValue(modSales::EntryStrip& e, bool rateIncludesTax, double inclusi
         }
     }
     if (taxValueTyped && gItemWiseTaxYN && leadingNumber(e.taxPercent) > 0)
-        e.taxValue = formatNumber(leadingNumber(typedTax), money);
+        e.taxValue = formatNumber(leadingNumber(typedTax), kInvoiceMoney);
 }
 
 QString TaxPercentText(const QString& entry) {
@@ -81,7 +81,7 @@ void Retax_Lines(FlexGrid& grdItem, FlexGrid& grdTax, int taxType, bool vatSale)
     const bool untaxed = taxType == 0 || taxType == 3;
     for (int r = 1; r < grdTax.Rows(); ++r)
         if (int t = int(leadingNumber(grdTax.TextMatrix(r, modTax::col::Type))); t == 1 || t == 2)
-            grdTax.setTextMatrix(r, modTax::col::Amount, money);
+            grdTax.setTextMatrix(r, modTax::col::Amount, kInvoiceMoney);
     for (int r = 1; r < grdItem.Rows(); ++r) {
         const int item = int(leadingNumber(grdItem.TextMatrix(r, line::ItemCode)));
         if (item <= 0 || leadingNumber(grdItem.TextMatrix(r, line::Rate)) <= 0 ||
@@ -102,7 +102,7 @@ void Retax_Lines(FlexGrid& grdItem, FlexGrid& grdTax, int taxType, bool vatSale)
                 tax = leadingNumber(formatNumber(
                     modSales::RoundByTaxRule(leadingNumber(grdItem.TextMatrix(r, line::Value)) * percent / 100,
                                              rs.getInt("RoundOff")),
-                    money));
+                    kInvoiceMoney));
             }
         }
         grdItem.setTextMatrix(r, line::TaxPercent, QString::number(percent));
@@ -182,7 +182,7 @@ bool Update_ItemSaleRate(int itemCode, double rate, const QString& title) {
         quillora::ui::MsgBox(RightDeniedMessage(3), quillora::ui::Buttons::OK, quillora::ui::Icon::Critical, title);
         return false;
     }
-    return quillora::guarded(module, QStringLiteral("Update_ItemSaleRate"), [&] {
+    return quillora::guarded(kInvoiceModule, QStringLiteral("Update_ItemSaleRate"), [&] {
         quillora::db::Transaction t(gADOConnection);
         if (gADOConnection.execute(QStringLiteral("UPDATE ITEM SET SaleRate = ? WHERE ItemCode = ?"), {rate, itemCode}) != 1)
             return false;
