@@ -2,6 +2,7 @@
 
 #include "core/GridExport.h"
 #include "core/Handler.h"
+#include "core/MainProgress.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Prompts.h"
@@ -29,6 +30,7 @@ const QString kDay = QStringLiteral("dd/MM/yyyy");
 
 QString dayText(const QDate& date) { return date.isValid() ? date.toString(kDay) : QString(); }
 QString registerAmount(double value) { return QString::number(value, 'f', 2); }
+const QString kTotalCaption = QStringLiteral("       Total ===>");
 
 } // namespace
 
@@ -78,6 +80,12 @@ DeletedBillRegister::DeletedBillRegister(const DeletedBillKind& kind, QWidget* p
     auto* page = new QVBoxLayout(this);
     page->addWidget(fraDetails);
     page->addWidget(grid, 1);
+    if (kind.totalsBar) {
+        sbarTotal = new QStatusBar(this);
+        sbarTotal->setObjectName("sbarTotal");
+        sbarTotal->setSizeGripEnabled(false);
+        page->addWidget(sbarTotal);
+    }
 
     connect(btnProcess, &QPushButton::clicked, this, &DeletedBillRegister::btnProcess_Click);
     connect(btnExport, &QPushButton::clicked, this, &DeletedBillRegister::btnExport_Click);
@@ -150,6 +158,7 @@ void DeletedBillRegister::alignAbstract(bool reset) {
         grid->Clear();
         grid->setRows(2);
         grid->setCols(10);
+        setTotalPanels({{kTotalCaption, 6200}, {registerAmount(0), 1500}, {QStringLiteral(" "), 5500}});
     }
     static const int right[] = {1, 6, 7, 8};
     for (int c = 0; c < 10; ++c) {
@@ -173,6 +182,30 @@ void DeletedBillRegister::alignDetail() {
             c, (std::find(std::begin(right), std::end(right), c) != std::end(right) ? Qt::AlignRight : Qt::AlignLeft) |
                    Qt::AlignVCenter);
     }
+    setTotalPanels({{kTotalCaption, 7650}, {registerAmount(0), 800}, {QString(), 2000}, {registerAmount(0), 1000}});
+}
+
+void DeletedBillRegister::setTotalPanels(const QList<std::pair<QString, int>>& panels) {
+    if (!sbarTotal)
+        return;
+    for (QLabel* old : sbarTotal->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        sbarTotal->removeWidget(old);
+        delete old;
+    }
+    for (int i = 0; i < panels.size(); ++i) {
+        auto* panel = new QLabel(panels[i].first, sbarTotal);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setFixedWidth(panels[i].second / 15);
+        if (i > 0)
+            panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        sbarTotal->addWidget(panel);
+    }
+}
+
+void DeletedBillRegister::setTotal(int panel, double value) {
+    if (sbarTotal)
+        if (auto* label = sbarTotal->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel)))
+            label->setText(registerAmount(value));
 }
 
 QString DeletedBillRegister::statement(bool detail) const {
@@ -218,7 +251,9 @@ void DeletedBillRegister::listAbstract() {
     alignAbstract(true);
     quillora::guarded(formName(), QStringLiteral("AbstractDeleted"), [&] {
         auto rs = gADOConnection.query(statement(false), {dtpFrom->date(), dtpTo->date(), gFinYearCode, gBranchCode});
-        for (int r = 1; !rs.eof(); rs.moveNext(), ++r) {
+        MainProgress progress(rs.RecordCount());
+        double amount = 0;
+        for (int r = 1; !rs.eof(); rs.moveNext(), ++r, progress.step()) {
             if (r >= grid->Rows())
                 grid->setRows(r + 1);
             const QStringList cells{QString::number(r),
@@ -233,7 +268,9 @@ void DeletedBillRegister::listAbstract() {
                                     rs.getString("UserName")};
             for (int c = 0; c < cells.size(); ++c)
                 grid->setTextMatrix(r, c, cells[c]);
+            amount += rs.getDouble("NetAmount");
         }
+        setTotal(2, amount);
     });
 }
 
@@ -241,15 +278,18 @@ void DeletedBillRegister::listDetail() {
     alignDetail();
     quillora::guarded(formName(), QStringLiteral("DetailDeleted"), [&] {
         auto rs = gADOConnection.query(statement(true), {dtpFrom->date(), dtpTo->date(), gFinYearCode, gBranchCode});
+        MainProgress progress(rs.RecordCount());
         int serial = 1, lines = 0, line = 0, r = 1;
+        double quantity = 0, amount = 0;
         QString previous;
         const auto billColumns = [&](int at) {
+            amount += rs.getDouble("NetAmount");
             grid->setTextMatrix(at, 12, registerAmount(rs.getDouble("NetAmount")));
             grid->setTextMatrix(at, 13, dayText(rs.getDate("DeletedDate")));
             grid->setTextMatrix(at, 14, rs.getString("DeletedTime"));
             grid->setTextMatrix(at, 15, rs.getString("UserName"));
         };
-        for (; !rs.eof(); rs.moveNext()) {
+        for (; !rs.eof(); rs.moveNext(), progress.step()) {
             if (r >= grid->Rows())
                 grid->setRows(r + 1);
             const QString bill = rs.getString("BillNo") + QLatin1Char('|') + dayText(rs.getDate("BillDate"));
@@ -267,6 +307,7 @@ void DeletedBillRegister::listDetail() {
                 rs.getString("ItemQuantity"), registerAmount(rs.getDouble("ItemRate")), registerAmount(rs.getDouble("ItemValue"))};
             for (int c = 0; c < cells.size(); ++c)
                 grid->setTextMatrix(r, c, cells[c]);
+            quantity += rs.getDouble("ItemQuantity");
             if (lines == 1) {
                 billColumns(r);
                 ++serial;
@@ -284,6 +325,9 @@ void DeletedBillRegister::listDetail() {
             }
             ++r;
         }
+        setTotal(2, quantity);
+        setTotal(4, amount);
+        grid->MergeEqualCells(0, 5); // a bill's serial, number, date and party show once
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace quillora::accounts {
@@ -40,6 +41,7 @@ struct DeletedBillKind {
     const char* removedMessage;
     const char* exportName; // the save dialog's file name
     const char* exportTitle;
+    bool totalsBar; // the sales register shows the listing's totals under the grid
 };
 
 class DeletedBillRegister : public QWidget {
@@ -52,6 +54,9 @@ public:
     QCheckBox* chkAbstract;
     QPushButton *btnProcess, *btnExport, *btnCancel;
     ui::FlexGrid* grid;
+    // The totals under the grid: the bills' amount (abstract), or the quantity
+    // and the bills' amount (detail). nullptr in a register without totals.
+    QStatusBar* sbarTotal = nullptr;
     QMenu* mnuPopup;
     QAction* mnuPurge;
 
@@ -91,6 +96,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Rebuilds the totals bar's panels: texts and widths in twips.
+    void setTotalPanels(const QList<std::pair<QString, int>>& panels);
+    void setTotal(int panel, double value);
     QString formName() const { return QLatin1String(m_kind.formName); }
     const DeletedBillKind& m_kind;
 };

@@ -28,7 +28,8 @@ const DeletedBillKind kPurchase{"frmDeletedPurchase",
                                 "Net. Purchase Value ===>",
                                 "Selected Purchase Bills Removed Successfully",
                                 "DeletedPurchaseReport",
-                                "Deleted Purchase Report"};
+                                "Deleted Purchase Report",
+                                false};
 
 const DeletedBillKind kSales{"frmDeletedSales",
                              "Deleted Sales Report",
@@ -54,7 +55,8 @@ const DeletedBillKind kSales{"frmDeletedSales",
                              "Net. Sales Value ===>",
                              "Selected Bills Removed Successfully",
                              "DeletedSalesReport",
-                             "Deleted Sales Report"};
+                             "Deleted Sales Report",
+                             true};
 
 } // namespace
 

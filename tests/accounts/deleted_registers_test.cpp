@@ -5,6 +5,8 @@
 #include "support/TestDb.h"
 
 #include <QDate>
+#include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -52,10 +54,24 @@ TEST_F(DeletedBills, TheDeleteKeepsTheBillAndTheRegisterListsIt) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM DELETEDSALESITEMS"), 5);
     EXPECT_THROW(modDeletedBills::Save_DeletedSales("NOSUCH", 1, 1), quillora::db::DbError);
 
+    // The listing runs under the main window's progress bar.
+    QWidget main;
+    auto* bar = new QProgressBar(&main);
+    bar->setObjectName("prbMain");
+    auto* status = new QStatusBar(&main);
+    status->setObjectName("stbMessage");
+    Public_Dec::gMainForm = &main;
+
     frmDeletedSales window;
+    const auto panel = [&](int i) { return window.sbarTotal->findChild<QLabel*>(QString("Panel%1").arg(i))->text(); };
     window.btnProcess_Click();
     auto& g = *window.grdSales;
     ASSERT_EQ(g.Rows(), 3); // the two bills of branch 1
+    EXPECT_EQ(bar->maximum(), 2);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_EQ(panel(1), "       Total ===>");
+    EXPECT_EQ(panel(2), "400.00");
     EXPECT_EQ(g.TextMatrix(1, 1), "D1");
     EXPECT_EQ(g.TextMatrix(1, 5), "RAVI TRADERS");
     EXPECT_EQ(g.TextMatrix(2, 6), "300.00");
@@ -76,7 +92,13 @@ TEST_F(DeletedBills, TheDeleteKeepsTheBillAndTheRegisterListsIt) {
     g.setRow(5);
     g.setCol(3);
     EXPECT_EQ(g.CellBackColor(), QColor(218, 244, 245));
+    EXPECT_EQ(g.rowSpan(1, 1), 3); // D2's number shows once over its three lines
+    EXPECT_EQ(g.rowSpan(1, 5), 3);
+    EXPECT_EQ(g.rowSpan(0, 1), 1);
+    EXPECT_EQ(panel(2), "4.00"); // quantity
+    EXPECT_EQ(panel(4), "400.00");
     EXPECT_TRUE(prompts.messages.isEmpty());
+    Public_Dec::gMainForm = nullptr;
 }
 
 TEST_F(DeletedBills, PurgeRemovesTheMarkedBillsOfTheBranchInOneStep) {

@@ -125,3 +125,21 @@ TEST_F(FlexGridTest, WithoutFixedRowsRowZeroHoldsData) {
     EXPECT_EQ(grid.ColWidth(2), 1500);
     EXPECT_THROW(grid.setColWidth(3, 1500), std::out_of_range);
 }
+
+TEST_F(FlexGridTest, EqualCellsJoinWithinTheRunOfTheColumnOnTheLeft) {
+    // Two bills: B1 of two lines, B2 of one line on the same day, then a line with no bill.
+    for (const char* line : {"B1\t01/06\tPEN", "B1\t01/06\tPAD", "B2\t01/06\tPAD", "\t\tNOTE", "\t\tNOTE"})
+        grid.AddItem(QString::fromLatin1(line));
+    grid.MergeEqualCells(0, 2);
+    const auto span = [&](int r, int c) { return grid.rowSpan(r - 1, c); };
+    EXPECT_EQ(span(1, 0), 2);
+    EXPECT_EQ(span(1, 1), 2); // the date joins within B1 only, although B2 has the same date
+    EXPECT_EQ(span(3, 1), 1);
+    EXPECT_EQ(span(2, 2), 1); // PAD of B1 and PAD of B2 stay apart
+    EXPECT_EQ(span(3, 2), 1);
+    EXPECT_EQ(span(4, 0), 1); // empty cells never join
+    EXPECT_EQ(span(4, 2), 1); // nor what follows them
+
+    grid.Clear();
+    EXPECT_EQ(span(1, 0), 1);
+}

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <cmath>
+#include <vector>
 #include <stdexcept>
 
 namespace quillora::ui {
@@ -154,8 +155,28 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
 
 void FlexGrid::Clear() {
     clearContents();
+    clearSpans();
     for (int c = 0; c < columnCount(); ++c)
         setHorizontalHeaderItem(c, new QTableWidgetItem);
+}
+
+void FlexGrid::MergeEqualCells(int firstCol, int lastCol) {
+    checkCol(firstCol);
+    checkCol(lastCol);
+    clearSpans();
+    // boundary[r]: a run of the column on the left ended before data row r.
+    std::vector<bool> boundary(Rows() + 1, false);
+    for (int c = firstCol; c <= lastCol; ++c) {
+        int start = m_fixedRows;
+        for (int r = m_fixedRows + 1; r <= Rows(); ++r) {
+            if (r < Rows() && !boundary[r] && !TextMatrix(r, c).isEmpty() && TextMatrix(r, c) == TextMatrix(start, c))
+                continue;
+            if (r - start > 1)
+                setSpan(start - m_fixedRows, c, r - start, 1);
+            boundary[r] = true;
+            start = r;
+        }
+    }
 }
 
 void FlexGrid::AddItem(const QString& text, int index) {

@@ -35,8 +35,13 @@ public:
     Qt::Alignment ColAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment); // of the data rows
 
-    // Empties every cell, the headings included, and drops their colours; Rows and Cols stay.
+    // Empties every cell, the headings included, and drops their colours and joins; Rows and
+    // Cols stay.
     void Clear();
+    // Shows runs of equal, non-empty texts in consecutive data rows of the columns from firstCol
+    // to lastCol as one cell each. A run never crosses the end of a run in the column to its
+    // left, so the columns of one document join within that document only.
+    void MergeEqualCells(int firstCol, int lastCol);
     // Adds a row at index (default: at the end) with the tab-separated texts from column 0 on.
     void AddItem(const QString& text, int index = -1);
     void RemoveItem(int row);

@@ -22,14 +22,6 @@ const QString kGodownDialogModule = QStringLiteral("modGodown");
 // Made on first use and never destroyed after the application object: a widget must not outlive it.
 frmGodownItems* dialog = nullptr;
 
-// A count in the stored unit as the dialog shows quantities.
-QString shown(double stored) {
-    if (!gbooSubQty)
-        return formatNumber(stored, gstrQtyFormat);
-    QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
-    return formatNumber(modSales::CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
-}
-
 void fillCommon(frmGodownItems& d, const LineWindow& w, short kind, bool forEveryKind) {
     d.txtItemId->setText(w.itemRefNo.trimmed());
     d.txtItemName->setText(w.itemName.trimmed());
@@ -155,7 +147,7 @@ void Restore_DcGodownItems(int itemCode, const InvoiceBoxes& invoice) {
             d.grdItem->setTextMatrix(r, 4, QString::number(Get_GoDownStock(rs.getInt("GodownCode"), itemCode, QString(),
                                                                            false, QString(), 0, 0)));
             Is_SubQty(itemCode);
-            d.grdItem->setTextMatrix(r, 5, shown(rs.getDouble("ItemQuantity")));
+            d.grdItem->setTextMatrix(r, 5, modSales::Shown_Quantity(rs.getDouble("ItemQuantity")));
         }
     });
 }
@@ -244,19 +236,19 @@ bool Godown_Edit(LineWindow& w, bool lineEdit, int itemCode, double rate, const 
                 const double before = gbooSubQty ? modSales::CONVERT_TO_SUBUOM(leadingNumber(g.TextMatrix(row, 5)),
                                                                               gintSubQuantity)
                                                  : leadingNumber(g.TextMatrix(row, 5));
-                g.setTextMatrix(row, 5, gbooSubQty ? shown(before + quantity) : formatNumber(before + quantity, gstrQtyFormat));
+                g.setTextMatrix(row, 5, gbooSubQty ? modSales::Shown_Quantity(before + quantity) : formatNumber(before + quantity, gstrQtyFormat));
                 continue;
             }
             const double stock = stockOf(godown, byBatch);
             row = appendRow(d, godown);
-            g.setTextMatrix(row, 4, shown(stock));
-            g.setTextMatrix(row, 5, gbooSubQty ? shown(quantity) : formatNumber(quantity, gstrQtyFormat));
+            g.setTextMatrix(row, 4, modSales::Shown_Quantity(stock));
+            g.setTextMatrix(row, 5, gbooSubQty ? modSales::Shown_Quantity(quantity) : formatNumber(quantity, gstrQtyFormat));
         }
         double total = 0;
         for (int r = 1; r < g.Rows(); ++r)
             total += gbooSubQty ? modSales::CONVERT_TO_SUBUOM(leadingNumber(g.TextMatrix(r, 5)), gintSubQuantity)
                                 : leadingNumber(g.TextMatrix(r, 5));
-        d.lblTotQuantity->setText(shown(total));
+        d.lblTotQuantity->setText(modSales::Shown_Quantity(total));
         gbooSubFormOpen = true;
         const bool accepted = showAndAnswer(w);
         gbooSubFormOpen = false;

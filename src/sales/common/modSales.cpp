@@ -63,6 +63,14 @@ double CONVERT_TO_UOM(QString& quantity, short factor) {
     });
 }
 
+QString Shown_Quantity(double stored) {
+    using namespace Public_Dec;
+    if (!gbooSubQty)
+        return quillora::formatNumber(stored, gstrQtyFormat);
+    QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
+    return quillora::formatNumber(CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
+}
+
 double CONVERT_TO_SUBUOM(double quantity, short factor) {
     if (factor <= 0)
         return quantity;

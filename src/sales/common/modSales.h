@@ -35,6 +35,11 @@ double CONVERT_TO_UOM(QString& quantity, short factor);
 // the negative of its magnitude. A factor of 0 or less gives the value unchanged.
 double CONVERT_TO_SUBUOM(double quantity, short factor);
 
+// A count of the current item's stored unit (sub units for an item with a sub unit, as
+// gbooSubQty and gintSubQuantity say) as its quantity cells show it: main.sub, in the item's
+// quantity format gstrQtyFormat.
+QString Shown_Quantity(double stored);
+
 // `count` "0" characters.
 QString Put_Zero(short count);
 

@@ -28,12 +28,6 @@ double count(const QString& text) {
     const double v = leadingNumber(text);
     return gbooSubQty ? CONVERT_TO_SUBUOM(v, gintSubQuantity) : v;
 }
-QString shown(double quantity) {
-    if (!gbooSubQty)
-        return formatNumber(quantity, gstrQtyFormat);
-    QString text = QStringLiteral("0.") + QString::number(quantity, 'f', 0);
-    return formatNumber(CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
-}
 
 // A free line of an item: its code, and no rate above 0.
 bool isFreeLine(const quillora::ui::FlexGrid& g, int r, int itemCode) {
@@ -53,7 +47,7 @@ int lastFreeLine(const quillora::ui::FlexGrid& g, int itemCode) {
 }
 
 void addToCell(quillora::ui::FlexGrid& g, int r, double quantity) {
-    g.setTextMatrix(r, col::Quantity, shown(count(g.TextMatrix(r, col::Quantity)) + quantity));
+    g.setTextMatrix(r, col::Quantity, modSales::Shown_Quantity(count(g.TextMatrix(r, col::Quantity)) + quantity));
 }
 
 // A new free line at the end of the grid, named from the item master when the item is there.
@@ -71,7 +65,7 @@ void addFreeLine(quillora::ui::FlexGrid& g, int freeItem, double quantity, const
         g.setCol(col::ItemName);
         g.setCellBackColor(QColor(0, 255, 0));
     }
-    g.setTextMatrix(r, col::Quantity, shown(quantity));
+    g.setTextMatrix(r, col::Quantity, modSales::Shown_Quantity(quantity));
 }
 
 bool sameKey(const ListItem& e, int earning, int freeItem, double rate) {
@@ -84,7 +78,7 @@ void appendAllocation(quillora::ui::ListView& list, int earning, int freeItem, d
     auto* e = list.addListItem(QString::number(earning));
     e->setSubItems(fre::FreeItemCode, QString::number(freeItem));
     e->setSubItems(fre::ItemRate, QString::number(rate));
-    e->setSubItems(fre::ItemQuantity, shown(quantity));
+    e->setSubItems(fre::ItemQuantity, modSales::Shown_Quantity(quantity));
     e->setSubItems(fre::RestoredQty, restored);
     e->setSubItems(fre::PNo, lot);
     e->setSubItems(fre::PPrice, QString::number(lotRate));
@@ -114,7 +108,7 @@ void takeOffGrid(quillora::ui::FlexGrid& g, int freeItem, double taken) {
     if (held == taken)
         g.RemoveItem(r);
     else if (held > taken)
-        g.setTextMatrix(r, col::Quantity, shown(held - taken));
+        g.setTextMatrix(r, col::Quantity, modSales::Shown_Quantity(held - taken));
 }
 
 // The open bill's correction of one lot: what its allocations take beyond the saved bill, and
@@ -159,7 +153,7 @@ void place(SalesWindow& w, int earning, int freeItem, double rate, double portio
         if (!sameKey(e, earning, freeItem, rate) || e.SubItems(fre::PNo).trimmed() != lot ||
             (purchaseLot && leadingNumber(e.SubItems(fre::PPrice)) != lotRate))
             continue;
-        e.setSubItems(fre::ItemQuantity, shown(count(e.SubItems(fre::ItemQuantity)) + portion));
+        e.setSubItems(fre::ItemQuantity, modSales::Shown_Quantity(count(e.SubItems(fre::ItemQuantity)) + portion));
         if (const int r = firstFreeLine(*w.grdItem, freeItem))
             addToCell(*w.grdItem, r, portion);
         return;
@@ -185,7 +179,7 @@ void Add_FreeItems_WithOutStock(int earning, int freeItem, SalesWindow& w, short
             if (!sameKey(e, earning, freeItem, rate) || e.SubItems(fre::PNo).trimmed() != QLatin1String("OP") ||
                 leadingNumber(e.SubItems(fre::PPrice)) != price)
                 continue;
-            e.setSubItems(fre::ItemQuantity, shown(count(e.SubItems(fre::ItemQuantity)) + freeQty));
+            e.setSubItems(fre::ItemQuantity, modSales::Shown_Quantity(count(e.SubItems(fre::ItemQuantity)) + freeQty));
             if (const int r = firstFreeLine(*w.grdItem, freeItem)) {
                 addToCell(*w.grdItem, r, freeQty);
                 return;
@@ -237,7 +231,7 @@ double Add_FreeItems_WithStock(int earning, int freeItem, SalesWindow& w, short 
             quillora::ui::MsgBox(QStringLiteral("Stock is short for the free item of the %1 th Item: %2 of %3 could "
                                                 "not be given.")
                                      .arg(row)
-                                     .arg(shown(freeQty), shown(wanted)),
+                                     .arg(modSales::Shown_Quantity(freeQty), modSales::Shown_Quantity(wanted)),
                                  quillora::ui::Buttons::OK, quillora::ui::Icon::Information);
         return freeQty;
     }, freeQty);
@@ -291,7 +285,7 @@ void Remove_FreeItems(int soldItem, int freeItem, double rate, double& quantity,
                 keepRemoved(w, e, tracked);
                 list.removeListItem(i);
             } else {
-                e.setSubItems(fre::ItemQuantity, shown(held - taken));
+                e.setSubItems(fre::ItemQuantity, modSales::Shown_Quantity(held - taken));
             }
             takeOffGrid(*w.grdItem, freeItem, taken);
             quantity -= taken;

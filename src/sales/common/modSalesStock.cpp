@@ -222,18 +222,6 @@ StockQuery BatchListQuery(int itemCode, const QString& typedBatch, short billTyp
     return q;
 }
 
-namespace {
-
-// A count of sub units, or a plain quantity, as the item's quantity cells show it.
-QString shownQuantity(double quantity) {
-    if (!gbooSubQty)
-        return formatNumber(quantity, gstrQtyFormat);
-    QString text = QStringLiteral("0.") + QString::number(quantity, 'f', 0);
-    return formatNumber(CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
-}
-
-} // namespace
-
 void Find_Restore_BatchStock(int itemCode, const QString& typedBatch, SalesWindow& w, bool lineEdit, short billType) {
     quillora::guarded(kSalesStockModule, QStringLiteral("Find_Restore_BatchStock"), [&] {
         auto& grid = *w.grdBatch;
@@ -267,7 +255,7 @@ void Find_Restore_BatchStock(int itemCode, const QString& typedBatch, SalesWindo
             const QDate exp = rs.getDate("ExpiryDate");
             grid.setTextMatrix(r, 1, expiry && exp.isValid() ? QLocale::c().toString(exp, QStringLiteral("MMM-yyyy"))
                                                              : QString());
-            grid.setTextMatrix(r, 2, shownQuantity(available));
+            grid.setTextMatrix(r, 2, modSales::Shown_Quantity(available));
             grid.setTextMatrix(r, 3, formatNumber(rs.getDouble("SaleRate"), kSalesStockMoney));
             grid.setTextMatrix(r, 4, formatNumber(rs.getDouble("MRPPrice"), kSalesStockMoney));
             grid.setTextMatrix(r, 5, formatNumber(rs.getDouble("DealerPrice"), kSalesStockMoney));
@@ -289,7 +277,7 @@ void Find_Restore_BatchStock(int itemCode, const QString& typedBatch, SalesWindo
                 const int r = addRow();
                 grid.setTextMatrix(r, 0, cell(col::BatchNo).trimmed());
                 grid.setTextMatrix(r, 1, expiry ? cell(col::ExpDate).trimmed() : QString());
-                grid.setTextMatrix(r, 2, shownQuantity(back));
+                grid.setTextMatrix(r, 2, modSales::Shown_Quantity(back));
                 grid.setTextMatrix(r, 3, QString::number(Get_SalePriceFromBatch(itemCode, cell(col::BatchNo))));
                 grid.setTextMatrix(r, 4, QStringLiteral(" - %1.").arg(running));
                 colour(r);

@@ -28,16 +28,6 @@ namespace {
 
 const QString kGodownTransferLinesForm = QStringLiteral("frmGodownTransfer");
 
-// A count in the current item's stored unit (sub units for an item with a sub unit) in main.sub
-// notation, formatted with the item's quantity format.
-QString shown(double stored) {
-    if (!gbooSubQty)
-        return quillora::formatNumber(stored, gstrQtyFormat);
-    QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
-    return quillora::formatNumber(modSales::CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
-}
-
-
 } // namespace
 
 void frmGodownTransfer::Grid_Align() {
@@ -101,7 +91,7 @@ void frmGodownTransfer::txtItemId_KeyDown() {
             txtItemName->setText(gstrSearchName);
             mbooRateTax = IsRateTax(glngItemCode, false);
             Is_SubQty(glngItemCode);
-            lblStock->setText(shown(Get_Stock(glngItemCode, 1)));
+            lblStock->setText(modSales::Shown_Quantity(Get_Stock(glngItemCode, 1)));
             Show_FromStock();
             Show_ToStock();
         }
@@ -118,7 +108,7 @@ void frmGodownTransfer::txtItemId_LostFocus() {
             txtItemName->setText(gstrSearchName);
             glngItemCode = glngSearchCode;
             Is_SubQty(glngItemCode);
-            lblStock->setText(shown(Get_Stock(glngItemCode, 1)));
+            lblStock->setText(modSales::Shown_Quantity(Get_Stock(glngItemCode, 1)));
             mbooRateTax = IsRateTax(glngItemCode, false);
         }
         Show_FromStock();
@@ -206,7 +196,7 @@ bool frmGodownTransfer::addFromLots(double wanted) {
         const int r = grdItem->Rows();
         grdItem->setRows(r + 1);
         grdItem->setRow(r);
-        writeLine(r, shown(taken));
+        writeLine(r, modSales::Shown_Quantity(taken));
         grdItem->setTextMatrix(r, PurcNo, lot.purchaseNo.trimmed());
         grdItem->setTextMatrix(r, PurcPrice, QString::number(lot.rate));
         grdItem->setTextMatrix(r, SalePrice, QString::number(lot.saleRate));
@@ -289,13 +279,13 @@ void frmGodownTransfer::grdItem_Click() {
         mbooEditLine = true;
         glngItemCode = int(leadingNumber(grdItem->TextMatrix(r, ItemCode)));
         Is_SubQty(glngItemCode);
-        lblStock->setText(shown(Get_Stock(glngItemCode, 1)));
+        lblStock->setText(modSales::Shown_Quantity(Get_Stock(glngItemCode, 1)));
         const int from = int(leadingNumber(grdItem->TextMatrix(r, FromCode)));
         const int to = int(leadingNumber(grdItem->TextMatrix(r, ToCode)));
-        lblFromStock->setText(shown(modGodown::Get_GodownStockPricewise(
+        lblFromStock->setText(modSales::Shown_Quantity(modGodown::Get_GodownStockPricewise(
             from, glngItemCode, QString(), false, QString(), QString::number(leadingNumber(txtItemRate->text())), 1,
             QString())));
-        lblToStock->setText(shown(modGodown::Get_GoDownStock(to, glngItemCode, QString(), false, QString(), 0, 0)));
+        lblToStock->setText(modSales::Shown_Quantity(modGodown::Get_GoDownStock(to, glngItemCode, QString(), false, QString(), 0, 0)));
         cmdRemove->setEnabled(true);
     });
 }
@@ -400,10 +390,10 @@ void frmGodownTransfer::Show_FromStock() {
     const double stock =
         modGodown::Get_GoDownStock(mlngFromGodownCode, glngItemCode, QString(), false, QString(), 0, 0) -
         Get_FormQty(glngItemCode, mlngFromGodownCode);
-    lblFromStock->setText(stock <= 0 ? QStringLiteral("0") : shown(stock));
+    lblFromStock->setText(stock <= 0 ? QStringLiteral("0") : modSales::Shown_Quantity(stock));
 }
 
 void frmGodownTransfer::Show_ToStock() {
     lblToStock->setText(
-        shown(modGodown::Get_GoDownStock(mlngToGodownCode, glngItemCode, QString(), false, QString(), 0, 0)));
+        modSales::Shown_Quantity(modGodown::Get_GoDownStock(mlngToGodownCode, glngItemCode, QString(), false, QString(), 0, 0)));
 }
