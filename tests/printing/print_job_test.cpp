@@ -61,6 +61,16 @@ TEST_F(PrintJob, TheBillIsReadInItsOwnBranchAndYear) {
     EXPECT_EQ(previewLines(), QStringList{"ASHA STORES            1050.00"});
 }
 
+TEST_F(PrintJob, ChargeSlotsPrintTheirCaptionAndOperator) {
+    db().execute("UPDATE CONTROLS SET SalesTaxLabel01 = 'VAT', SalesTax01Operator = '+', SalesTax09Operator = '-'");
+    db().execute("UPDATE SALES SET SalesTax01 = 12.5, SalesTaxPercent01 = 5, SalesOtherCharges03 = 4");
+    storeTemplate(kFormat,
+                  "[CHARGESNAME1,4,L][CHARGESOPERATOR1,2,L][CHARGESOPERATOR09,2,L][CHARGESVALUE1,6,R]"
+                  "[CHARGESVALUE10,5,R]",
+                  "", "", 1);
+    EXPECT_EQ(previewLines(), QStringList{"VAT + -  12.50 4.00"});
+}
+
 TEST_F(PrintJob, FreeRowsFoldIntoTheirItemWithoutTouchingTheStoredLines) {
     db().execute("UPDATE SALESITEMS SET ItemAddMethod = 3, BrandCode = 4");
     storeTemplate(kFormat, "", "[ITEM NAME,5,L][ITEM QUANTITY,3,R][FREE QUANTITY,3,R]", "", 1);
