@@ -18,6 +18,7 @@
 #include "masters/frmSalesPersonTarget.h"
 #include "masters/frmSalesTypeMaster.h"
 #include "masters/frmStateMaster.h"
+#include "masters/frmSupplier.h"
 #include "masters/frmTaxMaster.h"
 #include "masters/frmUOM.h"
 #include "masters/frmVatCategory.h"
@@ -62,6 +63,7 @@ QWidget& single() {
 const Window kWindows[] = {
     {"frmProductNormal", &single<frmProductNormal>},
     {"frmCustomer", &single<frmCustomer>},
+    {"frmSupplier", &single<frmSupplier>},
     {"frmGeneral", &single<frmGeneral>},
     {"frmAccGroup", &single<frmAccGroup>},
     {"frmVatCategory", &single<frmVatCategory>},
