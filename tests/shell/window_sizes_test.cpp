@@ -31,6 +31,7 @@
 #include "settings/frmCommonControls.h"
 #include "settings/frmReportPrintControls.h"
 #include "settings/frmSalesEntryControls.h"
+#include "settings/frmSalesPrintControls.h"
 #include "shell/frmBranchMaster.h"
 #include "shell/frmCompany.h"
 #include "shell/frmFormAuthoriseMaster.h"
@@ -105,6 +106,7 @@ const Window kWindows[] = {
     {"frmCounterNumber", &single<frmCounterNumber>},
     {"frmCommonControls", &single<frmCommonControls>},
     {"frmSalesEntryControls", &single<frmSalesEntryControls>},
+    {"frmSalesPrintControls", &single<frmSalesPrintControls>},
     {"frmReportPrintControls", &single<frmReportPrintControls>},
 };
 
