@@ -91,6 +91,7 @@ const Window kWindows[] = {
     {"frmSalesmanAssign", &single<frmSalesmanAssign>},
     {"frmSalesExecutiveAssign", &single<frmSalesExecutiveAssign>},
     {"frmSalesPersonTarget", &single<frmSalesPersonTarget>},
+    {"frmSalesManComissionAsignEntry", &single<frmSalesManComissionAsignEntry>},
     {"frmGodown", &single<frmGodown>},
     {"frmLoadMan", &single<frmLoadMan>},
     {"frmCounterMaster", &single<frmCounterMaster>},
