@@ -1,11 +1,20 @@
 #include "masters/SalesStaffMasters.h"
 #include "core/Formatting.h"
 #include "core/Public_Dec.h"
+#include "platform/ui/EnterAsTab.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListView.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 using namespace quillora;
 using namespace quillora::masters;
@@ -193,4 +202,126 @@ QStringList frmSalesExecutiveMaster::storedCells(const db::Recordset& row) const
 
 QStringList frmSalesExecutiveMaster::typedCells() const {
     return {address(txtAddress), txtContactNo->text().trimmed()};
+}
+
+frmSalesManComissionAsignEntry::frmSalesManComissionAsignEntry(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmSalesManComissionAsignEntry"));
+    setWindowTitle(QStringLiteral("Salesman Commission"));
+
+    // Created in the order Enter moves through them.
+    txtSalesManID = newBox("txtSalesManID");
+    txtSalesManName = newBox("txtSalesManName");
+    txtItemID = newBox("txtItemID");
+    txtItemName = newBox("txtItemName");
+    txtCommisionPercentage = newBox("txtCommisionPercentage");
+    txtCommisionAmount = newBox("txtCommisionAmount");
+    for (QLineEdit* b : {txtCommisionPercentage, txtCommisionAmount}) {
+        b->setText(QStringLiteral("0.00"));
+        b->setAlignment(Qt::AlignRight);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("9999999.99")) + 12);
+    }
+    cmdAdd = newButton("cmdAdd", QStringLiteral("&Add"));
+    cmdRemove = newButton("cmdRemove", QStringLiteral("&Remove"));
+    grdCommision = new ui::FlexGrid(this);
+    grdCommision->setObjectName(QStringLiteral("grdCommision"));
+    txtAssignSalesManID = newBox("txtAssignSalesManID");
+    txtAssignSalesManName = newBox("txtAssignSalesManName");
+    chkRefresh = new QCheckBox(QStringLiteral("Refresh"), this);
+    chkRefresh->setObjectName(QStringLiteral("chkRefresh"));
+    chkSelectAll = new QCheckBox(QStringLiteral("Select All"), this);
+    chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
+    lvwSalesMan = new ui::ListView(this);
+    lvwSalesMan->setObjectName(QStringLiteral("lvwSalesMan"));
+    lvwSalesMan->setCheckboxes(true);
+    cmdAssign = newButton("cmdAssign", QStringLiteral("Assign"));
+    grdAssign = new ui::FlexGrid(this);
+    grdAssign->setObjectName(QStringLiteral("grdAssign"));
+    // The lists keep Enter for their rows: Enter passes them by, a click enters them.
+    for (QWidget* list : std::initializer_list<QWidget*>{grdCommision, lvwSalesMan, grdAssign})
+        list->setFocusPolicy(Qt::ClickFocus);
+    btnNew = newButton("btnNew", QStringLiteral("&New"));
+    btnSave = newButton("btnSave", QStringLiteral("&Save"));
+    btnRemove = newButton("btnRemove", QStringLiteral("&Delete"));
+    btnExit = newButton("btnExit", QStringLiteral("&Close"), QStringLiteral("Click here to Close this window"));
+
+    // Left: the commission of a salesman on an item and the entries made; right: the salesmen
+    // it is assigned to.
+    auto* entry = new QGroupBox(QStringLiteral("Item Commission"), this);
+    auto* entryLines = new QGridLayout(entry);
+    entryLines->addWidget(new QLabel(QStringLiteral("Sales Man"), entry), 0, 0);
+    entryLines->addLayout(pairLine(txtSalesManID, txtSalesManName, "SalesMan"), 0, 1, 1, 4);
+    entryLines->addWidget(new QLabel(QStringLiteral("Item"), entry), 1, 0);
+    entryLines->addLayout(pairLine(txtItemID, txtItemName, "Item"), 1, 1, 1, 4);
+    entryLines->addWidget(new QLabel(QStringLiteral("Commision %"), entry), 2, 0);
+    entryLines->addWidget(txtCommisionPercentage, 2, 1);
+    entryLines->addWidget(new QLabel(QStringLiteral("Commision Amount"), entry), 2, 2);
+    entryLines->addWidget(txtCommisionAmount, 2, 3);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addWidget(cmdAdd);
+    listButtons->addWidget(cmdRemove);
+    entryLines->addLayout(listButtons, 2, 4);
+    entryLines->addWidget(grdCommision, 3, 0, 1, 5);
+
+    auto* assign = new QGroupBox(QStringLiteral("Assign"), this);
+    auto* assignLines = new QGridLayout(assign);
+    assignLines->addWidget(new QLabel(QStringLiteral("Sales Man"), assign), 0, 0);
+    assignLines->addLayout(pairLine(txtAssignSalesManID, txtAssignSalesManName, "AssignSalesMan"), 0, 1, 1, 3);
+    assignLines->addWidget(chkRefresh, 1, 0);
+    assignLines->addWidget(chkSelectAll, 1, 1);
+    assignLines->addWidget(cmdAssign, 1, 3);
+    assignLines->addWidget(lvwSalesMan, 2, 0, 1, 4);
+    assignLines->addWidget(grdAssign, 3, 0, 1, 4);
+
+    auto* across = new QHBoxLayout;
+    across->addWidget(entry, 3);
+    across->addWidget(assign, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {btnNew, btnSave, btnRemove, btnExit})
+        buttons->addWidget(b);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(across);
+    outer->addLayout(buttons);
+    resize(1100, 600);
+
+    // Nothing the window shows is stored yet: only Close acts.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setEnabled(b == btnExit);
+    connect(btnExit, &QPushButton::clicked, this, &frmSalesManComissionAsignEntry::btnExit_Click);
+    ui::EnterAsTab::install(this);
+}
+
+void frmSalesManComissionAsignEntry::btnExit_Click() {
+    Public_Dec::Terminate(false, this);
+}
+
+QLineEdit* frmSalesManComissionAsignEntry::newBox(const char* name, const QString& tip) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QLatin1String(name));
+    box->setToolTip(tip);
+    return box;
+}
+
+QPushButton* frmSalesManComissionAsignEntry::newButton(const char* name, const QString& caption, const QString& tip) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    return b;
+}
+
+QLayout* frmSalesManComissionAsignEntry::pairLine(QLineEdit* id, QLineEdit* name, const char* prefix) {
+    auto* line = new QHBoxLayout;
+    id->setMaximumWidth(id->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")));
+    line->addWidget(id);
+    line->addWidget(name, 1);
+    for (const auto& [kind, icon] : {std::pair{"Search", QStyle::SP_FileDialogContentsView},
+                                     std::pair{"Clear", QStyle::SP_LineEditClearButton},
+                                     std::pair{"New", QStyle::SP_FileDialogNewFolder}}) {
+        QPushButton* b = newButton(qPrintable(QStringLiteral("btn%1%2").arg(QLatin1String(kind), QLatin1String(prefix))),
+                                   QString());
+        b->setIcon(style()->standardIcon(icon));
+        b->setFocusPolicy(Qt::NoFocus);
+        line->addWidget(b);
+    }
+    return line;
 }

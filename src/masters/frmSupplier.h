@@ -61,6 +61,8 @@ private:
     void wireReferences();
     // The Add, Search and Clear buttons beside a reference's boxes.
     QWidget* referenceButtons(const QString& idBox);
+    // A picture button beside a field: narrow, and no tab stop.
+    static void compactButton(QPushButton* b);
     void Company_State();
     void Purchase_Account();
     void resetLists();

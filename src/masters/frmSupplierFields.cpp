@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Public_Dec;
 using namespace quillora;
@@ -21,8 +22,14 @@ using namespace quillora::masters;
 
 namespace {
 
-// Where a field sits: the supplier and its address, its statutory numbers, its purchase terms.
-enum Group { Party, Statutory, Purchase };
+// Where a field sits: the supplier and its address, its statutory numbers, its purchase terms,
+// the accounts its purchases post to.
+enum Group { Party, Statutory, Purchase, Accounts };
+struct Frame {
+    const char* title;
+    int column; // 0 to 2, left to right
+};
+const Frame kSupplierFieldsFrames[] = {{"Supplier", 0}, {"Statutory", 1}, {"Purchase", 2}, {"Accounts", 2}};
 
 // A row of the window in Tab order: a text box (column empty: a reference's box, stored by its
 // code), a list or a check box, with its label.
@@ -88,9 +95,18 @@ const Field kSupplierFieldsFields[] = {
      {{1, "Exclusing"}, {2, "Including"}}},
     {Field::List, "cmbCalculateOnFreeQuantity", "Calculate Tax on Free Qnty", Purchase, "CalculateOnFreeQuantity", 0,
      {{1, "No"}, {2, "Yes"}}},
-    {Field::Reference, "txtPurchaseAccountCodeID", "Purchase A/c", Purchase},
-    {Field::Reference, "txtSupplierAccountID", "Supplier A/c", Purchase},
+    {Field::Reference, "txtPurchaseAccountCodeID", "Purchase A/c", Accounts},
+    {Field::Reference, "txtSupplierAccountID", "Supplier A/c", Accounts},
 };
+
+// The fields that share the line of the field before them.
+const char* const kSupplierFieldsBeside[] = {"txtMobile",     "txtCST",              "txtCEDNumber",
+                                             "txtExiseRange", "txtExiseCollectRate", "txtCreditLimit"};
+
+bool besidePrevious(const char* name) {
+    return std::any_of(std::begin(kSupplierFieldsBeside), std::end(kSupplierFieldsBeside),
+                       [name](const char* beside) { return qstrcmp(beside, name) == 0; });
+}
 
 // The references' boxes: ID and name, their lengths, and the code column they store.
 struct ReferenceBoxes {
@@ -174,66 +190,122 @@ void frmSupplier::createFields() {
 
 void frmSupplier::buildControls() {
     createFields();
-    btnSearchSupplier = makeButton("btnSearchSupplier", QStringLiteral("..."), QStringLiteral("Search for Supplier"));
+    btnSearchSupplier = makeButton("btnSearchSupplier", QString(), QStringLiteral("Search for Supplier"));
+    btnSearchSupplier->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnSupplierID = makeButton("btnSupplierID", QString(), QStringLiteral("Clear Supplier ID & Name"));
     btnSupplierID->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     for (QPushButton* b : {btnSearchSupplier, btnSupplierID})
-        b->setFocusPolicy(Qt::NoFocus);
+        compactButton(b);
     btnSave = makeButton("btnSave", QStringLiteral("&Save"), QStringLiteral("Click here to Save/Update Information"));
     btnNew = makeButton("btnNew", QStringLiteral("&New"), QStringLiteral("Click here to Add New Supplier"));
     btnRemove = makeButton("btnRemove", QStringLiteral("&Delete"), QStringLiteral("Click here to Delete the Supplier"));
     btnExit = makeButton("btnExit", QStringLiteral("&Close"), QStringLiteral("Click here to Close this window"));
     setModeButtons(btnNew, btnSave, btnRemove);
 
-    // Three columns a person reads from left to right: who the supplier is, its statutory
-    // numbers, the terms its purchases are made on.
-    const char* titles[] = {"Supplier", "Statutory", "Purchase"};
-    QGridLayout* grids[3];
-    auto* columns = new QHBoxLayout;
-    for (int g = 0; g < 3; ++g) {
-        auto* frame = new QGroupBox(QLatin1String(titles[g]), this);
-        grids[g] = new QGridLayout(frame);
-        columns->addWidget(frame, 1);
+    // Framed groups in three columns, read from left to right as the fields are entered: who
+    // the supplier is, its statutory numbers, the terms its purchases are made on and the
+    // accounts they post to. Each frame is a grid of label, field, second label, second field
+    // and the buttons of a reference.
+    QGridLayout* grids[std::size(kSupplierFieldsFrames)];
+    QVBoxLayout* columns[3];
+    auto* across = new QHBoxLayout;
+    for (QVBoxLayout*& column : columns) {
+        column = new QVBoxLayout;
+        across->addLayout(column);
     }
-    int rows[3] = {0, 0, 0};
-    auto place = [&](Group g, const QString& label, QWidget* a, QWidget* b = nullptr, QWidget* extra = nullptr) {
+    for (size_t g = 0; g < std::size(kSupplierFieldsFrames); ++g) {
+        auto* frame = new QGroupBox(QLatin1String(kSupplierFieldsFrames[g].title), this);
+        grids[g] = new QGridLayout(frame);
+        grids[g]->setHorizontalSpacing(4);
+        columns[kSupplierFieldsFrames[g].column]->addWidget(frame);
+    }
+    for (QVBoxLayout* column : columns)
+        column->addStretch();
+    // A field that shares its line, and a reference's ID, keep narrow, so that the three
+    // columns fit the screen.
+    const int narrow = fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW"));
+    int rows[std::size(kSupplierFieldsFrames)] = {};
+    auto place = [&](Group g, const QString& label, QWidget* field, QWidget* name = nullptr, QWidget* buttons = nullptr) {
         QGridLayout* grid = grids[g];
         const int row = rows[g]++;
         if (!label.isEmpty())
             grid->addWidget(new QLabel(label, this), row, 0);
-        grid->addWidget(a, row, 1, 1, b ? 1 : 2);
-        if (b)
-            grid->addWidget(b, row, 2);
-        if (extra)
-            grid->addWidget(extra, row, 3);
+        if (name) {
+            field->setMaximumWidth(narrow);
+            grid->addWidget(field, row, 1);
+            grid->addWidget(name, row, 2, 1, 2);
+        } else {
+            grid->addWidget(field, row, 1, 1, 3);
+        }
+        if (buttons)
+            grid->addWidget(buttons, row, 4);
     };
     auto* idButtons = new QWidget(this);
     auto* idRow = new QHBoxLayout(idButtons);
     idRow->setContentsMargins(0, 0, 0, 0);
+    idRow->setSpacing(2);
     idRow->addWidget(btnSearchSupplier);
     idRow->addWidget(btnSupplierID);
-    place(Party, QStringLiteral("Supplier"), txtRefName, txtName, idButtons);
+    place(Party, QStringLiteral("ID & Name"), txtRefName, txtName, idButtons);
+    auto control = [this](const Field& f) -> QWidget* {
+        if (f.kind == Field::List)
+            return list(QLatin1String(f.name));
+        if (f.kind == Field::Check)
+            return check(QLatin1String(f.name));
+        return box(QLatin1String(f.name));
+    };
+    const Field* previous = nullptr;
     for (const Field& f : kSupplierFieldsFields) {
         const QString label = f.kind == Field::Check ? QString() : QLatin1String(f.label);
-        if (f.kind == Field::Reference) {
+        if (besidePrevious(f.name)) {
+            // The second field of the line before: its label and field beside the first.
+            QGridLayout* grid = grids[f.group];
+            const int row = rows[f.group] - 1;
+            QWidget* first = control(*previous);
+            grid->removeWidget(first);
+            grid->addWidget(first, row, 1);
+            first->setMaximumWidth(narrow);
+            auto* second = new QLabel(label, this);
+            second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(second, row, 2);
+            control(f)->setMaximumWidth(narrow);
+            grid->addWidget(control(f), row, 3);
+        } else if (f.kind == Field::Reference) {
             const ReferenceBoxes* r = referenceBoxes(QLatin1String(f.name));
             place(f.group, label, box(QLatin1String(r->idBox)), box(QLatin1String(r->nameBox)),
                   referenceButtons(QLatin1String(r->idBox)));
         } else if (f.kind == Field::List) {
-            place(f.group, label, list(QLatin1String(f.name)));
-        } else if (f.kind == Field::Check) {
-            place(f.group, label, check(QLatin1String(f.name)));
+            // A list holds short entries: its label may take most of the line's width.
+            QGridLayout* grid = grids[f.group];
+            const int row = rows[f.group]++;
+            grid->addWidget(new QLabel(label, this), row, 0, 1, 3);
+            grid->addWidget(control(f), row, 3, 1, 2);
         } else {
-            place(f.group, label, box(QLatin1String(f.name)));
+            place(f.group, label, control(f));
         }
+        previous = &f;
     }
     auto* outer = new QVBoxLayout(this);
-    outer->addLayout(columns);
+    outer->addLayout(across);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {btnSave, btnNew, btnRemove, btnExit})
         buttons->addWidget(b);
     outer->addLayout(buttons);
+
+    // Enter and Tab move through the fields in the order of the table above, then the buttons.
+    QList<QWidget*> order{txtRefName, txtName};
+    for (const Field& f : kSupplierFieldsFields) {
+        if (f.kind != Field::Reference) {
+            order.append(control(f));
+            continue;
+        }
+        const ReferenceBoxes* r = referenceBoxes(QLatin1String(f.name));
+        order << box(QLatin1String(r->idBox)) << box(QLatin1String(r->nameBox));
+    }
+    order << btnSave << btnNew << btnRemove << btnExit;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     wireReferences();
 }
 

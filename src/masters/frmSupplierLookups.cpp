@@ -76,11 +76,17 @@ const Ref* referenceOf(const QString& idBox) {
 
 } // namespace
 
+void frmSupplier::compactButton(QPushButton* b) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMaximumWidth(b->iconSize().width() + 12);
+}
+
 QWidget* frmSupplier::referenceButtons(const QString& idBox) {
     const Ref* r = referenceOf(idBox);
     auto* holder = new QWidget(this);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
     for (const auto& [name, icon] : {std::pair{r->add, QStyle::SP_FileDialogNewFolder},
                                      std::pair{r->search, QStyle::SP_FileDialogContentsView},
                                      std::pair{r->clear, QStyle::SP_LineEditClearButton}}) {
@@ -89,7 +95,7 @@ QWidget* frmSupplier::referenceButtons(const QString& idBox) {
         auto* b = new QPushButton(holder);
         b->setObjectName(QLatin1String(name));
         b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::NoFocus);
+        compactButton(b);
         m_buttons.insert(QLatin1String(name), b);
         row->addWidget(b);
     }

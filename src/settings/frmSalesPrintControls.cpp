@@ -64,12 +64,6 @@ frmSalesPrintControls::frmSalesPrintControls(QWidget* parent)
     page->addWidget(new QLabel(QStringLiteral("Inv/Bill Eject Length"), fraPageSetUp), 2, 0);
     page->addWidget(txtInvoiceEjectLength, 2, 1);
 
-    fraTerms = newFrame(main, "fraTerms", QStringLiteral("Terms && Conditions"));
-    txtTermsAndConditions = new QPlainTextEdit(fraTerms);
-    txtTermsAndConditions->setObjectName(QStringLiteral("txtTermsAndConditions"));
-    txtTermsAndConditions->setToolTip(QStringLiteral("Enter the maxium digit of 480 for Invoice Terms & Conditions"));
-    (new QVBoxLayout(fraTerms))->addWidget(txtTermsAndConditions);
-
     fraFormat = newFrame(main, "fraFormat", QStringLiteral("Print on Invoice && DC"));
     auto* format = new QVBoxLayout(fraFormat);
     const auto formatTick = [&](const char* name, const char* caption, const char* tip) {
@@ -103,6 +97,12 @@ frmSalesPrintControls::frmSalesPrintControls(QWidget* parent)
                                 QStringLiteral("Foot Note Message in Bill like (Seasons Greeting Messae) on bottom of the Running Bill"));
     (new QVBoxLayout(fraFootNote))->addWidget(txtFootNoteMessage);
 
+    fraTerms = newFrame(main, "fraTerms", QStringLiteral("Terms && Conditions"));
+    txtTermsAndConditions = new QPlainTextEdit(fraTerms);
+    txtTermsAndConditions->setObjectName(QStringLiteral("txtTermsAndConditions"));
+    txtTermsAndConditions->setToolTip(QStringLiteral("Enter the maxium digit of 480 for Invoice Terms & Conditions"));
+    (new QVBoxLayout(fraTerms))->addWidget(txtTermsAndConditions);
+
     fraCompanyAdd = newFrame(main, "fraCompanyAdd", QStringLiteral("Company Add Message "));
     chkCompanyAdd = newTick(fraCompanyAdd, "chkCompanyAdd", QStringLiteral("Devloped by Add"));
     txtCompanyAddMessage = newBox(fraCompanyAdd, "txtCompanyAddMessage");
@@ -112,21 +112,24 @@ frmSalesPrintControls::frmSalesPrintControls(QWidget* parent)
 
     chkRegionalName = newTick(this, "chkRegionalName", QStringLiteral("Regional Font Name {In the place of product name}"));
 
-    // Left: print type, look and page setup under the pre-format switch; middle: what an invoice
-    // prints and the foot note; right: the column widths; the terms across the bottom left.
-    auto* grid = new QGridLayout(main);
+    // Four columns, read from left to right as Enter moves: print type, look and page setup
+    // under the pre-format switch; what an invoice prints and the foot note; the terms; the
+    // column widths.
+    auto* columns = new QHBoxLayout(main);
     auto* left = new QVBoxLayout;
     left->addWidget(chkPreformatBillYN);
     left->addWidget(fraPrintType);
     left->addWidget(fraPrefromated);
     left->addWidget(fraPageSetUp);
+    left->addStretch();
     auto* middle = new QVBoxLayout;
     middle->addWidget(fraFormat);
     middle->addWidget(fraFootNote);
-    grid->addLayout(left, 0, 0);
-    grid->addLayout(middle, 0, 1);
-    grid->addWidget(fraTerms, 1, 0, 1, 2);
-    grid->addWidget(fraColumnSpace, 0, 2, 2, 1);
+    middle->addStretch();
+    columns->addLayout(left);
+    columns->addLayout(middle);
+    columns->addWidget(fraTerms);
+    columns->addWidget(fraColumnSpace);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(main);
     auto* foot = new QHBoxLayout;

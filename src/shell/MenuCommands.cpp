@@ -247,7 +247,7 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuToolsLine02", "-"},
     {1, "mnuSalesmanAssign", "Sales Person &Assign", Shown, "frmSalesmanAssign", None, Modal, single<frmSalesmanAssign>},
     {1, "mnuSalesExecutiveAssign", "Sales Executive Assign"}, // no command
-    {1, "mnuSalesManCommisionEntry", "SalesPerson Commision Entry", Shown, "frmSalesManComissionAsignEntry", None, Child, nullptr},
+    {1, "mnuSalesManCommisionEntry", "SalesPerson Commision Entry", Shown, "frmSalesManComissionAsignEntry", None, Child, single<frmSalesManComissionAsignEntry>},
     {0, "mnuExit", "E&xit"},
 };
 

@@ -4,6 +4,7 @@
 #include "masters/frmSupplier.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -118,6 +119,32 @@ TEST_F(SupplierWindowTest, ASupplierWithVouchersIsKeptAndOneWithoutGoesWithItsAc
     EXPECT_EQ(count("SELECT COUNT(*) FROM SUPPLIER"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCMASTER WHERE AcCode = 5000000"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCMASTER WHERE AcCode = 3"), 1);
+}
+
+// Enter walks the fields in the order they are entered, whichever frame of the window holds
+// them, and ends on Save; the picture buttons beside the fields are passed over.
+TEST_F(SupplierWindowTest, EnterMovesThroughTheFieldsInTheirOrderToSave) {
+    const QStringList expected{
+        "txtRefName", "txtName", "txtPrintName", "txtAdd1", "txtAdd2", "txtAdd3", "txtAdd4", "txtAreaID",
+        "txtAreaName", "txtStateID", "txtStateName", "txtCountryId", "txtCountryName", "txtPhone", "txtMobile",
+        "txtFax", "txtEMail", "txtWebPage", "txtKindAttn", "txtDesgn", "txtGST", "txtCST",
+        "txtPermanentIncomeTaxNumber", "txtCEDNumber", "txtRange", "chkRateTaxIncluded", "txtExiseRegisterNumber",
+        "txtExiseRange", "txtExiseDivisionNumber", "txtExiseCollectRate", "txtEccNumber", "txtExiseRangeAddress",
+        "cmbTaxType", "cmbExciseType", "txtTaxFormID", "txtTaxFormName", "cmbSupplierType", "cmbActiveStatus",
+        "chkPORequired", "cmbPriceOption", "cmbPriceBasedOn", "txtPriceListId", "txtPriceListName", "txtDiscountId",
+        "txtDiscountName", "txtCreditDays", "txtCreditLimit", "cmbCreditDaysFrom", "cmbExiseCalculation",
+        "cmbVatCalculation", "cmbCalculateOnFreeQuantity", "txtPurchaseAccountCodeID", "txtPurchaseAccountName",
+        "txtSupplierAccountID", "txtSupplierAccountName", "btnSave"};
+    w->show();
+    w->txtRefName->setFocus();
+    QStringList visited{w->focusWidget()->objectName()};
+    while (visited.size() < expected.size() + 5 && visited.last() != "btnSave") {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->focusWidget(), &enter);
+        visited << w->focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << lastMessage().toStdString();
 }
 
 } // namespace

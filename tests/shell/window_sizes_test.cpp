@@ -18,6 +18,7 @@
 #include "masters/frmSalesPersonTarget.h"
 #include "masters/frmSalesTypeMaster.h"
 #include "masters/frmStateMaster.h"
+#include "masters/frmSupplier.h"
 #include "masters/frmTaxMaster.h"
 #include "masters/frmUOM.h"
 #include "masters/frmVatCategory.h"
@@ -30,6 +31,7 @@
 #include "settings/frmCommonControls.h"
 #include "settings/frmReportPrintControls.h"
 #include "settings/frmSalesEntryControls.h"
+#include "settings/frmSalesPrintControls.h"
 #include "shell/frmBranchMaster.h"
 #include "shell/frmCompany.h"
 #include "shell/frmFormAuthoriseMaster.h"
@@ -62,6 +64,7 @@ QWidget& single() {
 const Window kWindows[] = {
     {"frmProductNormal", &single<frmProductNormal>},
     {"frmCustomer", &single<frmCustomer>},
+    {"frmSupplier", &single<frmSupplier>},
     {"frmGeneral", &single<frmGeneral>},
     {"frmAccGroup", &single<frmAccGroup>},
     {"frmVatCategory", &single<frmVatCategory>},
@@ -88,6 +91,7 @@ const Window kWindows[] = {
     {"frmSalesmanAssign", &single<frmSalesmanAssign>},
     {"frmSalesExecutiveAssign", &single<frmSalesExecutiveAssign>},
     {"frmSalesPersonTarget", &single<frmSalesPersonTarget>},
+    {"frmSalesManComissionAsignEntry", &single<frmSalesManComissionAsignEntry>},
     {"frmGodown", &single<frmGodown>},
     {"frmLoadMan", &single<frmLoadMan>},
     {"frmCounterMaster", &single<frmCounterMaster>},
@@ -103,6 +107,7 @@ const Window kWindows[] = {
     {"frmCounterNumber", &single<frmCounterNumber>},
     {"frmCommonControls", &single<frmCommonControls>},
     {"frmSalesEntryControls", &single<frmSalesEntryControls>},
+    {"frmSalesPrintControls", &single<frmSalesPrintControls>},
     {"frmReportPrintControls", &single<frmReportPrintControls>},
 };
 
