@@ -20,7 +20,8 @@ using quillora::leadingNumber;
 const QString kListOfBillsForm = QStringLiteral("frmListOfBills");
 const QString kListOfBillsMoney = QStringLiteral("0.00");
 
-// The columns of the list and of its print: heading, list width in twips, print width, alignment.
+// The columns of the list and of its print: heading, list width in twips, print width, and whether
+// it is an amount (right-aligned and totalled).
 struct ListOfBillsColumn {
     const char* heading;
     int twips;

@@ -5,10 +5,8 @@
 #include "core/frmListOfBills.h"
 #include "support/TestDb.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace quillora;
