@@ -93,8 +93,17 @@ namespace modGenCoding {
 double Customer_Outstanding(int custCode) {
     return quillora::guarded(QStringLiteral("modGenCoding"), QStringLiteral("Customer_Outstanding"), [&] {
         return quillora::db::Recordset::toDouble(Public_Dec::gADOConnection.scalar(
-            QStringLiteral("SELECT SUM(BalanceAmount) FROM VW_CustomerOutStanding WHERE Customer = ?"), {custCode}));
+            QStringLiteral("SELECT SUM(BalanceAmount) AS OSAmount FROM VW_CustomerOutStanding WHERE Customer = ?"),
+            {custCode}));
     }, 0.0);
+}
+
+quillora::db::Recordset Customer_OutstandingBills(int custCode) {
+    return Public_Dec::gADOConnection.query(
+        QStringLiteral("SELECT SalesNo, SalesDate, NetAmount, ReceivedAmount, BalanceAmount "
+                       "FROM VW_CustomerOutStanding WHERE Customer = ? AND BalanceAmount <> 0 "
+                       "ORDER BY SalesDate, SortSalesNo, SalesNo"),
+        {custCode});
 }
 
 } // namespace modGenCoding

@@ -1,6 +1,8 @@
 #pragma once
 // Stock, last sale rate and outstanding read from the views that compute them; the program
 // never keeps a stock figure of its own.
+#include "platform/db/Recordset.h"
+
 #include <QString>
 
 namespace Public_Dec {
@@ -28,4 +30,8 @@ double Stock_Updation(bool flag, int itemCode, double quantity);
 namespace modGenCoding {
 // The customer's total outstanding balance, 0 when there is none.
 double Customer_Outstanding(int custCode);
+// The customer's bills that are not settled (a bill paid beyond its amount shows a negative balance),
+// oldest first: SalesNo, SalesDate, NetAmount, ReceivedAmount, BalanceAmount. Their balances add up
+// to Customer_Outstanding.
+quillora::db::Recordset Customer_OutstandingBills(int custCode);
 } // namespace modGenCoding

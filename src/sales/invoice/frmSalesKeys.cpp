@@ -5,6 +5,7 @@
 #include "core/Formatting.h"
 #include "core/Public_Dec.h"
 #include "core/StockLookups.h"
+#include "core/frmListOfBills.h"
 #include "numbering/modGenCoding.h"
 #include "platform/ui/Prompts.h"
 #include "sales/common/modTax.h"
@@ -136,6 +137,13 @@ bool frmSales::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QStrin
             txtItemRate->setText(formatNumber(modSales::Get_ItemRate(mlngItemCode, short(next)), kSalesKeysMoney));
         else
             txtItemRate->setText(next == 1 ? kSalesKeysMoney : QStringLiteral("0"));
+    } else if (key == Qt::Key_F9 && ctrl) {
+        if (txtCustRefName->text().trimmed().isEmpty()) {
+            tell(QStringLiteral(" !!!  Select  Customer Name "), ui::Icon::Information);
+            txtCustRefName->setFocus();
+        } else {
+            modGenCoding::Restore_OutStandingDetails(mlngCustCode, 1, mintSalesNoSeries);
+        }
     } else if (key == Qt::Key_F9 && !ctrl && !txtCustomer->text().trimmed().isEmpty()) {
         ui::MsgBox(QStringLiteral("Outstanding Amount of M/s. ") + txtCustomer->text() + QStringLiteral(" is \n Rs. ") +
                        QString::number(modGenCoding::Customer_Outstanding(mlngCustCode)),
