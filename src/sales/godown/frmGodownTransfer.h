@@ -3,6 +3,7 @@
 // branch, saved as one transfer (GodownTransferStore), looked up again by number and removed.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListView.h"
+#include "sales/common/GodownPair.h"
 
 #include <QWidget>
 
@@ -82,8 +83,12 @@ private:
     void layOut();
     void wire();
     void Preview_EntryNo();
-    bool resolveGodown(QLineEdit* idBox, QLineEdit* nameBox, int& code);
-    void lookUpGodown(QLineEdit* idBox, QLineEdit* nameBox, int& code);
+    // A count in the current item's stored unit (sub units for an item with a sub unit) in main.sub
+    // notation, formatted with the item's quantity format.
+    static QString shown(double stored);
+    quillora::GodownPair fromGodown();
+    quillora::GodownPair toGodown();
+    bool resolveGodown(const quillora::GodownPair& godown);
     void Show_FromStock();
     void Show_ToStock();
     void writeLine(int row, const QString& quantity);

@@ -27,14 +27,6 @@ namespace {
 
 const QString kGodownTransferPickersForm = QStringLiteral("frmGodownTransfer");
 
-// A count of the current item's stored unit shown in main.sub notation.
-QString shown(double stored) {
-    if (!gbooSubQty)
-        return quillora::formatNumber(stored, gstrQtyFormat);
-    QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
-    return quillora::formatNumber(modSales::CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
-}
-
 
 struct Header {
     const char* text;
