@@ -3,10 +3,10 @@
 #include "core/Formatting.h"
 #include "core/Handler.h"
 #include "core/Lookups.h"
-#include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/GodownPair.h"
 #include "sales/common/KeyHooks.h"
 #include "sales/common/LineState.h"
 #include "sales/common/modGodown.h"
@@ -32,11 +32,6 @@ W* named(QWidget* parent, const char* name, const QString& text = {}) {
     auto* w = new W(text, parent);
     w->setObjectName(QLatin1String(name));
     return w;
-}
-
-// The godowns the signed-in branch works with.
-QString branchGodowns() {
-    return QStringLiteral("GodownCode IN (SELECT GodownCode FROM BRANCHGODOWNS WHERE BranchCode = %1)").arg(gBranchCode);
 }
 
 } // namespace
@@ -144,12 +139,7 @@ int frmGodownItems::kind() const { return int(leadingNumber(lblMode->text())); }
 
 double frmGodownItems::counted(const QString& text) const { return Counted_Quantity(text); }
 
-QString frmGodownItems::shown(double stored) const {
-    if (!gbooSubQty)
-        return formatNumber(stored, gstrQtyFormat);
-    QString text = QStringLiteral("0.") + QString::number(std::max(0.0, stored), 'f', 0);
-    return formatNumber(modSales::CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
-}
+QString frmGodownItems::shown(double stored) const { return modSales::Shown_Quantity(std::max(0.0, stored)); }
 
 void frmGodownItems::lookUpItem() {
     if (GetData(QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), 0, txtItemId->text().trimmed()))
@@ -161,7 +151,7 @@ void frmGodownItems::lookUpItem() {
 
 void frmGodownItems::txtGodownId_KeyDown() {
     quillora::guarded(kGodownItemsForm, QStringLiteral("txtGodownId_KeyDown"), [&] {
-        QString where = branchGodowns();
+        QString where = quillora::branchGodowns();
         if (invoiceGodownCode > 0)
             where += QStringLiteral(" AND GodownCode = %1").arg(invoiceGodownCode);
         // The invoice's last stock pick: a list of godown codes, used only when every part is a code.
@@ -176,13 +166,7 @@ void frmGodownItems::txtGodownId_KeyDown() {
         }
         if (!codes.isEmpty())
             where += QStringLiteral(" AND GodownCode IN (%1)").arg(codes.join(QLatin1Char(',')));
-        const auto found = quillora::MasterWindow::search(
-            {QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownCode"), QStringLiteral("GodownId"),
-             QStringLiteral("GodownName"), where},
-            txtGodownId->text().trimmed(), txtGodownName->text().trimmed());
-        mlngSelGodownCode = found.code;
-        txtGodownId->setText(found.id);
-        txtGodownName->setText(found.name);
+        godownPair().lookUp(where);
         if (mlngSelGodownCode > 0)
             Show_GodownStock();
         txtItemQuantity->setText(QString::number(Get_BalanceQty()));
@@ -197,25 +181,20 @@ void frmGodownItems::txtGodownId_LostFocus() {
         if (mbooEditLine || txtGodownId->text().trimmed().isEmpty())
             return;
         if (GetData(QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownID"), 0, txtGodownId->text().trimmed(),
-                    QStringLiteral(" AND ") + branchGodowns()))
+                    QStringLiteral(" AND ") + quillora::branchGodowns()))
             mlngSelGodownCode = glngSearchCode;
         if (mlngSelGodownCode > 0)
             Show_GodownStock();
     });
 }
 
-void frmGodownItems::cmdGodownClear_Click() {
-    txtGodownId->clear();
-    txtGodownName->clear();
-    mlngSelGodownCode = 0;
-    txtGodownId->setFocus();
-}
+void frmGodownItems::cmdGodownClear_Click() { godownPair().clear(); }
+
+quillora::GodownPair frmGodownItems::godownPair() { return {txtGodownId, txtGodownName, &mlngSelGodownCode}; }
 
 void frmGodownItems::Show_GodownStock() {
-    if (!GetData(QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownCode"), mlngSelGodownCode))
+    if (!godownPair().show(mlngSelGodownCode))
         return;
-    txtGodownId->setText(gstrSearchName);
-    txtGodownName->setText(gstrSearchID);
     lookUpItem();
     lblStock->setText(shown(stockFigure()));
 }

@@ -3,6 +3,7 @@
 // godown. The entry windows prepare it through modGodown (Godown_Add, Godown_Edit), show it modally
 // and read its grid back. Quantities of an item with a sub unit are added and compared in sub units.
 #include "platform/ui/FlexGrid.h"
+#include "sales/common/GodownPair.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -68,6 +69,7 @@ public:
     void txtItemQuantity_LostFocus();
 
 private:
+    quillora::GodownPair godownPair();
     void lookUpItem();
     void Show_GodownStock();
     double stockFigure();

@@ -6,6 +6,7 @@
 #include "core/Public_Dec.h"
 #include "sales/common/modSales.h"
 
+#include <span>
 #include <stdexcept>
 
 namespace modGodown {
@@ -23,13 +24,6 @@ const QString kGodownModule = QStringLiteral("modGodown");
 QString sub(const quillora::ui::ListItem& it, int i) { return it.SubItems(i); }
 double num(const quillora::ui::ListItem& it, int i) { return leadingNumber(it.SubItems(i)); }
 
-// A count in the item's stored unit as its quantity cells show it (main.sub for a sub unit).
-QString shownQuantity(double stored) {
-    if (!gbooSubQty)
-        return formatNumber(stored, gstrQtyFormat);
-    QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
-    return formatNumber(modSales::CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
-}
 double storedQuantity(double shown) {
     return gbooSubQty ? modSales::CONVERT_TO_SUBUOM(shown, gintSubQuantity) : shown;
 }
@@ -68,6 +62,32 @@ KindTable tableOf(short kind) {
     case Challan: return {"DCITEMSGODOWN", "DcNo"};
     }
     throw std::invalid_argument("no godown document kind " + std::to_string(kind));
+}
+
+// A column of a stored godown row and the sub-item of the window's godown list that shows it.
+enum GodownCell { kGodownText, kGodownInt, kGodownNumber };
+struct GodownListColumn {
+    int subItem;
+    const char* column;
+    GodownCell cell;
+};
+using GodownListColumns = std::span<const GodownListColumn>;
+
+// Every row of the list: the item, the godown, the batch and the line rate (the quantity is shown apart).
+constexpr GodownListColumn kGodownRowColumns[]{{1, "ItemCode", kGodownInt}, {2, "GodownCode", kGodownInt}, {4, "BatchNo", kGodownText},
+                                              {5, "ItemRate", kGodownNumber}};
+// The lot a sales return takes back, as its own rows and the bill's returnable rows both name it.
+constexpr GodownListColumn kSalesReturnLotColumns[]{{8, "PurchaseNo", kGodownText},          {9, "PurchasePrice", kGodownNumber},
+                                                   {10, "Supplier", kGodownInt},            {11, "PurchaseFinYearCode", kGodownInt},
+                                                   {12, "ItemType", kGodownInt},            {13, "PurchaseItemType", kGodownInt}};
+
+void fillGodownCells(quillora::ui::ListItem& it, const quillora::db::Recordset& rs, GodownListColumns columns) {
+    for (const GodownListColumn& c : columns) {
+        const QString column = QLatin1String(c.column);
+        it.setSubItems(c.subItem, c.cell == kGodownText  ? rs.getString(column)
+                                  : c.cell == kGodownInt ? QString::number(rs.getInt(column))
+                                                   : QString::number(rs.getDouble(column)));
+    }
 }
 
 void andIf(modSales::StockQuery& q, bool given, const char* condition, const QVariant& value) {
@@ -292,35 +312,29 @@ void Restore_GoDownItems(EntryWindow& w, short kind, int itemCode) {
         }
         // Rows of one line come back together, as they were written, for the group codes below.
         sql += kind == Challan ? QStringLiteral(" ORDER BY ItemCode, GodownCode") : QString();
+        // What each kind keeps of its rows besides the item, godown, quantity, batch and rate.
+        static constexpr GodownListColumn kPurchaseColumns[]{{8, "ItemType", kGodownInt}};
+        static constexpr GodownListColumn kPurchaseReturnColumns[]{{6, "PurchaseNo", kGodownText},
+                                                                  {7, "PurchasePrice", kGodownNumber},
+                                                                  {8, "Supplier", kGodownInt},
+                                                                  {9, "ItemType", kGodownInt},
+                                                                  {10, "PurchaseFinYearCode", kGodownInt}};
+        static constexpr GodownListColumn kSalesColumns[]{{10, "Supplier", kGodownInt}};
+        GodownListColumns kindColumns;
+        switch (kind) {
+        case Purchase: kindColumns = kPurchaseColumns; break;
+        case PurchaseReturn: kindColumns = kPurchaseReturnColumns; break;
+        case Sales: kindColumns = fromChallan ? GodownListColumns{} : GodownListColumns(kSalesColumns); break;
+        case SalesReturn: kindColumns = kSalesReturnLotColumns; break;
+        }
         int remembered = -1;
         for (auto rs = gADOConnection.query(sql, params); !rs.eof(); rs.moveNext()) {
             const int item = rs.getInt("ItemCode");
             Is_SubQty(item);
             auto* it = appendRow(list);
-            it->setSubItems(1, QString::number(item));
-            it->setSubItems(2, QString::number(rs.getInt("GodownCode")));
-            it->setSubItems(3, shownQuantity(rs.getDouble("ItemQuantity")));
-            it->setSubItems(4, rs.getString("BatchNo"));
-            it->setSubItems(5, QString::number(rs.getDouble("ItemRate")));
-            if (kind == Purchase)
-                it->setSubItems(8, QString::number(rs.getInt("ItemType")));
-            if (kind == PurchaseReturn) {
-                it->setSubItems(6, rs.getString("PurchaseNo"));
-                it->setSubItems(7, QString::number(rs.getDouble("PurchasePrice")));
-                it->setSubItems(8, QString::number(rs.getInt("Supplier")));
-                it->setSubItems(9, QString::number(rs.getInt("ItemType")));
-                it->setSubItems(10, QString::number(rs.getInt("PurchaseFinYearCode")));
-            }
-            if (kind == Sales && !fromChallan)
-                it->setSubItems(10, QString::number(rs.getInt("Supplier")));
-            if (kind == SalesReturn) {
-                it->setSubItems(8, rs.getString("PurchaseNo"));
-                it->setSubItems(9, QString::number(rs.getDouble("PurchasePrice")));
-                it->setSubItems(10, QString::number(rs.getInt("Supplier")));
-                it->setSubItems(11, QString::number(rs.getInt("PurchaseFinYearCode")));
-                it->setSubItems(12, QString::number(rs.getInt("ItemType")));
-                it->setSubItems(13, QString::number(rs.getInt("PurchaseItemType")));
-            }
+            fillGodownCells(*it, rs, kGodownRowColumns);
+            it->setSubItems(3, modSales::Shown_Quantity(rs.getDouble("ItemQuantity")));
+            fillGodownCells(*it, rs, kindColumns);
             if (kind >= Sales) {
                 if ((kind == Sales && gDefaultGodownCode > 0) || item != remembered)
                     ++gGodownLineCounter;
@@ -571,31 +585,23 @@ void Load_GodownItems(EntryWindow& w, const QString& documentNo, int documentYea
         } else {
             throw std::invalid_argument("godown rows to return are read for purchase and sales returns only");
         }
+        // The purchase's own lot (its rate and year) for a purchase return; the bill's lot for a sales return.
+        static constexpr GodownListColumn kReturnedLotColumns[]{{6, "PurchaseNo", kGodownText},
+                                                               {7, "ItemRate", kGodownNumber},
+                                                               {8, "Supplier", kGodownInt},
+                                                               {9, "ItemType", kGodownInt},
+                                                               {10, "FinYearCode", kGodownInt}};
+        const GodownListColumns kindColumns =
+            kind == PurchaseReturn ? GodownListColumns(kReturnedLotColumns) : GodownListColumns(kSalesReturnLotColumns);
         for (auto rs = q.open(); !rs.eof(); rs.moveNext()) {
             const double due = rs.getDouble("TobeQty");
             if (due <= 0)
                 continue;
             Is_SubQty(itemCode);
             auto* it = appendRow(*w.lvwGodownItems);
-            it->setSubItems(1, QString::number(rs.getInt("ItemCode")));
-            it->setSubItems(2, QString::number(rs.getInt("GodownCode")));
-            it->setSubItems(3, shownQuantity(due));
-            it->setSubItems(4, rs.getString("BatchNo"));
-            it->setSubItems(5, QString::number(rs.getDouble("ItemRate")));
-            if (kind == PurchaseReturn) {
-                it->setSubItems(6, rs.getString("PurchaseNo"));
-                it->setSubItems(7, QString::number(rs.getDouble("ItemRate")));
-                it->setSubItems(8, QString::number(rs.getInt("Supplier")));
-                it->setSubItems(9, QString::number(rs.getInt("ItemType")));
-                it->setSubItems(10, QString::number(rs.getInt("FinYearCode")));
-            } else {
-                it->setSubItems(8, rs.getString("PurchaseNo"));
-                it->setSubItems(9, QString::number(rs.getDouble("PurchasePrice")));
-                it->setSubItems(10, QString::number(rs.getInt("Supplier")));
-                it->setSubItems(11, QString::number(rs.getInt("PurchaseFinYearCode")));
-                it->setSubItems(12, QString::number(rs.getInt("ItemType")));
-                it->setSubItems(13, QString::number(rs.getInt("PurchaseItemType")));
-            }
+            fillGodownCells(*it, rs, kGodownRowColumns);
+            it->setSubItems(3, modSales::Shown_Quantity(due));
+            fillGodownCells(*it, rs, kindColumns);
         }
     });
 }
@@ -662,7 +668,7 @@ void FillDefault_GodownEdit(FlexGrid& grid, int itemCode, double rate, double qu
             grid.setTextMatrix(r, 1, QString::number(gDefaultGodownCode));
             godownNames(grid, r, gDefaultGodownCode);
             grid.setTextMatrix(r, 4, QString::number(stock));
-            grid.setTextMatrix(r, 5, gbooSubQty ? shownQuantity(taken) : QString::number(taken));
+            grid.setTextMatrix(r, 5, gbooSubQty ? modSales::Shown_Quantity(taken) : QString::number(taken));
         }
     });
 }

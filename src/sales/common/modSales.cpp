@@ -67,8 +67,9 @@ QString Shown_Quantity(double stored) {
     using namespace Public_Dec;
     if (!gbooSubQty)
         return quillora::formatNumber(stored, gstrQtyFormat);
-    QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
-    return quillora::formatNumber(CONVERT_TO_UOM(text, gintSubQuantity), gstrQtyFormat);
+    QString text = QStringLiteral("0.") + QString::number(std::abs(stored), 'f', 0);
+    const double shown = CONVERT_TO_UOM(text, gintSubQuantity);
+    return quillora::formatNumber(stored < 0 ? -shown : shown, gstrQtyFormat);
 }
 
 double CONVERT_TO_SUBUOM(double quantity, short factor) {

@@ -37,7 +37,7 @@ double CONVERT_TO_SUBUOM(double quantity, short factor);
 
 // A count of the current item's stored unit (sub units for an item with a sub unit, as
 // gbooSubQty and gintSubQuantity say) as its quantity cells show it: main.sub, in the item's
-// quantity format gstrQtyFormat.
+// quantity format gstrQtyFormat; a negative count keeps its sign.
 QString Shown_Quantity(double stored);
 
 // `count` "0" characters.

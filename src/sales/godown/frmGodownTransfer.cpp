@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <tuple>
 
 using namespace Public_Dec;
 using quillora::ui::Buttons;
@@ -395,12 +394,8 @@ void frmGodownTransfer::Restore_EntryItems() {
         dtpEntryDate->setDate(saved.date);
         mlngFromGodownCode = saved.fromGodown;
         mlngToGodownCode = saved.toGodown;
-        for (auto [code, idBox, nameBox] : {std::tuple{saved.fromGodown, txtGodownId, txtGodownName},
-                                            std::tuple{saved.toGodown, txtGodownIdTo, txtGodownNameTo}})
-            if (GetData(QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownCode"), code)) {
-                idBox->setText(gstrSearchName);
-                nameBox->setText(gstrSearchID);
-            }
+        fromGodown().show(saved.fromGodown);
+        toGodown().show(saved.toGodown);
         for (const godown::SavedLine& line : saved.lines) {
             const int r = grdItem->Rows();
             grdItem->setRows(r + 1);

@@ -3,6 +3,7 @@
 // branch, saved as one transfer (GodownTransferStore), looked up again by number and removed.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListView.h"
+#include "sales/common/GodownPair.h"
 
 #include <QWidget>
 
@@ -82,8 +83,9 @@ private:
     void layOut();
     void wire();
     void Preview_EntryNo();
-    bool resolveGodown(QLineEdit* idBox, QLineEdit* nameBox, int& code);
-    void lookUpGodown(QLineEdit* idBox, QLineEdit* nameBox, int& code);
+    quillora::GodownPair fromGodown();
+    quillora::GodownPair toGodown();
+    bool resolveGodown(const quillora::GodownPair& godown);
     void Show_FromStock();
     void Show_ToStock();
     void writeLine(int row, const QString& quantity);
