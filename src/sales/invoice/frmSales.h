@@ -193,6 +193,9 @@ public:
     // earns come (quantities in sub units for an item with a sub unit).
     void Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, double newQuantity, short row, double rate);
     void Add_Item(bool addFlag, int multiGroupCode);
+    // Writes the strip's line into grid row r: the columns a new line and a changed one share. The
+    // batch and its expiry are written when `withBatch`, else left empty.
+    void Write_StripRow(int r, bool withBatch, bool untaxed, double quantity, double rate, double tax);
     void Edit_Item(bool clearAfter);
     void Clear_ItemDetails();
     void grdItem_DblClick();

@@ -219,6 +219,39 @@ bool frmSales::Grid_Data_Check() {
     }, false);
 }
 
+void frmSales::Write_StripRow(int r, bool withBatch, bool untaxed, double quantity, double rate, double tax) {
+    const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
+    set(line::Sl, QString::number(r));
+    set(line::ItemCode, QString::number(mlngItemCode));
+    set(line::ItemId, txtItemRefNo->text().trimmed());
+    set(line::ItemName, txtItemName->text().trimmed());
+    set(line::Uom, lblUOM->text().trimmed());
+    set(line::DisPercent, plain(leadingNumber(txtDiscountPercent->text())));
+    set(line::DisValue, plain(leadingNumber(txtDiscountValue->text())));
+    set(line::TaxPercent, untaxed ? QStringLiteral("0") : plain(leadingNumber(txtTaxPrecentage->text())));
+    set(line::TaxValue, plain(tax));
+    set(line::BatchNo, withBatch ? txtBatchNo->text().trimmed() : QString());
+    set(line::ExpDate, withBatch && gExpDateYN && mbooExpiryItem
+                           ? dtpExpiryDate->date().toString(QStringLiteral("MMM-yyyy"))
+                           : QString());
+    set(line::Quantity, formatNumber(quantity, gstrQtyFormat));
+    set(line::Rate, formatNumber(rate, kSalesLinesMoney));
+    set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), kSalesLinesMoney));
+    set(line::Notes, txtItemNotes->text().trimmed());
+    set(line::SalesMan, QString::number(mlngSalesManCode));
+    set(line::OrderNo, txtOrderNo->text().trimmed());
+    set(line::DCNo, txtOurDCNumber->text().trimmed());
+    set(line::RateBeforeTax, plain(mdblRateBeforeTax));
+    set(line::PurchaseNo, mstrPurchaseNo);
+    set(line::PurchasePrice, plain(leadingNumber(txtItemRate->property("Tag").toString())));
+    set(line::MRPPrice, QStringLiteral("0"));
+    set(line::DealerPrice, QStringLiteral("0"));
+    set(line::TaxCode, QString::number(mlngTaxCode));
+    if (cmbWarrantyType->currentIndex() >= 0)
+        set(line::GuaranteeType, QString::number(cmbWarrantyType->currentIndex()));
+    set(line::GuaranteeMonths, plain(leadingNumber(txtGuranateeInMonths->text())));
+}
+
 void frmSales::Add_Item(bool addFlag, int multiGroupCode) {
     run(QStringLiteral("Add_Item"), [&] {
         const int r = grdItem->Rows();
@@ -231,38 +264,11 @@ void frmSales::Add_Item(bool addFlag, int multiGroupCode) {
             gbooSubQty ? modSales::CONVERT_TO_UOM(quantityText, gintSubQuantity) : leadingNumber(quantityText);
         const double rate = leadingNumber(txtItemRate->text());
         double tax = untaxed ? 0 : leadingNumber(txtTaxValue->text());
+        Write_StripRow(r, true, untaxed, quantity, rate, tax);
         const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
-        set(line::Sl, QString::number(r));
-        set(line::ItemCode, QString::number(mlngItemCode));
-        set(line::ItemId, txtItemRefNo->text().trimmed());
-        set(line::ItemName, txtItemName->text().trimmed());
-        set(line::Uom, lblUOM->text().trimmed());
-        set(line::DisPercent, plain(leadingNumber(txtDiscountPercent->text())));
-        set(line::DisValue, plain(leadingNumber(txtDiscountValue->text())));
-        set(line::TaxPercent, untaxed ? QStringLiteral("0") : plain(leadingNumber(txtTaxPrecentage->text())));
-        set(line::TaxValue, plain(tax));
-        set(line::BatchNo, txtBatchNo->text().trimmed());
-        set(line::ExpDate, gExpDateYN && mbooExpiryItem ? dtpExpiryDate->date().toString(QStringLiteral("MMM-yyyy"))
-                                                        : QString());
-        set(line::Quantity, formatNumber(quantity, gstrQtyFormat));
-        set(line::Rate, formatNumber(rate, kSalesLinesMoney));
-        set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), kSalesLinesMoney));
-        set(line::Notes, txtItemNotes->text().trimmed());
-        set(line::SalesMan, QString::number(mlngSalesManCode));
-        set(line::OrderNo, txtOrderNo->text().trimmed());
-        set(line::DCNo, txtOurDCNumber->text().trimmed());
-        set(line::RateBeforeTax, plain(mdblRateBeforeTax));
         set(line::RestoredQty, QStringLiteral("0"));
-        set(line::PurchaseNo, mstrPurchaseNo);
-        set(line::PurchasePrice, plain(leadingNumber(txtItemRate->property("Tag").toString())));
         set(line::MultiGroupCode, QString::number(multiGroupCode));
-        set(line::MRPPrice, QStringLiteral("0"));
-        set(line::DealerPrice, QStringLiteral("0"));
-        set(line::TaxCode, QString::number(mlngTaxCode));
         set(line::ItemType, QString::number(cmbItemType->currentData().toInt()));
-        if (cmbWarrantyType->currentIndex() >= 0)
-            set(line::GuaranteeType, QString::number(cmbWarrantyType->currentIndex()));
-        set(line::GuaranteeMonths, plain(leadingNumber(txtGuranateeInMonths->text())));
         if (gDefaultGodownCode == 0)
             set(line::Godown, QString::number(gLineGodownCode));
         grdItem->scrollToItem(grdItem->item(r - 1, 0));
@@ -321,38 +327,9 @@ void frmSales::Edit_Item(bool clearAfter) {
             gbooSubQty ? modSales::CONVERT_TO_UOM(quantityText, gintSubQuantity) : leadingNumber(quantityText);
         const double rate = leadingNumber(txtItemRate->text());
         double tax = untaxed ? 0 : leadingNumber(txtTaxValue->text());
-        const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
-        set(line::Sl, QString::number(r));
-        set(line::ItemCode, QString::number(mlngItemCode));
-        set(line::ItemId, txtItemRefNo->text().trimmed());
-        set(line::ItemName, txtItemName->text().trimmed());
-        set(line::Uom, lblUOM->text().trimmed());
-        set(line::DisPercent, plain(leadingNumber(txtDiscountPercent->text())));
-        set(line::DisValue, plain(leadingNumber(txtDiscountValue->text())));
-        set(line::TaxPercent, untaxed ? QStringLiteral("0") : plain(leadingNumber(txtTaxPrecentage->text())));
-        set(line::TaxValue, plain(tax));
-        set(line::BatchNo, batch ? txtBatchNo->text().trimmed() : QString());
+        Write_StripRow(r, batch, untaxed, quantity, rate, tax);
         if (!batch)
             txtBatchNo->setEnabled(false);
-        set(line::ExpDate, batch && gExpDateYN && mbooExpiryItem
-                               ? dtpExpiryDate->date().toString(QStringLiteral("MMM-yyyy"))
-                               : QString());
-        set(line::Quantity, formatNumber(quantity, gstrQtyFormat));
-        set(line::Rate, formatNumber(rate, kSalesLinesMoney));
-        set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), kSalesLinesMoney));
-        set(line::Notes, txtItemNotes->text().trimmed());
-        set(line::SalesMan, QString::number(mlngSalesManCode));
-        set(line::OrderNo, txtOrderNo->text().trimmed());
-        set(line::DCNo, txtOurDCNumber->text().trimmed());
-        set(line::RateBeforeTax, plain(mdblRateBeforeTax));
-        set(line::PurchaseNo, mstrPurchaseNo);
-        set(line::PurchasePrice, plain(leadingNumber(txtItemRate->property("Tag").toString())));
-        set(line::MRPPrice, QStringLiteral("0"));
-        set(line::DealerPrice, QStringLiteral("0"));
-        set(line::TaxCode, QString::number(mlngTaxCode));
-        if (cmbWarrantyType->currentIndex() >= 0)
-            set(line::GuaranteeType, QString::number(cmbWarrantyType->currentIndex()));
-        set(line::GuaranteeMonths, plain(leadingNumber(txtGuranateeInMonths->text())));
         // The tax grid follows the changed line, so that it always holds the lines' taxes.
         if (gItemWiseTaxYN) {
             double none = 0, old = oldTax;
