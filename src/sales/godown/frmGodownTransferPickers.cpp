@@ -28,7 +28,7 @@ namespace {
 const QString kGodownTransferPickersForm = QStringLiteral("frmGodownTransfer");
 
 // A count of the current item's stored unit shown in main.sub notation.
-QString shown(double stored) {
+QString pickerShown(double stored) {
     if (!gbooSubQty)
         return quillora::formatNumber(stored, gstrQtyFormat);
     QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
@@ -108,7 +108,7 @@ void frmGodownTransfer::txtItemRate_LostFocus() {
         for (const godown::Lot& lot : godown::Lots_InGodown(gADOConnection, glngItemCode, mlngFromGodownCode, filter))
             stock += lot.stock;
         Is_SubQty(glngItemCode);
-        lblFromStock->setText(shown(stock));
+        lblFromStock->setText(pickerShown(stock));
         if (stock + 1e-6 < Counted_Quantity(txtItemQuantity->text())) {
             quillora::ui::MsgBox(QStringLiteral(" Stock does not exist "), quillora::ui::Buttons::OK,
                                  quillora::ui::Icon::Critical, windowTitle());
@@ -165,7 +165,7 @@ void frmGodownTransfer::Align_ShowRateWiseStock() {
             if (rs.getDouble("Stock") <= 0)
                 continue;
             addRow(list, {QString::number(rs.getInt("ItemCode")), rs.getString("ItemRefNo"), rs.getString("ItemName"),
-                          shown(rs.getDouble("Stock")), QString::number(rs.getDouble("SaleRate")),
+                          pickerShown(rs.getDouble("Stock")), QString::number(rs.getDouble("SaleRate")),
                           QString::number(rs.getDouble("MRPPrice")), QString::number(rs.getDouble("DealerPrice")),
                           QString::number(rs.getDouble("ItemRate")), QString(), rs.getString("PurchaseNo")});
         }
@@ -215,7 +215,7 @@ void frmGodownTransfer::Align_ShowMultiGodownPurchaseNoWiseStock() {
                           QString::number(rs.getInt("ItemCode")), rs.getString("ItemRefNo"), rs.getString("ItemName"),
                           quillora::formatNumber(rs.getDouble("ItemRate"), QStringLiteral("0.00")),
                           QString::number(rs.getInt("FinYearCode")),
-                          gbooSubQty ? shown(rs.getDouble("Stock"))
+                          gbooSubQty ? pickerShown(rs.getDouble("Stock"))
                                      : quillora::formatNumber(rs.getDouble("Stock"), QStringLiteral("0.00"))});
         }
         quillora::ui::ShowModal(list);
@@ -225,7 +225,7 @@ void frmGodownTransfer::Align_ShowMultiGodownPurchaseNoWiseStock() {
             if (row->Checked() && leadingNumber(row->SubItems(13)) > 0)
                 total += Counted_Quantity(row->SubItems(13));
         }
-        const QString quantity = gbooSubQty ? shown(total) : QString::number(total);
+        const QString quantity = gbooSubQty ? pickerShown(total) : QString::number(total);
         txtItemQuantity->setText(quantity);
         lblFromStock->setText(quantity);
     });

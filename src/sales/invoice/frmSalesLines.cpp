@@ -106,9 +106,11 @@ void frmSales::btnItemAdd_Click() {
             }
             const auto route =
                 modInvoice::Choose_AddRoutine(gPriceLookUpYN, mbooStockItem, gBatchNumberYN, mbooItemEditMode);
-            if (route == modInvoice::AddRoute::LotAllocation && plugins.allocate)
-                plugins.allocate(route);
-            else if (mbooItemEditMode)
+            if (route == modInvoice::AddRoute::LotAllocation && plugins.allocate) {
+                // Nothing could be placed: the strip stays as keyed, for the operator to change.
+                if (!plugins.allocate(route))
+                    return;
+            } else if (mbooItemEditMode)
                 Edit_Item(true);
             else
                 Add_Item(true, 0);
@@ -252,8 +254,8 @@ void frmSales::Write_StripRow(int r, bool withBatch, bool untaxed, double quanti
     set(line::GuaranteeMonths, plain(leadingNumber(txtGuranateeInMonths->text())));
 }
 
-void frmSales::Add_Item(bool addFlag, int multiGroupCode) {
-    run(QStringLiteral("Add_Item"), [&] {
+bool frmSales::Add_Item(bool addFlag, int multiGroupCode) {
+    return quillora::guarded(formName(), QStringLiteral("Add_Item"), [&] {
         const int r = grdItem->Rows();
         grdItem->setRows(r + 1);
         grdItem->setRow(r);
@@ -287,7 +289,8 @@ void frmSales::Add_Item(bool addFlag, int multiGroupCode) {
         modSales::Add_FreeItems_For_SalesAmount(w);
         Is_SubQty(item);
         mbooLineWritten = addFlag;
-    });
+        return true;
+    }, false);
 }
 
 void frmSales::Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, double newQuantity, short row,
@@ -312,8 +315,8 @@ void frmSales::Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, 
     });
 }
 
-void frmSales::Edit_Item(bool clearAfter) {
-    run(QStringLiteral("Edit_Item"), [&] {
+bool frmSales::Edit_Item(bool clearAfter) {
+    return quillora::guarded(formName(), QStringLiteral("Edit_Item"), [&] {
         const int r = grdItem->Rows() == 2 ? 1 : grdItem->Row();
         grdItem->setRow(r);
         const auto cell = [&](int c) { return grdItem->TextMatrix(r, c); };
@@ -347,7 +350,8 @@ void frmSales::Edit_Item(bool clearAfter) {
         mbooLineWritten = clearAfter;
         if (clearAfter)
             Clear_ItemDetails();
-    });
+        return true;
+    }, false);
 }
 
 void frmSales::Clear_ItemDetails() {
@@ -573,4 +577,5 @@ void frmSales::wireEvents() {
     connect(btnExit, &QPushButton::clicked, this, &frmSales::btnExit_Click);
     wireParties();
     wireStrip();
+    Wire_LotAllocation();
 }
