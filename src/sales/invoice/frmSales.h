@@ -2,16 +2,18 @@
 // The sales invoice window. One class split by concern: controls, start-up, new invoice and
 // closing (frmSales.cpp), layout (frmSalesLayout.cpp), header choices and totals
 // (frmSalesHeader.cpp), customer and the other header masters (frmSalesParties.cpp), the
-// window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp) and the
-// lines of the grid (frmSalesLines.cpp). Its computations are in modInvoice and modSales.
+// window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp), the
+// lines of the grid (frmSalesLines.cpp) and the lines over purchase lots (frmSalesLots.cpp).
+// Its computations are in modInvoice, modSales and modLotAllocation.
 //
-// The save, loading, printing, drafts, lot and godown allocation of lines and billing from
-// orders, quotations and challans plug in through `plugins`; while one is not plugged in, the
-// window does without it (a line is then written as a plain line).
+// The save, loading, printing, drafts, the lot allocation of lines (plugged in by the window
+// itself) and billing from orders, quotations and challans plug in through `plugins`; while one
+// is not plugged in, the window does without it (a line is then written as a plain line).
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 #include "sales/common/SalesWindow.h"
+#include "sales/common/modLotAllocation.h"
 #include "sales/invoice/modInvoice.h"
 
 #include <QDate>
@@ -192,14 +194,31 @@ public:
     // The free items of a changed line: those the old quantity earned go, those the new one
     // earns come (quantities in sub units for an item with a sub unit).
     void Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, double newQuantity, short row, double rate);
-    void Add_Item(bool addFlag, int multiGroupCode);
-    void Edit_Item(bool clearAfter);
+    // Add_Item and Edit_Item are false when the line could not be written (the failure is logged).
+    bool Add_Item(bool addFlag, int multiGroupCode);
+    // Writes the strip's line into grid row r: the columns a new line and a changed one share. The
+    // batch and its expiry are written when `withBatch`, else left empty.
+    void Write_StripRow(int r, bool withBatch, bool untaxed, double quantity, double rate, double tax);
+    bool Edit_Item(bool clearAfter);
     void Clear_ItemDetails();
     void grdItem_DblClick();
     void btnItemRemove_Click();
     void Remove_SeialNumberItems();
     void Arange_SerialNumber();
     void btnItemNotes_Click();
+    // ---- lines over purchase lots (frmSalesLots.cpp) ----
+    // Plugs the lot allocation into the Add button.
+    void Wire_LotAllocation();
+    // The strip's stock line over lots: in the godown split of the default godown or the godown
+    // dialog, or over every godown when godowns are not kept. False when nothing was placed.
+    bool Allocate_Line();
+    // One line at the strip's rate over the item's lots, oldest first (an item sold at its master
+    // price, a rate picked from the list, or a line being changed).
+    bool Add_MasterPriceItems(int itemCode);
+    // One line per price of the lots drawn on, at that price (a rate above 0 is put in the strip first).
+    bool Add_RateItems_Without_Rate(int itemCode, double rate);
+    // The line over the lots of each godown row of the godown dialog.
+    bool Add_MasterPriceItems_Godown(int itemCode, bool lineEdit);
 
 protected:
     void documentClosing() override;
@@ -221,6 +240,14 @@ private:
     // The customer's values into the window (Restore_Customer without the boxes).
     void takeCustomer(const modInvoice::Customer& c);
     void forgetCustomer();
+    // The lot allocation's steps: the godown dialog for the line, the plan booked, a planned line put
+    // in the strip and written as a new or raised line or as the changed line, and a row's group code.
+    bool askGodownSplit();
+    bool allocateLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares, bool oneLine);
+    void putLineInStrip(double quantity, double rate);
+    short writeLotLine(const modLotAllocation::PlannedLine& l, bool merging);
+    short rewriteLotLine(const modLotAllocation::PlannedLine& l);
+    short lineGroup(int row);
     void setRateMode(int mode);
     int rateMode() const;
     // Tells, with the window's caption as title.

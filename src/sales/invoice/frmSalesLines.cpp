@@ -106,9 +106,11 @@ void frmSales::btnItemAdd_Click() {
             }
             const auto route =
                 modInvoice::Choose_AddRoutine(gPriceLookUpYN, mbooStockItem, gBatchNumberYN, mbooItemEditMode);
-            if (route == modInvoice::AddRoute::LotAllocation && plugins.allocate)
-                plugins.allocate(route);
-            else if (mbooItemEditMode)
+            if (route == modInvoice::AddRoute::LotAllocation && plugins.allocate) {
+                // Nothing could be placed: the strip stays as keyed, for the operator to change.
+                if (!plugins.allocate(route))
+                    return;
+            } else if (mbooItemEditMode)
                 Edit_Item(true);
             else
                 Add_Item(true, 0);
@@ -219,8 +221,41 @@ bool frmSales::Grid_Data_Check() {
     }, false);
 }
 
-void frmSales::Add_Item(bool addFlag, int multiGroupCode) {
-    run(QStringLiteral("Add_Item"), [&] {
+void frmSales::Write_StripRow(int r, bool withBatch, bool untaxed, double quantity, double rate, double tax) {
+    const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
+    set(line::Sl, QString::number(r));
+    set(line::ItemCode, QString::number(mlngItemCode));
+    set(line::ItemId, txtItemRefNo->text().trimmed());
+    set(line::ItemName, txtItemName->text().trimmed());
+    set(line::Uom, lblUOM->text().trimmed());
+    set(line::DisPercent, plain(leadingNumber(txtDiscountPercent->text())));
+    set(line::DisValue, plain(leadingNumber(txtDiscountValue->text())));
+    set(line::TaxPercent, untaxed ? QStringLiteral("0") : plain(leadingNumber(txtTaxPrecentage->text())));
+    set(line::TaxValue, plain(tax));
+    set(line::BatchNo, withBatch ? txtBatchNo->text().trimmed() : QString());
+    set(line::ExpDate, withBatch && gExpDateYN && mbooExpiryItem
+                           ? dtpExpiryDate->date().toString(QStringLiteral("MMM-yyyy"))
+                           : QString());
+    set(line::Quantity, formatNumber(quantity, gstrQtyFormat));
+    set(line::Rate, formatNumber(rate, kSalesLinesMoney));
+    set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), kSalesLinesMoney));
+    set(line::Notes, txtItemNotes->text().trimmed());
+    set(line::SalesMan, QString::number(mlngSalesManCode));
+    set(line::OrderNo, txtOrderNo->text().trimmed());
+    set(line::DCNo, txtOurDCNumber->text().trimmed());
+    set(line::RateBeforeTax, plain(mdblRateBeforeTax));
+    set(line::PurchaseNo, mstrPurchaseNo);
+    set(line::PurchasePrice, plain(leadingNumber(txtItemRate->property("Tag").toString())));
+    set(line::MRPPrice, QStringLiteral("0"));
+    set(line::DealerPrice, QStringLiteral("0"));
+    set(line::TaxCode, QString::number(mlngTaxCode));
+    if (cmbWarrantyType->currentIndex() >= 0)
+        set(line::GuaranteeType, QString::number(cmbWarrantyType->currentIndex()));
+    set(line::GuaranteeMonths, plain(leadingNumber(txtGuranateeInMonths->text())));
+}
+
+bool frmSales::Add_Item(bool addFlag, int multiGroupCode) {
+    return quillora::guarded(formName(), QStringLiteral("Add_Item"), [&] {
         const int r = grdItem->Rows();
         grdItem->setRows(r + 1);
         grdItem->setRow(r);
@@ -231,38 +266,11 @@ void frmSales::Add_Item(bool addFlag, int multiGroupCode) {
             gbooSubQty ? modSales::CONVERT_TO_UOM(quantityText, gintSubQuantity) : leadingNumber(quantityText);
         const double rate = leadingNumber(txtItemRate->text());
         double tax = untaxed ? 0 : leadingNumber(txtTaxValue->text());
+        Write_StripRow(r, true, untaxed, quantity, rate, tax);
         const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
-        set(line::Sl, QString::number(r));
-        set(line::ItemCode, QString::number(mlngItemCode));
-        set(line::ItemId, txtItemRefNo->text().trimmed());
-        set(line::ItemName, txtItemName->text().trimmed());
-        set(line::Uom, lblUOM->text().trimmed());
-        set(line::DisPercent, plain(leadingNumber(txtDiscountPercent->text())));
-        set(line::DisValue, plain(leadingNumber(txtDiscountValue->text())));
-        set(line::TaxPercent, untaxed ? QStringLiteral("0") : plain(leadingNumber(txtTaxPrecentage->text())));
-        set(line::TaxValue, plain(tax));
-        set(line::BatchNo, txtBatchNo->text().trimmed());
-        set(line::ExpDate, gExpDateYN && mbooExpiryItem ? dtpExpiryDate->date().toString(QStringLiteral("MMM-yyyy"))
-                                                        : QString());
-        set(line::Quantity, formatNumber(quantity, gstrQtyFormat));
-        set(line::Rate, formatNumber(rate, kSalesLinesMoney));
-        set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), kSalesLinesMoney));
-        set(line::Notes, txtItemNotes->text().trimmed());
-        set(line::SalesMan, QString::number(mlngSalesManCode));
-        set(line::OrderNo, txtOrderNo->text().trimmed());
-        set(line::DCNo, txtOurDCNumber->text().trimmed());
-        set(line::RateBeforeTax, plain(mdblRateBeforeTax));
         set(line::RestoredQty, QStringLiteral("0"));
-        set(line::PurchaseNo, mstrPurchaseNo);
-        set(line::PurchasePrice, plain(leadingNumber(txtItemRate->property("Tag").toString())));
         set(line::MultiGroupCode, QString::number(multiGroupCode));
-        set(line::MRPPrice, QStringLiteral("0"));
-        set(line::DealerPrice, QStringLiteral("0"));
-        set(line::TaxCode, QString::number(mlngTaxCode));
         set(line::ItemType, QString::number(cmbItemType->currentData().toInt()));
-        if (cmbWarrantyType->currentIndex() >= 0)
-            set(line::GuaranteeType, QString::number(cmbWarrantyType->currentIndex()));
-        set(line::GuaranteeMonths, plain(leadingNumber(txtGuranateeInMonths->text())));
         if (gDefaultGodownCode == 0)
             set(line::Godown, QString::number(gLineGodownCode));
         grdItem->scrollToItem(grdItem->item(r - 1, 0));
@@ -281,7 +289,8 @@ void frmSales::Add_Item(bool addFlag, int multiGroupCode) {
         modSales::Add_FreeItems_For_SalesAmount(w);
         Is_SubQty(item);
         mbooLineWritten = addFlag;
-    });
+        return true;
+    }, false);
 }
 
 void frmSales::Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, double newQuantity, short row,
@@ -306,8 +315,8 @@ void frmSales::Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, 
     });
 }
 
-void frmSales::Edit_Item(bool clearAfter) {
-    run(QStringLiteral("Edit_Item"), [&] {
+bool frmSales::Edit_Item(bool clearAfter) {
+    return quillora::guarded(formName(), QStringLiteral("Edit_Item"), [&] {
         const int r = grdItem->Rows() == 2 ? 1 : grdItem->Row();
         grdItem->setRow(r);
         const auto cell = [&](int c) { return grdItem->TextMatrix(r, c); };
@@ -321,38 +330,9 @@ void frmSales::Edit_Item(bool clearAfter) {
             gbooSubQty ? modSales::CONVERT_TO_UOM(quantityText, gintSubQuantity) : leadingNumber(quantityText);
         const double rate = leadingNumber(txtItemRate->text());
         double tax = untaxed ? 0 : leadingNumber(txtTaxValue->text());
-        const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
-        set(line::Sl, QString::number(r));
-        set(line::ItemCode, QString::number(mlngItemCode));
-        set(line::ItemId, txtItemRefNo->text().trimmed());
-        set(line::ItemName, txtItemName->text().trimmed());
-        set(line::Uom, lblUOM->text().trimmed());
-        set(line::DisPercent, plain(leadingNumber(txtDiscountPercent->text())));
-        set(line::DisValue, plain(leadingNumber(txtDiscountValue->text())));
-        set(line::TaxPercent, untaxed ? QStringLiteral("0") : plain(leadingNumber(txtTaxPrecentage->text())));
-        set(line::TaxValue, plain(tax));
-        set(line::BatchNo, batch ? txtBatchNo->text().trimmed() : QString());
+        Write_StripRow(r, batch, untaxed, quantity, rate, tax);
         if (!batch)
             txtBatchNo->setEnabled(false);
-        set(line::ExpDate, batch && gExpDateYN && mbooExpiryItem
-                               ? dtpExpiryDate->date().toString(QStringLiteral("MMM-yyyy"))
-                               : QString());
-        set(line::Quantity, formatNumber(quantity, gstrQtyFormat));
-        set(line::Rate, formatNumber(rate, kSalesLinesMoney));
-        set(line::Value, formatNumber(leadingNumber(txtItemValue->text()), kSalesLinesMoney));
-        set(line::Notes, txtItemNotes->text().trimmed());
-        set(line::SalesMan, QString::number(mlngSalesManCode));
-        set(line::OrderNo, txtOrderNo->text().trimmed());
-        set(line::DCNo, txtOurDCNumber->text().trimmed());
-        set(line::RateBeforeTax, plain(mdblRateBeforeTax));
-        set(line::PurchaseNo, mstrPurchaseNo);
-        set(line::PurchasePrice, plain(leadingNumber(txtItemRate->property("Tag").toString())));
-        set(line::MRPPrice, QStringLiteral("0"));
-        set(line::DealerPrice, QStringLiteral("0"));
-        set(line::TaxCode, QString::number(mlngTaxCode));
-        if (cmbWarrantyType->currentIndex() >= 0)
-            set(line::GuaranteeType, QString::number(cmbWarrantyType->currentIndex()));
-        set(line::GuaranteeMonths, plain(leadingNumber(txtGuranateeInMonths->text())));
         // The tax grid follows the changed line, so that it always holds the lines' taxes.
         if (gItemWiseTaxYN) {
             double none = 0, old = oldTax;
@@ -370,7 +350,8 @@ void frmSales::Edit_Item(bool clearAfter) {
         mbooLineWritten = clearAfter;
         if (clearAfter)
             Clear_ItemDetails();
-    });
+        return true;
+    }, false);
 }
 
 void frmSales::Clear_ItemDetails() {
@@ -596,4 +577,5 @@ void frmSales::wireEvents() {
     connect(btnExit, &QPushButton::clicked, this, &frmSales::btnExit_Click);
     wireParties();
     wireStrip();
+    Wire_LotAllocation();
 }

@@ -1,0 +1,149 @@
+#pragma once
+// The allocation of a sales line over the purchase lots of its item, in one godown split or over all
+// godowns, oldest lot first. One engine for every window that sells out of lots (the invoice, the
+// counter bill, the delivery challan): the window hands over the line it keys and how it writes a
+// grid line; the engine plans the lots, then books the planned lines with their lot rows and godown
+// rows, all or nothing.
+//
+// Every quantity here is counted in the item's stored unit: sub units for an item with a sub unit
+// (Is_SubQty), else the plain quantity. Rows on screen show main.sub notation.
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListView.h"
+#include "sales/common/SalesWindow.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace modLotAllocation {
+
+// One lot of an item in one godown of the signed-in branch, as the stock view gives it.
+struct Lot {
+    QString purchaseNo;
+    int finYear = 0;
+    QDate purchaseDate;
+    int godown = 0;
+    double purchaseRate = 0; // the lot's ItemRate
+    double saleRate = 0, dealerPrice = 0, mrpPrice = 0;
+    int itemType = 1; // the purchase line's item type (1 billable)
+    QString batch;
+    int supplier = 0;
+    double stock = 0; // what the lot holds in the godown, stored unit
+};
+
+// The price column a window sells at: 1 retail (SaleRate), 2 dealer, 3 MRP.
+enum PriceMode : short { RetailPrice = 1, DealerPrice = 2, MRPPrice = 3 };
+double Lot_Price(const Lot& lot, short priceMode);
+
+// The order lots are taken in: oldest purchase date first, then purchase number (as numbers when
+// both are numbers), then year, godown, purchase rate, item type and batch, so that both database
+// engines give the same order.
+bool Older(const Lot& a, const Lot& b);
+
+// Which lots of the item a line may draw on; empty or 0 fields select all.
+struct LotFilter {
+    int itemCode = 0;
+    int godown = 0;
+    QString batch;
+    int supplier = 0;
+    QString purchaseNo;
+    QString itemTypes; // a comma list of item type numbers
+};
+// The item's lots in the signed-in branch, in the order of Older. Values are bound.
+std::vector<Lot> Read_Lots(const LotFilter& filter);
+
+// What the open window's lines take of a lot, in the stored unit: the lot rows of the item with that
+// lot, godown and purchase item type (a row without a godown matches any), except those of the line
+// group `skipGroup` (the line being rewritten). On a reopened bill only the growth over the saved
+// quantity is taken, and what its lowered and removed rows held is given back (a negative result).
+double Get_FormQtyGodown(const modSales::SalesWindow& w, int itemCode, const Lot& lot, short skipGroup);
+
+// ---- The plan ----
+
+struct GodownShare {
+    int godown = 0;      // 0: any godown of the branch
+    double quantity = 0; // stored unit
+};
+
+struct Request {
+    std::vector<GodownShare> shares;
+    // One line at `lineRate` (an item sold at its master price, or a rate the operator picked); else
+    // one line per price of the lots drawn on, at that price (a lot without a price takes `lineRate`).
+    bool oneLine = true;
+    double lineRate = 0;
+    short priceMode = RetailPrice;
+    // Only lots whose price is `onlyPrice` (a rate picked from the rate list), when above 0.
+    double onlyPrice = 0;
+    // Selling beyond stock is allowed: what the lots cannot cover still goes on the line, drawn on the
+    // last lot taken in the godown (or the newest lot there, or no lot when it has none).
+    bool negativeStock = false;
+};
+
+struct Portion {
+    Lot lot; // an empty purchase number: no lot (selling beyond stock of an item without lots)
+    double quantity = 0;
+};
+struct PlannedLine {
+    double rate = 0;
+    double quantity = 0; // the sum of its portions
+    std::vector<Portion> portions;
+};
+struct Plan {
+    std::vector<PlannedLine> lines;
+    double asked = 0, allocated = 0;
+    double shortfall() const { return asked - allocated; }
+};
+
+// Plans a line over `lots` (taken in the order given, Older for a stock read): each godown share
+// draws on the lots of its godown, each lot offering its stock less `taken(lot)`; a lot with nothing
+// left is passed over. Pure: reads and writes nothing else.
+Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,
+                     const std::function<double(const Lot&)>& taken);
+
+// ---- Booking ----
+
+// What the rows of a line carry besides the lot.
+struct LineDetails {
+    int itemCode = 0;
+    int itemType = 1; // the line's item type (1 billable, 2 free)
+    QString batch;
+    QDate expiry;
+    double stockShown = 0; // the stock figure shown for the item
+};
+
+// Writes (or raises) the grid line of a planned line and returns its group code; throws when the
+// line could not be written.
+using LineWriter = std::function<short(const PlannedLine&)>;
+
+// The lists a booking changes, to be put back as they were when it fails.
+struct Touched {
+    std::vector<quillora::ui::FlexGrid*> grids;
+    std::vector<quillora::ui::ListView*> lists;
+};
+
+// Books the plan: every line through `write`, then its lot rows into w.lvwDupItem and its godown rows
+// into `lvwGodownItems` under the line's group code. When anything fails, the grids and lists of
+// `touched` are put back as they were and the failure is passed on.
+void Book_Plan(const modSales::SalesWindow& w, quillora::ui::ListView& lvwGodownItems, const Plan& plan,
+               const LineDetails& details, const LineWriter& write, const Touched& touched);
+
+// A lot row of a line: raised when the line already has a row of that lot, godown and purchase item
+// type, else appended (quantities added in the stored unit).
+void Add_LvwDup_Godown(quillora::ui::ListView& lvwDupItem, const LineDetails& d, const Lot& lot, double quantity,
+                       short group, double saleRate);
+// A godown row of a line drawn on a lot, merged on the same key.
+void Add_Godown_Items_WithPurchasePrice(quillora::ui::ListView& lvwGodownItems, const LineDetails& d, const Lot& lot,
+                                        double quantity, short group, double saleRate);
+// A godown row of a line no lot supplies (an item not kept in stock).
+void Add_Godown_Items_New(quillora::ui::ListView& lvwGodownItems, const LineDetails& d, int godown, double quantity,
+                          short group, double saleRate);
+// Takes a line's lot rows and godown rows out of the lists.
+void Remove_LineRows(quillora::ui::ListView& lvwDupItem, quillora::ui::ListView& lvwGodownItems, int itemCode,
+                     short group);
+
+// A stored-unit count in the current item's main.sub notation and quantity format, and back.
+QString Shown_Quantity(double count);
+double Counted(const QString& text);
+
+} // namespace modLotAllocation

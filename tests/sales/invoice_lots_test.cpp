@@ -1,0 +1,244 @@
+// Invoice lines keyed through the window with the price look-up on, spread over purchase lots, every
+// lot row and godown row checked against figures worked out by hand.
+//
+// Stock of branch 1 (InvoiceShop.h for the rest of the shop), bought at 50 from one supplier:
+//   TEA 206, sold at its master price 85:  T1 1 Apr, 4 in godown 1; T2 10 Apr, 5 in godown 2;
+//                                          T3 1 May, 6 in godown 1 (15 in all)
+//   COFFEE 207, priced by lot:             C1 1 Apr, 3 at 100; C2 2 Apr, 5 at 120 (godown 1)
+//   SUGAR 208, 12 pieces to the box, master price 60: S1 1 Apr, 20 pieces in godown 1; S2 2 Apr, 30
+//                                          pieces in godown 2
+//   HONEY 209, by batch:                   H1 1 Apr batch B1, 5; H2 2 Apr batch B2, 5 (godown 1)
+#include "InvoiceShop.h"
+
+#include "core/Formatting.h"
+#include "sales/common/frmGodownItems.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace invoicetest {
+
+using namespace Public_Dec;
+namespace line = modInvoice::line;
+
+namespace {
+
+constexpr int kTea = 206, kCoffee = 207, kSugar = 208, kHoney = 209;
+constexpr int kLotSupplier = 5000201;
+
+} // namespace
+
+class InvoiceLotsTest : public InvoiceShop {
+protected:
+    void SetUp() override {
+        InvoiceShop::SetUp();
+        auto& d = db();
+        for (int g : {1, 2})
+            d.execute("INSERT INTO GODOWNMASTER (GodownCode, GodownID, GodownName, Branchcode) VALUES (?, ?, ?, 1)",
+                      {g, QStringLiteral("G%1").arg(g), g == 1 ? "FRONT" : "BACK"});
+        d.execute("INSERT INTO SUPPLIER (SuppCode, SuppName, SuppRefName) VALUES (?, 'ACME', 'ACME')", {kLotSupplier});
+        stockItem(kTea, "TEA", 85, 1);
+        stockItem(kCoffee, "COFFEE", 110, 0);
+        stockItem(kSugar, "SUGAR", 60, 1, 12, 2);
+        stockItem(kHoney, "HONEY", 40, 0);
+        d.execute("UPDATE ITEM SET ItemBatchSerial = 1 WHERE ItemCode = ?", {kHoney});
+        lot("T1", QDate(2025, 4, 1), kTea, 80, 1, 4);
+        lot("T2", QDate(2025, 4, 10), kTea, 80, 2, 5);
+        lot("T3", QDate(2025, 5, 1), kTea, 90, 1, 6);
+        lot("C1", QDate(2025, 4, 1), kCoffee, 100, 1, 3);
+        lot("C2", QDate(2025, 4, 2), kCoffee, 120, 1, 5);
+        lot("S1", QDate(2025, 4, 1), kSugar, 60, 1, 20);
+        lot("S2", QDate(2025, 4, 2), kSugar, 60, 2, 30);
+        lot("H1", QDate(2025, 4, 1), kHoney, 40, 1, 5, "B1");
+        lot("H2", QDate(2025, 4, 2), kHoney, 40, 1, 5, "B2");
+        gPriceLookUpYN = true;
+        gGodownYN = false;
+        gDefaultGodownCode = 0;
+    }
+
+    void stockItem(int code, const char* name, double rate, int masterPrice, int subQuantity = 1, int digits = 0) {
+        db().execute("INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo, UOMCode, SubQuantity, FormatDigits, SaleRate,"
+                     " DealerSaleRate, MRPSaleRate, PurchaseRate, VATTaxCode, StockRequired, MasterPriceYN)"
+                     " VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, 50, 21, 1, ?)",
+                     {code, name, name, subQuantity, digits, rate, rate, rate, masterPrice});
+    }
+
+    void lot(const char* no, QDate date, int item, double saleRate, int godown, double quantity,
+             const char* batch = "") {
+        auto& d = db();
+        d.execute("INSERT INTO PURCHASE (PurchaseNo, PurchaseDate, Supplier, PurchaseType, BranchCode, FinYearCode)"
+                  " VALUES (?, ?, ?, 1, 1, 1)",
+                  {no, date, kLotSupplier});
+        d.execute("INSERT INTO PURCHASEITEMS (PurchaseNo, PurchaseDate, ItemCode, BatchNo, ItemRate, SaleRate, MRPPrice,"
+                  " DealerPrice, ItemType, SerialNo, BranchCode, FinYearCode) VALUES (?, ?, ?, ?, 50, ?, ?, ?, 1, 1, 1, 1)",
+                  {no, date, item, batch, saleRate, saleRate, saleRate});
+        d.execute("INSERT INTO PURCHASEITEMSGODOWN (PurchaseNo, ItemCode, GodownCode, ItemQuantity, BatchNo, ItemRate,"
+                  " FinYearCode, BranchCode, Supplier, ItemType) VALUES (?, ?, ?, ?, ?, 50, 1, 1, ?, 1)",
+                  {no, item, godown, quantity, batch, kLotSupplier});
+    }
+
+    // Lot rows as "lot/godown:quantity@sale rate#group", in list order.
+    QString lotRows() const {
+        QStringList out;
+        for (int r = 1; r <= w->lvwDupItem->count(); ++r) {
+            const auto* it = w->lvwDupItem->ListItems(r);
+            out << QStringLiteral("%1/g%2:%3@%4#%5")
+                       .arg(it->SubItems(2), it->SubItems(9), it->SubItems(4), it->SubItems(8), it->SubItems(5));
+        }
+        return out.join(QLatin1Char(' '));
+    }
+    QString godownRows() const {
+        QStringList out;
+        for (int r = 1; r <= w->lvwGodownItems->count(); ++r) {
+            const auto* it = w->lvwGodownItems->ListItems(r);
+            out << QStringLiteral("%1/g%2:%3@%4#%5")
+                       .arg(it->SubItems(8), it->SubItems(2), it->SubItems(3), it->SubItems(5), it->SubItems(7));
+        }
+        return out.join(QLatin1Char(' '));
+    }
+    // Lines as "item quantity x rate #group".
+    QString lines() const {
+        QStringList out;
+        for (int r = 1; r < w->grdItem->Rows(); ++r)
+            out << QStringLiteral("%1 %2 x %3 #%4")
+                       .arg(cell(r, line::ItemId), cell(r, line::Quantity), cell(r, line::Rate),
+                            cell(r, line::MultiGroupCode));
+        return out.join(QStringLiteral(" | "));
+    }
+    QString lastMessage() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
+};
+
+// 12 of TEA over its three lots in two godowns, oldest first: T1 4 (godown 1), T2 5 (godown 2), T3 3
+// (godown 1); one line at the master price, 12 x 85 = 1020.00.
+TEST_F(InvoiceLotsTest, ALineOverThreeLotsInTwoGodowns) {
+    open();
+    customer("C1");
+    key("TEA", "12");
+    EXPECT_EQ(lines(), "TEA 12 x 85.00 #1");
+    EXPECT_EQ(cell(1, line::Value), "1020.00");
+    EXPECT_EQ(lotRows(), "T1/g1:4@85#1 T2/g2:5@85#1 T3/g1:3@85#1");
+    EXPECT_EQ(godownRows(), lotRows());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << lastMessage().toStdString();
+}
+
+// The godown dialog splits TEA 12 as 8 from godown 1 and 4 from godown 2: godown 1 gives T1 4 and T3 4,
+// godown 2 gives T2 4.
+TEST_F(InvoiceLotsTest, TheGodownSplitDecidesWhichLotsTheLineDrawsOn) {
+    gGodownYN = true;
+    open();
+    customer("C1");
+    prompts.onNextDialog([](QDialog& dialog) {
+        auto& grid = *static_cast<frmGodownItems&>(dialog).grdItem;
+        grid.setRows(3);
+        for (int r : {1, 2}) {
+            grid.setTextMatrix(r, 1, QString::number(r));
+            grid.setTextMatrix(r, 5, r == 1 ? QStringLiteral("8") : QStringLiteral("4"));
+        }
+        return int(QDialog::Accepted);
+    });
+    key("TEA", "12");
+    EXPECT_EQ(lines(), "TEA 12 x 85.00 #1");
+    EXPECT_EQ(lotRows(), "T1/g1:4@85#1 T3/g1:4@85#1 T2/g2:4@85#1");
+    EXPECT_EQ(godownRows(), lotRows());
+}
+
+// With a default godown (2) only its lot is drawn on, without the dialog.
+TEST_F(InvoiceLotsTest, ADefaultGodownTakesTheLineWhole) {
+    gGodownYN = true;
+    gDefaultGodownCode = 2;
+    open();
+    customer("C1");
+    key("TEA", "3");
+    EXPECT_EQ(lines(), "TEA 3 x 85.00 #1");
+    EXPECT_EQ(lotRows(), "T2/g2:3@85#1");
+    EXPECT_EQ(godownRows(), "T2/g2:3@85#1");
+}
+
+// COFFEE is priced by lot: 5 gives a line at 100 (C1's 3) and one at 120 (2 of C2). A second keying of 4
+// finds C1 used up by the first line and takes C2's 3 that are left: told, and kept to 3, which joins
+// the line at 120.
+TEST_F(InvoiceLotsTest, ASecondLineFindsTheFirstLinesQuantityTakenAndAShortfallIsTold) {
+    open();
+    customer("C1");
+    key("COFFEE", "5");
+    EXPECT_EQ(lines(), "COFFEE 3 x 100.00 #1 | COFFEE 2 x 120.00 #2");
+    EXPECT_EQ(lotRows(), "C1/g1:3@100#1 C2/g1:2@120#2");
+
+    key("COFFEE", "4", "130");
+    EXPECT_EQ(lastMessage(), "Stock Not Sufficient. Available Quantity : 3");
+    EXPECT_EQ(lines(), "COFFEE 3 x 100.00 #1 | COFFEE 5 x 120.00 #2");
+    EXPECT_EQ(cell(2, line::Value), "600.00");
+    EXPECT_EQ(lotRows(), "C1/g1:3@100#1 C2/g1:5@120#2") << "the row of the lot is raised, not doubled";
+    EXPECT_EQ(godownRows(), lotRows());
+
+    // Nothing left: the operator is told and the strip keeps the line.
+    prompts.messages.clear();
+    key("COFFEE", "1", "130");
+    EXPECT_EQ(lastMessage(), "Stock Not Sufficient. Available Quantity : 0");
+    EXPECT_EQ(w->txtItemRefNo->text(), "COFFEE");
+    EXPECT_EQ(w->grdItem->Rows(), 3);
+}
+
+// With selling beyond stock allowed the whole quantity goes on the line, the rest on the last lot.
+TEST_F(InvoiceLotsTest, BeyondStockTheLineAndItsLotsStillAgree) {
+    gNegativeStockYN = true;
+    open();
+    customer("C1");
+    key("TEA", "17");
+    EXPECT_EQ(lines(), "TEA 17 x 85.00 #1");
+    EXPECT_EQ(lotRows(), "T1/g1:4@85#1 T2/g2:5@85#1 T3/g1:8@85#1");
+}
+
+// SUGAR 2.05 (2 boxes and 5 pieces, 29 pieces): S1's 20 pieces (1.08) and 9 of S2 (0.09).
+TEST_F(InvoiceLotsTest, ASubUnitItemIsCountedInPieces) {
+    open();
+    customer("C1");
+    key("SUGAR", "2.05");
+    EXPECT_EQ(lines(), "SUGAR 2.05 x 60.00 #1");
+    EXPECT_EQ(lotRows(), "S1/g1:1.08@60#1 S2/g2:0.09@60#1");
+    // Taken back and lowered to 1.09 (21 pieces): S1's 20 and 1 of S2.
+    takeBack(1);
+    w->txtItemQuantity->setText("1.09");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "SUGAR 1.09 x 60.00 #1");
+    EXPECT_EQ(lotRows(), "S1/g1:1.08@60#1 S2/g2:0.01@60#1");
+}
+
+// HONEY by batch: batch B2 draws on H2 only, though H1 is older.
+TEST_F(InvoiceLotsTest, ABatchItemDrawsOnItsBatchOnly) {
+    gBatchNumberYN = true;
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("HONEY");
+    w->txtItemRefNo_LostFocus();
+    w->txtBatchNo->setText("B2");
+    w->txtItemQuantity->setText("3");
+    w->txtItemQuantity_LostFocus();
+    w->txtItemRate->setText("40");
+    w->txtItemRate_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "HONEY 3 x 40.00 #1");
+    EXPECT_EQ(cell(1, line::BatchNo), "B2");
+    EXPECT_EQ(lotRows(), "H2/g1:3@40#1");
+    EXPECT_EQ(w->lvwDupItem->ListItems(1)->SubItems(18), "B2");
+}
+
+// A line taken back and lowered gives its lots back: TEA 12 changed to 6 keeps T1 4 and T2 2.
+TEST_F(InvoiceLotsTest, AChangedLineIsSpreadAgain) {
+    open();
+    customer("C1");
+    key("TEA", "12");
+    takeBack(1);
+    w->txtItemQuantity->setText("6");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "TEA 6 x 85.00 #1");
+    EXPECT_EQ(cell(1, line::Value), "510.00");
+    EXPECT_EQ(lotRows(), "T1/g1:4@85#1 T2/g2:2@85#1");
+    EXPECT_EQ(godownRows(), lotRows());
+}
+
+} // namespace invoicetest
