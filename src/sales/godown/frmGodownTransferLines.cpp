@@ -304,30 +304,19 @@ void frmGodownTransfer::cmdRemove_Click() {
 
 // ---- The source and destination godowns ----
 
-void frmGodownTransfer::lookUpGodown(QLineEdit* idBox, QLineEdit* nameBox, int& code) {
-    const auto found = quillora::MasterWindow::search(
-        {QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownCode"), QStringLiteral("GodownId"),
-         QStringLiteral("GodownName"), QString()},
-        idBox->text().trimmed(), nameBox->text().trimmed());
-    code = found.code;
-    idBox->setText(found.id);
-    nameBox->setText(found.name);
-    if (code > 0 && GetData(QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownCode"), code)) {
-        idBox->setText(gstrSearchName);
-        nameBox->setText(gstrSearchID);
-    }
-}
+quillora::GodownPair frmGodownTransfer::fromGodown() { return {txtGodownId, txtGodownName, &mlngFromGodownCode}; }
+quillora::GodownPair frmGodownTransfer::toGodown() { return {txtGodownIdTo, txtGodownNameTo, &mlngToGodownCode}; }
 
 void frmGodownTransfer::txtGodownId_KeyDown() {
     quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtGodownId_KeyDown"), [&] {
-        lookUpGodown(txtGodownId, txtGodownName, mlngFromGodownCode);
+        fromGodown().lookUp();
         Show_FromStock();
     });
 }
 
 void frmGodownTransfer::txtGodownIdTo_KeyDown() {
     quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtGodownIdTo_KeyDown"), [&] {
-        lookUpGodown(txtGodownIdTo, txtGodownNameTo, mlngToGodownCode);
+        toGodown().lookUp();
         Show_ToStock();
     });
 }
@@ -341,49 +330,36 @@ bool frmGodownTransfer::txtGodownIdTo_Enter() {
 
 // An ID box left with the ID of a godown takes that godown; an ID that names none puts the chosen
 // godown back (or empties the side when none was chosen), so that the boxes always show the code kept.
-bool frmGodownTransfer::resolveGodown(QLineEdit* idBox, QLineEdit* nameBox, int& code) {
-    const QString id = idBox->text().trimmed();
+bool frmGodownTransfer::resolveGodown(const quillora::GodownPair& godown) {
+    const QString id = godown.idBox->text().trimmed();
     if (id.isEmpty() || gbooSearchOpen)
         return false;
     if (GetData(QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownID"), 0, id))
-        code = glngSearchCode;
-    if (code > 0 && GetData(QStringLiteral("GODOWNMASTER"), QStringLiteral("GodownCode"), code)) {
-        idBox->setText(gstrSearchName);
-        nameBox->setText(gstrSearchID);
-    } else {
-        idBox->clear();
-        nameBox->clear();
+        *godown.code = glngSearchCode;
+    if (*godown.code <= 0 || !godown.show(*godown.code)) {
+        godown.idBox->clear();
+        godown.nameBox->clear();
     }
     return true;
 }
 
 void frmGodownTransfer::txtGodownId_LostFocus() {
     quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtGodownId_LostFocus"), [&] {
-        if (resolveGodown(txtGodownId, txtGodownName, mlngFromGodownCode))
+        if (resolveGodown(fromGodown()))
             Show_FromStock();
     });
 }
 
 void frmGodownTransfer::txtGodownIdTo_LostFocus() {
     quillora::guarded(kGodownTransferLinesForm, QStringLiteral("txtGodownIdTo_LostFocus"), [&] {
-        if (resolveGodown(txtGodownIdTo, txtGodownNameTo, mlngToGodownCode))
+        if (resolveGodown(toGodown()))
             Show_ToStock();
     });
 }
 
-void frmGodownTransfer::cmdGodownClear_Click() {
-    txtGodownId->clear();
-    txtGodownName->clear();
-    mlngFromGodownCode = 0;
-    txtGodownId->setFocus();
-}
+void frmGodownTransfer::cmdGodownClear_Click() { fromGodown().clear(); }
 
-void frmGodownTransfer::cmdGodownClearTo_Click() {
-    txtGodownIdTo->clear();
-    txtGodownNameTo->clear();
-    mlngToGodownCode = 0;
-    txtGodownIdTo->setFocus();
-}
+void frmGodownTransfer::cmdGodownClearTo_Click() { toGodown().clear(); }
 
 // What the source godown still holds for this transfer: its stock less the grid's lines from it.
 void frmGodownTransfer::Show_FromStock() {
