@@ -23,6 +23,7 @@ constexpr int kRavi = 4000501, kNoBills = 4000502, kOther = 4000503;
 //   S1  branch 2 (same number)      700.00  receipt of branch 2 200                   ->  500.00
 //   S2  branch 1, cash sale         250.50  its own receipt 250.50                    ->    0.00
 //   S3  branch 1                    300.00  receipt 350                               ->  -50.00
+//   S4  branch 1                      0.30  receipts 0.10 and 0.20                    ->    0.00
 //   outstanding 1300 + 580 + 500 + 0 - 50 = 2330.00
 // Not the customer's debt: a delivery-challan-type sale, a transfer out, another customer's
 // receipt against "S1", post-dated cheques, and the account's opening balance (the opening bill's
@@ -79,6 +80,9 @@ protected:
         settle("R2", 1, 2, "S1", 200);
         settle("SR2", 5, 1, "S2", 250.50);
         settle("R3", 1, 1, "S3", 350);
+        bill("S4", 1, "2026-04-16", 0.30, 5);
+        settle("R5", 1, 1, "S4", 0.10);
+        settle("R6", 1, 1, "S4", 0.20);
 
         bill("D1", 1, "2026-04-20", 999, 5, 0, 5);
         bill("T1", 1, "2026-04-21", 888, 6, 2);
@@ -125,15 +129,18 @@ TEST_F(CustomerOutstandingTest, TheOutstandingIsTheBillsLessWhatVouchersSetAgain
     EXPECT_DOUBLE_EQ(rs.getDouble("BalanceAmount"), 580);
     EXPECT_DOUBLE_EQ(rs.getDouble("NotPosted"), 75);
 
-    // A settled bill stays in the view with balance 0; challans and transfers are no bills.
+    // Settled bills stay in the view with balance 0, also one settled in parts; challans and
+    // transfers are no bills.
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM VW_CustomerOutStanding WHERE Customer = ?"), {kRavi})
                   .toInt(),
-              5);
-    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT BalanceAmount FROM VW_CustomerOutStanding "
-                                                "WHERE Customer = ? AND SalesNo = 'S2'"),
-                                 {kRavi})
-                         .toDouble(),
-                     0);
+              6);
+    for (const char* settled : {"S2", "S4"})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT BalanceAmount FROM VW_CustomerOutStanding "
+                                             "WHERE Customer = ? AND SalesNo = ?"),
+                              {kRavi, QString::fromLatin1(settled)})
+                      .toDouble(),
+                  0.0)
+            << settled;
 }
 
 class ListOfBillsTest : public CustomerOutstandingTest {
@@ -182,7 +189,7 @@ TEST_F(ListOfBillsTest, TheOpenBillsAreListedTotalledAndPrinted) {
         const QSize screen(1366, 768);
         EXPECT_TRUE(w->frameGeometry().width() <= screen.width() && w->frameGeometry().height() <= screen.height());
 
-        // Oldest first; the settled cash sale is not listed, the bill paid beyond its amount is.
+        // Oldest first; the settled bills are not listed, the bill paid beyond its amount is.
         const QStringList expected[] = {{"OB1", "01/04/2026", "1500.00", "200.00", "1300.00"},
                                         {"S1", "10/04/2026", "1000.00", "420.00", "580.00"},
                                         {"S1", "11/04/2026", "700.00", "200.00", "500.00"},
