@@ -120,3 +120,8 @@ CREATE TABLE LOCATION (
     StatusDoneBy INTEGER NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX UX_LOCATION_Ref ON LOCATION (LocationRef) WHERE LocationRef <> '';
+
+-- Generic names of items; new codes follow the highest stored.
+CREATE TABLE ITEMGENERIC (
+    GenericCode INTEGER NOT NULL PRIMARY KEY
+);

@@ -9,3 +9,17 @@ CREATE TABLE BACKUPSETTINGS (
     AutoBackupMethod INTEGER NOT NULL DEFAULT 1,
     BackupFileLocation CITEXT NOT NULL DEFAULT ''
 );
+
+-- Tables, halls and seats of a shop that serves at tables; new codes follow the highest stored, and the
+-- data removal tool empties them.
+CREATE TABLE TABLEMASTER (
+    TableCode INTEGER NOT NULL PRIMARY KEY
+);
+
+CREATE TABLE HALLMASTER (
+    HallCode INTEGER NOT NULL PRIMARY KEY
+);
+
+CREATE TABLE SEATMASTER (
+    SeatCode INTEGER NOT NULL PRIMARY KEY
+);

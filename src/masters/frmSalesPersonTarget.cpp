@@ -2,10 +2,12 @@
 #include "core/Formatting.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "masters/MasterList.h"
 #include "platform/ui/ListView.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +107,8 @@ frmSalesPersonTarget::frmSalesPersonTarget(QWidget* parent)
     connect(cmdAdd, &QPushButton::clicked, this, &frmSalesPersonTarget::cmdAdd_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmSalesPersonTarget::cmdRemove_Click);
     connect(lvwSalesPersonTarget, &QTreeWidget::itemClicked, this, &frmSalesPersonTarget::lvwSalesPersonTarget_Click);
+    connect(lvwSalesPersonTarget->header(), &QHeaderView::sectionClicked, this,
+            &frmSalesPersonTarget::lvwSalesPersonTarget_ColumnClick);
     connect(btnSave, &QPushButton::clicked, this, &frmSalesPersonTarget::btnSave_Click);
     connect(btnNew, &QPushButton::clicked, this, &frmSalesPersonTarget::btnNew_Click);
     connect(btnDelete, &QPushButton::clicked, this, &frmSalesPersonTarget::btnDelete_Click);
@@ -138,6 +142,13 @@ void frmSalesPersonTarget::txtSalesManId_KeyDown() {
         txtSalesManId->setText(found.id);
         txtSalesManName->setText(found.name);
         Load_ValuesInList();
+        btnDelete->setEnabled(true);
+    });
+}
+
+void frmSalesPersonTarget::lvwSalesPersonTarget_ColumnClick(int column) {
+    run(QStringLiteral("lvwSalesPersonTarget_ColumnClick"), [&] {
+        masters::SortListByColumn(lvwSalesPersonTarget, column, m_sortAscending);
         btnDelete->setEnabled(true);
     });
 }

@@ -41,6 +41,8 @@ public:
     void Load_ValuesInList();
     void cmdAdd_Click();
     void lvwSalesPersonTarget_Click();
+    // A heading click sorts the list by that column's text, the order flipping with each click.
+    void lvwSalesPersonTarget_ColumnClick(int column);
     void cmdRemove_Click();
     void btnSave_Click();
     void btnDelete_Click();
@@ -55,4 +57,5 @@ private:
 
     int m_code = 0;
     bool m_rowEdit = false;
+    bool m_sortAscending = false; // the list starts ascending, so the first click turns it
 };

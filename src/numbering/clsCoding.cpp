@@ -121,6 +121,10 @@ int clsCoding::Shortage_Add(bool u) {
 int clsCoding::Supplier_Add(bool) { return issued(derived(m_c, "SUPPLIER", "SuppCode", 5000000)); }
 int clsCoding::Product_Add(bool) { return issued(derived(m_c, "ITEM", "ItemCode", 1)); }
 int clsCoding::ItemGroup_Add(bool) { return issued(derived(m_c, "ITEMGROUP", "ItemGrCode", 1)); }
+int clsCoding::ItemGeneric_Add(bool) { return issued(derived(m_c, "ITEMGENERIC", "GenericCode", 1)); }
+int clsCoding::Table_Add(bool) { return issued(derived(m_c, "TABLEMASTER", "TableCode", 1)); }
+int clsCoding::Hall_Add(bool) { return issued(derived(m_c, "HALLMASTER", "HallCode", 1)); }
+int clsCoding::Seat_Add(bool) { return issued(derived(m_c, "SEATMASTER", "SeatCode", 1)); }
 
 namespace modGenCoding {
 int VAT_Add(Connection& c, bool update) {

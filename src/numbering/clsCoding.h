@@ -35,6 +35,7 @@ public:
     int SalesRep_Add(bool UpdateYN);
     int Doctor_Add(bool UpdateYN);
     int ItemGroup_Add(bool UpdateYN);
+    int ItemGeneric_Add(bool UpdateYN);
     int AccGroup_Add(bool UpdateYN);
     int AccMaster_Add(bool UpdateYN);
     int AccGeneral_Add(bool UpdateYN);
@@ -42,6 +43,9 @@ public:
     int AccReceipt_Add(bool UpdateYN);
     int AccPayment_Add(bool UpdateYN);
     int Location_Add(bool UpdateYN);
+    int Table_Add(bool UpdateYN);
+    int Hall_Add(bool UpdateYN);
+    int Seat_Add(bool UpdateYN);
 
 private:
     quillora::db::Connection& m_c;

@@ -206,15 +206,27 @@ TEST_F(SalesStaffTest, TargetsReplaceTheirMonthAndKeepTheBranchAndYear) {
     EXPECT_EQ(w.txtSalesManName->text(), "MURALI");
     w.btnSave_Click();
     EXPECT_EQ(lastMessage(), "No target is listed; nothing is saved");
-    w.txtSalesTargetAmount->setText("1000");
-    w.txtCollectionTargetAmount->setText("800");
-    w.cmdAdd_Click();
+    for (const char* amount : {"1000", "2500"}) {
+        w.txtSalesTargetAmount->setText(amount);
+        w.txtCollectionTargetAmount->setText("800");
+        w.cmdAdd_Click();
+        w.dtpMonthAndYear->setDate(w.dtpMonthAndYear->date().addMonths(-1));
+    }
+    // A heading click sorts by that column, the order turning with each click, and allows Delete.
+    w.btnDelete->setEnabled(false);
+    const auto target = [&](int row) { return w.lvwSalesPersonTarget->ListItems(row)->SubItems(3); };
+    const QString small = target(1), large = target(2);
+    w.lvwSalesPersonTarget_ColumnClick(3);
+    EXPECT_EQ(target(1), large);
+    w.lvwSalesPersonTarget_ColumnClick(3);
+    EXPECT_EQ(target(1), small);
+    EXPECT_TRUE(w.btnDelete->isEnabled());
     w.btnSave_Click();
     EXPECT_EQ(lastMessage(), "New Salesperson Name Added!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM SALESPERSONTARGETSETTING WHERE SalesManCode=8 AND BranchCode=? AND "
                     "FinYearCode=?",
                     {gBranchCode, gFinYearCode}),
-              1);
+              2);
 }
 
 TEST_F(SalesStaffTest, ThePriceListWindowLogsNoSaveThatStoresNothing) {

@@ -81,6 +81,12 @@ TEST_F(MasterCodesTest, DerivedCodesFollowTheHighestStored) {
     db().execute("INSERT INTO ITEMGROUP (ItemGrCode, ItemGrName) VALUES (7, 'G')");
     EXPECT_EQ(coding.ItemGroup_Add(false), 8);
     EXPECT_EQ(glngNewCode, 8);
+    EXPECT_EQ(coding.ItemGeneric_Add(true), 1);
+    EXPECT_EQ(coding.Table_Add(true), 1);
+    db().execute("INSERT INTO HALLMASTER (HallCode) VALUES (3)");
+    EXPECT_EQ(coding.Hall_Add(true), 4);
+    db().execute("INSERT INTO SEATMASTER (SeatCode) VALUES (11)");
+    EXPECT_EQ(coding.Seat_Add(false), 12);
 }
 
 } // namespace
