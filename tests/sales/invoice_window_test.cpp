@@ -445,4 +445,26 @@ TEST(InvoiceAddRoute, EveryLineIsWrittenWhateverThePriceLookUp) {
             << c.lookUp << c.stock << c.batch << c.changing;
 }
 
+TEST_F(InvoiceWindowTest, TheSearchButtonsOfTheBasedOnBoxesLookUpAsF2DoesAndTheClearButtonsEmptyTheBox) {
+    open();
+    const int customerCode = db().scalar("SELECT CustCode FROM CUSTOMER WHERE CustRefName = 'C1'").toInt();
+    db().execute("INSERT INTO QUOTATION (QuotationNumber, QuotationDate, Customer, SortOrderNo, BranchCode, FinYearCode)"
+                 " VALUES ('Q7', ?, ?, 7, ?, ?)",
+                 {QDate::currentDate(), customerCode, gBranchCode, gFinYearCode});
+    w->show();
+    prompts.onNextDialog([](QDialog& d) {
+        auto& search = static_cast<frmSearch&>(d);
+        search.txtId->setText("Q7");
+        search.txtID_KeyDown(Qt::Key_F2);
+        search.cmdOk_Click();
+        return d.result();
+    });
+    w->cmdQuotationSearch->click();
+    EXPECT_EQ(w->txtQuotationNo->text(), "Q7");
+    EXPECT_TRUE(w->mbooQuotationBased);
+    w->cmdClearQuotation->click();
+    EXPECT_TRUE(w->txtQuotationNo->text().isEmpty());
+    EXPECT_EQ(w->focusWidget(), w->txtQuotationNo);
+}
+
 } // namespace invoicetest

@@ -167,6 +167,13 @@ public:
     void txtAreaId_LostFocus();
     void cmdArea_Click();
     void txtBasedOnNumber_KeyDown(int key);
+    // F2 in the based-on number boxes looks the document up; their search buttons do the same.
+    void txtOrderNo_KeyDown(int key);
+    void txtQuotationNo_KeyDown(int key);
+    void txtOurDCNumber_KeyDown(int key, bool ctrl = false); // Ctrl+F2: the challans of every customer
+    void cmdOrderNoSearch_Click();
+    void cmdQuotationSearch_Click();
+    void cmdDCSearch_Click();
     void txtOrderNo_LostFocus();
     void txtQuotationNo_LostFocus();
     void txtOurDCNumber_LostFocus();

@@ -223,52 +223,13 @@ bool frmSales::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QStrin
         return true;
     } else if (focus == txtBasedOnNumber)
         txtBasedOnNumber_KeyDown(key);
-    else if (key == Qt::Key_F2 && focus == txtOrderNo) {
-        mbooSubFormOpen = true;
-        const QString no = lookUpDocument(
-            QStringLiteral(" ORDERENTRY , CUSTOMER "), QStringLiteral(" ORDERENTRY.OrderNo "),
-            QStringLiteral(" ORDERENTRY.OrderNo "), QStringLiteral(" CUSTOMER.CustName "),
-            QStringLiteral("ORDERENTRY.Customer = CUSTOMER.CustCode AND ORDERENTRY.BranchCode = %1 AND "
-                           "ORDERENTRY.FinYearCode = %2")
-                .arg(gBranchCode)
-                .arg(gFinYearCode),
-            QStringLiteral(" ORDERENTRY.SortOrderNo  "), true);
-        mbooSubFormOpen = false;
-        if (!no.isEmpty()) {
-            txtOrderNo->setText(no);
-            txtOrderNo_LostFocus();
-        }
-    } else if (key == Qt::Key_F2 && focus == txtQuotationNo) {
-        const QString no = lookUpDocument(
-            QStringLiteral(" QUOTATION , CUSTOMER "), QStringLiteral(" QUOTATION.QuotationNumber "),
-            QStringLiteral(" QUOTATION.QuotationNumber "), QStringLiteral(" CUSTOMER.CustName "),
-            QStringLiteral("QUOTATION.Customer = CUSTOMER.CustCode AND QUOTATION.BranchCode = %1 AND "
-                           "QUOTATION.FinYearCode = %2")
-                .arg(gBranchCode)
-                .arg(gFinYearCode),
-            QStringLiteral(" QUOTATION.SortOrderNo  "), true);
-        if (!no.isEmpty()) {
-            txtQuotationNo->setText(no);
-            txtQuotationNo_LostFocus();
-        }
-    } else if (key == Qt::Key_F2 && focus == txtOurDCNumber) {
-        if (!ctrl && mlngCustCode >= 1) {
-            mbooDCListShown = false;
-            txtOurDCNumber_LostFocus();
-            return true;
-        }
-        QString where = QStringLiteral(
-            "DC.Customer = CUSTOMER.CustCode AND DCITEMS.DCNo = DC.DCNo AND DCITEMS.FinYearCode = DC.FinYearCode"
-            " AND DCITEMS.BranchCode = DC.BranchCode AND DCITEMS.ItemQuantity > COALESCE((SELECT SUM(S.ItemQuantity)"
-            " FROM SALESITEMS S WHERE S.DCNo = DCITEMS.DCNo AND S.ItemCode = DCITEMS.ItemCode), 0)");
-        if (!ctrl && !txtCustRefName->text().trimmed().isEmpty())
-            where += QStringLiteral(" AND DC.Customer = %1").arg(mlngCustCode);
-        txtOurDCNumber->setText(lookUpDocument(QStringLiteral(" DCITEMS,DC,CUSTOMER "),
-                                               QStringLiteral(" Distinct(DC.DCNo) "), QStringLiteral(" DC.DCNo "),
-                                               QStringLiteral(" CUSTOMER.CustName "), where, QString(), false));
-        if (!txtOurDCNumber->text().isEmpty())
-            txtOurDCNumber_LostFocus();
-    } else if (focus == txtItemRefNo || focus == txtItemName) {
+    else if (focus == txtOrderNo)
+        txtOrderNo_KeyDown(key);
+    else if (focus == txtQuotationNo)
+        txtQuotationNo_KeyDown(key);
+    else if (focus == txtOurDCNumber)
+        txtOurDCNumber_KeyDown(key, ctrl);
+    else if (focus == txtItemRefNo || focus == txtItemName) {
         if (quote || (!typed.isNull() && typed.unicode() < 28 && typed.unicode() != 8 && typed.unicode() != 13 &&
                       typed.unicode() != 27 && typed.unicode() != 9))
             return true;
@@ -295,4 +256,61 @@ bool frmSales::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QStrin
     const QList<QWidget*> numeric{txtItemQuantity, txtItemRate, txtDiscountPercent, txtDiscountValue,
                                   txtItemValue, txtTaxPrecentage, txtTaxValue};
     return numeric.contains(focus) && printable && !typed.isDigit() && typed != QLatin1Char('.');
+}
+
+void frmSales::txtOrderNo_KeyDown(int key) {
+    if (key != Qt::Key_F2)
+        return;
+    mbooSubFormOpen = true;
+    const QString no = lookUpDocument(
+        QStringLiteral(" ORDERENTRY , CUSTOMER "), QStringLiteral(" ORDERENTRY.OrderNo "),
+        QStringLiteral(" ORDERENTRY.OrderNo "), QStringLiteral(" CUSTOMER.CustName "),
+        QStringLiteral("ORDERENTRY.Customer = CUSTOMER.CustCode AND ORDERENTRY.BranchCode = %1 AND "
+                       "ORDERENTRY.FinYearCode = %2")
+            .arg(gBranchCode)
+            .arg(gFinYearCode),
+        QStringLiteral(" ORDERENTRY.SortOrderNo  "), true);
+    mbooSubFormOpen = false;
+    if (!no.isEmpty()) {
+        txtOrderNo->setText(no);
+        txtOrderNo_LostFocus();
+    }
+}
+
+void frmSales::txtQuotationNo_KeyDown(int key) {
+    if (key != Qt::Key_F2)
+        return;
+    const QString no = lookUpDocument(
+        QStringLiteral(" QUOTATION , CUSTOMER "), QStringLiteral(" QUOTATION.QuotationNumber "),
+        QStringLiteral(" QUOTATION.QuotationNumber "), QStringLiteral(" CUSTOMER.CustName "),
+        QStringLiteral("QUOTATION.Customer = CUSTOMER.CustCode AND QUOTATION.BranchCode = %1 AND "
+                       "QUOTATION.FinYearCode = %2")
+            .arg(gBranchCode)
+            .arg(gFinYearCode),
+        QStringLiteral(" QUOTATION.SortOrderNo  "), true);
+    if (!no.isEmpty()) {
+        txtQuotationNo->setText(no);
+        txtQuotationNo_LostFocus();
+    }
+}
+
+void frmSales::txtOurDCNumber_KeyDown(int key, bool ctrl) {
+    if (key != Qt::Key_F2)
+        return;
+    if (!ctrl && mlngCustCode >= 1) {
+        mbooDCListShown = false;
+        txtOurDCNumber_LostFocus();
+        return;
+    }
+    QString where = QStringLiteral(
+        "DC.Customer = CUSTOMER.CustCode AND DCITEMS.DCNo = DC.DCNo AND DCITEMS.FinYearCode = DC.FinYearCode"
+        " AND DCITEMS.BranchCode = DC.BranchCode AND DCITEMS.ItemQuantity > COALESCE((SELECT SUM(S.ItemQuantity)"
+        " FROM SALESITEMS S WHERE S.DCNo = DCITEMS.DCNo AND S.ItemCode = DCITEMS.ItemCode), 0)");
+    if (!ctrl && !txtCustRefName->text().trimmed().isEmpty())
+        where += QStringLiteral(" AND DC.Customer = %1").arg(mlngCustCode);
+    txtOurDCNumber->setText(lookUpDocument(QStringLiteral(" DCITEMS,DC,CUSTOMER "),
+                                           QStringLiteral(" Distinct(DC.DCNo) "), QStringLiteral(" DC.DCNo "),
+                                           QStringLiteral(" CUSTOMER.CustName "), where, QString(), false));
+    if (!txtOurDCNumber->text().isEmpty())
+        txtOurDCNumber_LostFocus();
 }

@@ -296,6 +296,21 @@ void frmSales::txtBasedOnNumber_KeyDown(int key) {
     });
 }
 
+void frmSales::cmdOrderNoSearch_Click() {
+    txtOrderNo->setFocus();
+    txtOrderNo_KeyDown(Qt::Key_F2);
+}
+
+void frmSales::cmdQuotationSearch_Click() {
+    txtQuotationNo->setFocus();
+    txtQuotationNo_KeyDown(Qt::Key_F2);
+}
+
+void frmSales::cmdDCSearch_Click() {
+    txtOurDCNumber->setFocus();
+    txtOurDCNumber_KeyDown(Qt::Key_F2);
+}
+
 void frmSales::txtOrderNo_LostFocus() {
     run(QStringLiteral("txtOrderNo_LostFocus"), [&] {
         mbooOrderBased = false;
@@ -403,6 +418,9 @@ void frmSales::wireParties() {
             box->setFocus();
         });
     };
+    connect(cmdOrderNoSearch, &QPushButton::clicked, this, &frmSales::cmdOrderNoSearch_Click);
+    connect(cmdQuotationSearch, &QPushButton::clicked, this, &frmSales::cmdQuotationSearch_Click);
+    connect(cmdDCSearch, &QPushButton::clicked, this, &frmSales::cmdDCSearch_Click);
     clearBox(cmdClearOrderNo, txtOrderNo);
     clearBox(cmdClearQuotation, txtQuotationNo);
     clearBox(cmdDCClear, txtOurDCNumber);
