@@ -133,7 +133,8 @@ TEST_F(SerialNumbers, ADefaultGodownListsItsSerialsInStockAndOkHandsBackTheMarke
     QStringList cells;
     for (int c = 1; c <= 9; ++c)
         cells << row->SubItems(c);
-    EXPECT_EQ(cells, (QStringList{"B1", "105", "SN1", "1", "900", "P5", "700", "1", "L1"}));
+    EXPECT_EQ(cells.join('|').toStdString(), "B1|105|SN1|1|900|P5|700|1|") << "sub-item 9 is the window's own mark";
+    EXPECT_EQ(row->Tag(), "L1");
 }
 
 TEST_F(SerialNumbers, OneLineTakesItsSerialsFromSeveralGodowns) {

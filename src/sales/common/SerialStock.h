@@ -36,10 +36,9 @@ double branchStock(db::Connection& c, int itemCode, const QString& serial, int g
 
 // A serial row of the document being keyed, as the entry windows keep them in their serial list
 // (lvwItemDetails): sub-items 1 document number, 2 item code, 3 serial number, 4 godown code, 5 line
-// rate, 6 purchase number, 7 purchase rate, 8 purchase year, 9 the line's own tag, so that two lines
-// of one item and rate keep their own serials.
-enum ListCell { DocumentNo = 1, ItemCode, SerialNumber, GodownCode, LineRate, PurchaseNo, PurchaseRate,
-                PurchaseYear, LineTag };
+// rate, 6 purchase number, 7 purchase rate, 8 purchase year (sub-item 9 is the window's own mark). The
+// row's Tag holds the tag of its line, so that two lines of one item and rate keep their own serials.
+enum ListCell { DocumentNo = 1, ItemCode, SerialNumber, GodownCode, LineRate, PurchaseNo, PurchaseRate, PurchaseYear };
 
 // One serial of a document, as its list row holds it.
 struct SerialRow {

@@ -291,11 +291,10 @@ void frmSerialno::Form_Activate() {
 
 bool frmSerialno::belongsToLine(const quillora::ui::ListItem& row) const {
     using namespace serials;
-    const bool tagged = row.treeWidget()->columnCount() > LineTag;
     return row.SubItems(DocumentNo).trimmed() == lblNoCommon->text().trimmed() &&
            leadingNumber(row.SubItems(ItemCode)) == mlngItemCode &&
            leadingNumber(row.SubItems(LineRate)) == leadingNumber(lblRate->text()) &&
-           (!tagged || row.SubItems(LineTag).trimmed() == mstrLineTag);
+           row.Tag().trimmed() == mstrLineTag;
 }
 
 bool frmSerialno::Fill_Source() {
@@ -529,7 +528,6 @@ void frmSerialno::cmdOK_Click() {
         for (int r = list.count(); r >= 1; --r)
             if (belongsToLine(*list.ListItems(r)))
                 list.removeListItem(r);
-        const bool tagged = list.columnCount() > LineTag;
         for (int r = 1; r < grid.Rows(); ++r) {
             if (!isSerialMarked(grid, r))
                 continue;
@@ -542,8 +540,7 @@ void frmSerialno::cmdOK_Click() {
             it->setSubItems(PurchaseNo, grid.TextMatrix(r, ColPurchaseNo).trimmed());
             it->setSubItems(PurchaseRate, serialPlainNumber(grid.TextMatrix(r, ColPurchaseRate)));
             it->setSubItems(PurchaseYear, serialPlainNumber(grid.TextMatrix(r, ColPurchaseYear)));
-            if (tagged)
-                it->setSubItems(LineTag, mstrLineTag);
+            it->setTag(mstrLineTag);
         }
         accept();
     });

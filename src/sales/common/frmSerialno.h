@@ -24,8 +24,8 @@ class QPushButton;
 
 // What a caller says of the line besides its number, item, rate, quantity and challan.
 struct SerialLine {
-    QString tag;                 // the line's own tag (sub-item 9 of the caller's rows): lines of one item
-                                 // and rate with different tags keep their own serials
+    QString tag;                 // the line's own tag (the Tag of its rows in the caller's list): lines of
+                                 // one item and rate with different tags keep their own serials
     int dcFinYear = 0;           // the year of the challan a sales invoice bills (0: the signed-in year)
     QString returnPurchaseNo;    // purchase return: the purchase bill returned against
     int returnPurchaseYear = 0;  // and its year (0: the signed-in year)
