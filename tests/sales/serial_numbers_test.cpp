@@ -14,6 +14,8 @@
 #include "support/ConcurrentAdds.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +137,41 @@ TEST_F(SerialNumbers, ADefaultGodownListsItsSerialsInStockAndOkHandsBackTheMarke
         cells << row->SubItems(c);
     EXPECT_EQ(cells.join('|').toStdString(), "B1|105|SN1|1|900|P5|700|1|") << "sub-item 9 is the window's own mark";
     EXPECT_EQ(row->Tag(), "L1");
+}
+
+TEST_F(SerialNumbers, TheKeyboardTypesASerialAndAddsItWithEnter) {
+    gGodownYN = false;
+    const auto press = [](QWidget* control, int key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(control, &event);
+    };
+    ASSERT_TRUE(open("1", [&](frmSerialno& d) {
+        d.activateWindow();
+        d.txtSerialNo->setFocus();
+        press(d.txtSerialNo, Qt::Key_Apostrophe, "'");
+        d.txtSerialNo->insert("SN8'");
+        EXPECT_EQ(d.txtSerialNo->text(), "") << "quotes are refused";
+        d.grdSlNo->setRow(1);
+        d.grdSlNo_Click(); // SN1 picked for change: the serial box is locked, Remove offered
+        EXPECT_TRUE(d.cmdItemremove->isEnabled());
+        d.Clear_SerialDetails();
+        d.txtSerialNo->setText("SN2");
+        press(d.txtSerialNo, Qt::Key_Return);
+        EXPECT_EQ(lastMessage(), QString()) << "Enter with a serial only moves on";
+        EXPECT_EQ(d.focusWidget(), d.txtGodownID);
+        press(d.txtGodownID, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.cmdItemAdd);
+        d.txtGodownName->setFocus();
+        press(d.txtGodownName, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.cmdItemAdd);
+        EXPECT_EQ(prompts.messages.size(), 0);
+        d.cmdItemAdd->click();
+        EXPECT_EQ(lastMessage(), "Already Exist In List ");
+        mark(d, "SN2");
+        d.txtSerialNo->clear();
+        press(d.txtSerialNo, Qt::Key_Return); // Enter in the empty box confirms
+    }));
+    EXPECT_EQ(listed(serials::SerialNumber), QStringList{"SN2"});
 }
 
 TEST_F(SerialNumbers, OneLineTakesItsSerialsFromSeveralGodowns) {

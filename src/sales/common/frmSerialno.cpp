@@ -184,9 +184,11 @@ frmSerialno::frmSerialno(QWidget* parent) : QDialog(parent) {
     connect(txtSerialNo, &QLineEdit::textChanged, this, &frmSerialno::txtSerialNo_Change);
     // The space bar marks a row as a double click does, for the keyboard.
     quillora::onKey(grdSlNo, Qt::Key_Space, [this] { grdSlNo_DblClick(); });
-    quillora::onKey(txtSerialNo, Qt::Key_Return, [this] { txtSerialNo_KeyDown(); }, false);
+    quillora::onKey(txtSerialNo, Qt::Key_Return, [this] { txtSerialNo_KeyDown(); });
     quillora::onKey(txtGodownID, Qt::Key_F2, [this] { txtGodownID_KeyDown(); });
     quillora::onKey(txtGodownID, Qt::Key_Return, [this] { cmdItemAdd->setFocus(); });
+    // Taken here, so that Enter in the box never reaches the dialog's default button as well.
+    quillora::onKey(txtGodownName, Qt::Key_Return, [this] { cmdItemAdd->setFocus(); });
     quillora::typeToSearch(txtGodownID, [this] { txtGodownID_KeyDown(); });
 }
 
