@@ -280,6 +280,9 @@ TEST_F(SerialNumbers, TwoLinesOfOneItemAndRateKeepTheirOwnSerials) {
     }, "1"));
     EXPECT_EQ(firstLine, (QStringList{"SN1", "SN1"}));
     EXPECT_EQ(listed(serials::SerialNumber), (QStringList{"SN1", "SN2"})) << "Cancel leaves the list alone";
+    // Removing the second line takes its serial only.
+    modGodown::Remove_SerialItems(kPhone, 900, list, "2");
+    EXPECT_EQ(listed(serials::SerialNumber), QStringList{"SN1"});
 }
 
 TEST_F(SerialNumbers, TheChallanTheReturnAndThePurchaseCheckWhereThePieceIs) {

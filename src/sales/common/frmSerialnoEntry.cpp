@@ -38,8 +38,8 @@ QString documentCheckEnding(int screen) {
 
 // ---- Adding or changing a serial ----
 
-// Another document of the screen's kind in the branch that holds the serial, when the serial is not where
-// that document would have left it: an outward serial out of stock, an inward one in stock. A piece that
+// Another document of the screen's kind in the branch holds the serial, and the piece is still where that
+// document left it: out of stock after an outward document, in stock after an inward one. A piece that
 // was sold and came back may be sold again.
 QString frmSerialno::documentRefusal(const QString& serial) {
     const QString ending = documentCheckEnding(screen());
@@ -58,8 +58,8 @@ QString frmSerialno::documentRefusal(const QString& serial) {
     if (held == 0)
         return {};
     const double stock = serials::branchStock(gADOConnection, mlngItemCode, serial);
-    const bool whereItWasLeft = serials::takesFromStock(screen()) ? stock > 0 : stock <= 0;
-    return whereItWasLeft ? QString() : QStringLiteral("This Serial Number *") + serial + ending;
+    const bool movedSince = serials::takesFromStock(screen()) ? stock > 0 : stock <= 0;
+    return movedSince ? QString() : QStringLiteral("This Serial Number *") + serial + ending;
 }
 
 // The sales, purchase-return and challan screens take only pieces in hand (in the chosen godown); the

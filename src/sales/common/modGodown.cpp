@@ -382,11 +382,13 @@ void Restore_ItemDetails(const QString& documentNo, ListView& lvwItemDetails, co
     });
 }
 
-void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails) {
+void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails, const QString& lineTag) {
     quillora::guarded(kGodownModule, QStringLiteral("Remove_SerialItems"), [&] {
-        for (int r = lvwItemDetails.count(); r >= 1; --r)
-            if (num(*lvwItemDetails.ListItems(r), 2) == itemCode && num(*lvwItemDetails.ListItems(r), 5) == rate)
+        for (int r = lvwItemDetails.count(); r >= 1; --r) {
+            const auto& it = *lvwItemDetails.ListItems(r);
+            if (num(it, 2) == itemCode && num(it, 5) == rate && it.Tag().trimmed() == lineTag.trimmed())
                 lvwItemDetails.removeListItem(r);
+        }
     });
 }
 

@@ -58,7 +58,8 @@ inline int gGodownLineCounter = 0;
 serials::SerialSave Save_ItemDetails(quillora::db::Connection& c, const QString& documentNo,
                                      const ListView& lvwItemDetails, int draft);
 void Restore_ItemDetails(const QString& documentNo, ListView& lvwItemDetails, const QString& replacementNo);
-void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails);
+// Takes a line's serial rows out of the list: those of the item and rate whose Tag is the line's tag.
+void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails, const QString& lineTag = {});
 
 // Stock of the item in a godown of the signed-in branch, in its stored unit.
 double Get_Stock_Purchase(int godownCode, int itemCode);
