@@ -179,19 +179,34 @@ LEFT JOIN UOM U ON U.UOMCode = I.UOMCode
 LEFT JOIN TAXMASTER V ON V.TaxCode = I.VATTaxCode
 LEFT JOIN TAXMASTER C ON C.TaxCode = I.CSTTaxCode;
 
--- One row per serial number ever bought of an item; stock is 1 while the piece is in hand, 0 once it
--- has left (sold on a saved bill or returned to the supplier and not taken back since).
+-- One row per serial number of an item per lot of a branch that brought it in (a purchase or opening
+-- stock line). Stock is 1 while the piece is in hand in that branch, 0 once it has left: the branch's
+-- purchases of the serial and what customers brought back, less what saved bills took out and what went
+-- back to suppliers. It is counted on the serial's latest lot of the branch only, so that a piece bought
+-- again after it went back is still one piece. GodownCode is null for a piece kept without a godown.
 CREATE VIEW VW_ItemStockSerialNo AS
-SELECT X.ItemCode, X.SerialNumber,
-       X.PurchasedQty + X.ReturnedInQty - X.SoldQty - X.ReturnedOutQty AS stock
-FROM (
-    SELECT B.ItemCode, B.SerialNumber, COUNT(*) AS PurchasedQty,
-           (SELECT COUNT(*) FROM SALESRETURNITEMSDETAILS T
-             WHERE T.ItemCode = B.ItemCode AND T.SerialNumber = B.SerialNumber) AS ReturnedInQty,
-           (SELECT COUNT(*) FROM SALESITEMSDETAILS T
-             WHERE T.ItemCode = B.ItemCode AND T.SerialNumber = B.SerialNumber AND T.DraftModeSave = 0) AS SoldQty,
-           (SELECT COUNT(*) FROM PURCHASERETURNITEMSDETAILS T
-             WHERE T.ItemCode = B.ItemCode AND T.SerialNumber = B.SerialNumber) AS ReturnedOutQty
-    FROM PURCHASEITEMSDETAILS B
-    GROUP BY B.ItemCode, B.SerialNumber
-) X;
+SELECT B.ItemCode, I.ItemRefNo, I.ItemName, B.SerialNumber, B.PurchaseNo, B.FinYearCode, P.PurchaseDate,
+       B.PurchaseRate, NULLIF(B.GodownCode, 0) AS GodownCode, B.BranchCode, I.ItemGrCode, I.ItemMakeCode,
+       CASE WHEN EXISTS (SELECT 1 FROM PURCHASEITEMSDETAILS L
+                          WHERE L.ItemCode = B.ItemCode AND L.SerialNumber = B.SerialNumber
+                            AND L.BranchCode = B.BranchCode
+                            AND (L.FinYearCode > B.FinYearCode
+                                 OR (L.FinYearCode = B.FinYearCode AND L.PurchaseNo > B.PurchaseNo)))
+            THEN 0
+            ELSE (SELECT COUNT(*) FROM PURCHASEITEMSDETAILS T
+                   WHERE T.ItemCode = B.ItemCode AND T.SerialNumber = B.SerialNumber
+                     AND T.BranchCode = B.BranchCode)
+               + (SELECT COUNT(*) FROM SALESRETURNITEMSDETAILS T
+                   WHERE T.ItemCode = B.ItemCode AND T.SerialNumber = B.SerialNumber
+                     AND T.BranchCode = B.BranchCode)
+               - (SELECT COUNT(*) FROM SALESITEMSDETAILS T
+                   WHERE T.ItemCode = B.ItemCode AND T.SerialNumber = B.SerialNumber
+                     AND T.BranchCode = B.BranchCode AND T.DraftModeSave = 0)
+               - (SELECT COUNT(*) FROM PURCHASERETURNITEMSDETAILS T
+                   WHERE T.ItemCode = B.ItemCode AND T.SerialNumber = B.SerialNumber
+                     AND T.BranchCode = B.BranchCode)
+       END AS Stock
+FROM PURCHASEITEMSDETAILS B
+LEFT JOIN ITEM I ON I.ItemCode = B.ItemCode
+LEFT JOIN PURCHASE P ON P.PurchaseNo = B.PurchaseNo AND P.FinYearCode = B.FinYearCode
+                    AND P.BranchCode = B.BranchCode;

@@ -357,6 +357,13 @@ const QHash<QString, Column>& simpleFields() {
     return fields;
 }
 
+// Orders and quotations keep their round-off under a name of their own.
+QString headerColumn(const QString& column) {
+    if (column == QLatin1String("RoundOffAmount") && (isKind("SALESORDER") || isKind("QUOTATION")))
+        return QStringLiteral("RoundedOfDifferrenceAmount");
+    return column;
+}
+
 QString simple(const Column& c, bool values) {
     if (c.flag && !values)
         return {};
@@ -366,7 +373,7 @@ QString simple(const Column& c, bool values) {
     case Column::Company: text = Get_Company(column); break;
     case Column::Customer: text = Get_Customer(column); break;
     case Column::Supplier: text = Get_Supplier(column); break;
-    case Column::Header: text = Get_Sales(column); break;
+    case Column::Header: text = Get_Sales(headerColumn(column)); break;
     case Column::Excise: text = Get_Sales(column, QStringLiteral("EXCISE")); break;
     }
     return c.twoDecimals ? twoDecimals(text) : text;
@@ -545,6 +552,8 @@ bool documentField(const QString& name, bool values, QString& result) {
             result = Get_Sales(QStringLiteral("CustomerDisplayName"));
         else if (isKind("SALESORDER"))
             result = Get_SalesOrder(QStringLiteral("CustomerDisplayName"));
+        else if (isKind("QUOTATION")) // a quotation stores no name: the customer's own
+            result = masterName("CUSTOMER", "CustCode", qint64(leadingNumber(Get_Quotation("Customer"))));
         else if (isKind("DC"))
             result = masterName("CUSTOMER", "CustCode", qint64(leadingNumber(Get_DC("Customer"))));
         else if (isKind("RECEIPT"))
@@ -560,8 +569,10 @@ bool documentField(const QString& name, bool values, QString& result) {
         result.clear();
     else if (name.startsWith(QLatin1String("DESPATCH ADDRESSLINE0"))) {
         const QString n = name.right(1);
-        result = isKind("DC") ? Get_DespatchAddress(QStringLiteral("Address") + n)
-                              : Get_Sales(QStringLiteral("DespatchAddress0") + n);
+        // A purchase order numbers its address lines without the zero.
+        result = isKind("DC")   ? Get_DespatchAddress(QStringLiteral("Address") + n)
+                 : isKind("PO") ? Get_PO(QStringLiteral("DespatchAddress") + n)
+                                : Get_Sales(QStringLiteral("DespatchAddress0") + n);
     } else if (name == QLatin1String("SALES TIME"))
         result = timeText(Get_Sales(QStringLiteral("SalesTime")));
     else if (name == QLatin1String("SALES ORDER NO"))

@@ -199,13 +199,13 @@ RowSource rowSource() {
         return Public_Dec::gPriceLookUpYN ? RowSource{"VW_SALESITEMSPRINT", "SalesNo", "SerialNo", true}
                                           : RowSource{"SALESITEMS", "SalesNo", "SerialNo"};
     if (kind == QLatin1String("SALESORDER"))
-        return {"ORDERENTRYITEMS", "OrderNo", {}};
+        return {"ORDERENTRYITEMS", "OrderNo", "SerialNo"};
     if (kind == QLatin1String("QUOTATION"))
-        return {"QUOTATIONITEMS", "QuotationNumber", {}};
+        return {"QUOTATIONITEMS", "QuotationNumber", "SerialNo"};
     if (kind == QLatin1String("DC"))
         return {"DCITEMS", "DCNo", {}};
     if (kind == QLatin1String("PO"))
-        return {"POITEMS", "PONumber", {}};
+        return {"POITEMS", "PONumber", "SerialNo"};
     return {};
 }
 

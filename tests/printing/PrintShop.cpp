@@ -6,16 +6,16 @@
 
 namespace printtest {
 
-void PrintShop::insert(const char* table, std::initializer_list<std::pair<const char*, QVariant>> cols) {
+void PrintShop::insert(const QString& table, const Columns& cols) {
     QStringList names, marks;
     quillora::db::Params params;
     for (const auto& [name, value] : cols) {
-        names << QLatin1String(name);
+        names << name;
         marks << QStringLiteral("?");
         params << value;
     }
     db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(QLatin1String(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                     .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                  params);
 }
 

@@ -20,7 +20,8 @@ protected:
     void configurePrinter();
     // The bill T1 and its masters.
     void fillShop();
-    void insert(const char* table, std::initializer_list<std::pair<const char*, QVariant>> cols);
+    using Columns = QList<std::pair<QString, QVariant>>;
+    void insert(const QString& table, const Columns& cols);
     // Stores a template under `formatNo` (replacing it).
     void storeTemplate(int formatNo, const QString& header, const QString& body, const QString& footer,
                        int bodyLines = 0);

@@ -101,7 +101,7 @@ TEST_F(Godowns, StoredRowsNameTheWholeDocumentAndAFailureRollsTheSaveBack) {
         godownList.Clear();
         ASSERT_TRUE(modGodown::Save_GodownItems(w, modGodown::Sales, 0, 0, 1, 0));
         gintCallingScreen = 12;
-        ASSERT_FALSE(modGodown::Save_ItemDetails("S1", serialList, 0));
+        ASSERT_FALSE(modGodown::Save_ItemDetails(db(), "S1", serialList, 0).done);
     }
     EXPECT_EQ(stored("SALESITEMSGODOWN", "SalesNo", "S1"), 30);
     EXPECT_FALSE(modGodown::Save_GodownItems(w, 7, 0, 0, 0, 0));
@@ -135,7 +135,11 @@ TEST_F(Godowns, SerialRowsOfOneDocument) {
     }
     db().execute("INSERT INTO SALESITEMSDETAILS (SalesNo, ItemCode, SerialNumber, BranchCode, FinYearCode)"
                  " VALUES ('S1', 101, 'OLD', 2, 1)");
-    ASSERT_TRUE(modGodown::Save_ItemDetails("S1", serialList, 0));
+    for (const char* serial : {"SN1", "SN2"})
+        db().execute("INSERT INTO PURCHASEITEMSDETAILS (PurchaseNo, ItemCode, SerialNumber, BranchCode, FinYearCode)"
+                     " VALUES ('P1', 101, ?, 1, 1)",
+                     {serial});
+    ASSERT_TRUE(modGodown::Save_ItemDetails(db(), "S1", serialList, 0).done);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM SALESITEMSDETAILS WHERE SerialNumber = 'SN1'").toInt(), 1);
     quillora::ui::ListView loaded;
     for (int c = 0; c <= 9; ++c)

@@ -4,6 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
+#include "sales/common/SerialStock.h"
 #include "sales/common/modSales.h"
 
 #include <span>
@@ -345,65 +346,14 @@ void Restore_GoDownItems(EntryWindow& w, short kind, int itemCode) {
     });
 }
 
-namespace {
-
-struct SerialTable {
-    const char* table;
-    const char* numberColumn;
-};
-SerialTable serialTable() {
-    switch (gintCallingScreen) {
-    case 1: return {"SALESITEMSDETAILS", "SalesNo"};
-    case 2: return {"SALESRETURNITEMSDETAILS", "SalesReturnNo"};
-    case 4: return {"PURCHASEITEMSDETAILS", "PurchaseNo"};
-    case 5: return {"PURCHASERETURNITEMSDETAILS", "PurchaseReturnNo"};
-    case 8: return {"DCITEMSDETAILS", "DCNo"};
-    case 12: return {"INWARDITEMSDETAILS", "InwardNumber"};
-    }
-    throw std::invalid_argument("no serial table for calling screen " + std::to_string(gintCallingScreen));
-}
-
-} // namespace
-
-bool Save_ItemDetails(const QString& documentNo, const ListView& lvwItemDetails, int draft) {
-    return quillora::guarded(kGodownModule, QStringLiteral("Save_ItemDetails"), [&] {
-        if (gintCallingScreen == 12)
-            throw std::invalid_argument("the job-work inward's serial numbers are only read");
-        const SerialTable t = serialTable();
-        const bool salesDraft = gintCallingScreen == 1 && draft == 1;
-        const QString table = salesDraft ? QStringLiteral("SALESITEMSDETAILSDRAFT") : QLatin1String(t.table);
-        clearRows(table, t.numberColumn, documentNo.trimmed(), salesDraft);
-        for (int r = 1; r <= lvwItemDetails.count(); ++r) {
-            const auto& it = *lvwItemDetails.ListItems(r);
-            QStringList columns{QLatin1String(t.numberColumn), QStringLiteral("ItemCode"), QStringLiteral("SerialNumber"),
-                                QStringLiteral("GodownCode")};
-            Params values{sub(it, 1).trimmed(), int(num(it, 2)), sub(it, 3).trimmed(), int(num(it, 4))};
-            const auto add = [&](const char* column, const QVariant& value) {
-                columns << QLatin1String(column);
-                values << value;
-            };
-            if (gintCallingScreen != 4 && gintCallingScreen != 5)
-                add("ItemRate", num(it, 5));
-            if (gintCallingScreen != 4)
-                add("PurchaseNo", TextValue(sub(it, 6).trimmed()));
-            add("PurchaseRate", num(it, 7));
-            if (gintCallingScreen != 4)
-                add("PurchaseFinYearCode", int(num(it, 8)));
-            if (salesDraft) {
-                add("CounterCode", gCounterCode);
-                add("UserCode", gUserCode);
-            }
-            add("BranchCode", gBranchCode);
-            add("FinYearCode", gFinYearCode);
-            insertRow(table, columns, values);
-        }
-        return true;
-    }, false);
+serials::SerialSave Save_ItemDetails(quillora::db::Connection& c, const QString& documentNo,
+                                     const ListView& lvwItemDetails, int draft) {
+    return serials::Save_SerialRows(c, gintCallingScreen, documentNo, serials::rowsOf(lvwItemDetails), draft);
 }
 
 void Restore_ItemDetails(const QString& documentNo, ListView& lvwItemDetails, const QString& replacementNo) {
     quillora::guarded(kGodownModule, QStringLiteral("Restore_ItemDetails"), [&] {
-        const SerialTable t = serialTable();
+        const serials::SerialTable t = serials::serialTableOf(gintCallingScreen);
         auto rs = gADOConnection.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND FinYearCode = ? AND BranchCode = ?")
                                            .arg(QLatin1String(t.table), QLatin1String(t.numberColumn)),
                                        {documentNo.trimmed(), gFinYearCode, gBranchCode});
@@ -425,11 +375,13 @@ void Restore_ItemDetails(const QString& documentNo, ListView& lvwItemDetails, co
     });
 }
 
-void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails) {
+void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails, const QString& lineTag) {
     quillora::guarded(kGodownModule, QStringLiteral("Remove_SerialItems"), [&] {
-        for (int r = lvwItemDetails.count(); r >= 1; --r)
-            if (num(*lvwItemDetails.ListItems(r), 2) == itemCode && num(*lvwItemDetails.ListItems(r), 5) == rate)
+        for (int r = lvwItemDetails.count(); r >= 1; --r) {
+            const auto& it = *lvwItemDetails.ListItems(r);
+            if (num(it, 2) == itemCode && num(it, 5) == rate && it.Tag().trimmed() == lineTag.trimmed())
                 lvwItemDetails.removeListItem(r);
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 // document kind, the serial-number rows, godown stock, and the default rows of the godown dialog.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListView.h"
+#include "sales/common/SerialStock.h"
 #include "sales/common/modSales.h"
 
 #include <QString>
@@ -11,6 +12,7 @@ namespace modGodown {
 
 using quillora::ui::FlexGrid;
 using quillora::ui::ListView;
+namespace serials = quillora::serials;
 
 // Godown document kinds: 1 purchase and opening stock, 2 purchase return, 3 sales invoice and counter
 // bill, 4 sales return, 5 delivery challan.
@@ -50,10 +52,14 @@ void Restore_GoDownItems(EntryWindow& w, short kind, int itemCode);
 inline int gGodownLineCounter = 0;
 
 // Serial rows: the table by gintCallingScreen (1 sales, 2 sales return, 4 purchase, 5 purchase
-// return, 8 challan, 12 job-work inward, read only). False, after logging, when a statement failed.
-bool Save_ItemDetails(const QString& documentNo, const ListView& lvwItemDetails, int draft);
+// return, 8 challan, 12 job-work inward, read only). Save_ItemDetails replaces the document's stored
+// rows with the list inside the caller's transaction on `c`, checking the serials again first
+// (serials::Save_SerialRows); when it is not done the caller rolls its save back and tells the refusal.
+serials::SerialSave Save_ItemDetails(quillora::db::Connection& c, const QString& documentNo,
+                                     const ListView& lvwItemDetails, int draft);
 void Restore_ItemDetails(const QString& documentNo, ListView& lvwItemDetails, const QString& replacementNo);
-void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails);
+// Takes a line's serial rows out of the list: those of the item and rate whose Tag is the line's tag.
+void Remove_SerialItems(int itemCode, double rate, ListView& lvwItemDetails, const QString& lineTag = {});
 
 // Stock of the item in a godown of the signed-in branch, in its stored unit.
 double Get_Stock_Purchase(int godownCode, int itemCode);

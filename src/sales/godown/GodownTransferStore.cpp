@@ -4,7 +4,7 @@
 #include "core/Public_Dec.h"
 #include "core/ActionLog.h"
 #include "numbering/modGenCoding.h"
-#include "platform/db/DialectLocks.h"
+#include "sales/common/StockLock.h"
 #include "sales/common/modSales.h"
 
 #include <algorithm>
@@ -29,16 +29,6 @@ void insertRow(db::Connection& c, const char* table, const QStringList& columns,
     c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(QLatin1String(table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
               values);
-}
-
-// Two counters moving the same items take their stock one after the other, in item order so that they
-// never wait on each other in a circle; SQLite's saves already write one at a time.
-void lockStock(db::Connection& c, std::set<int> items) {
-    const QString lock = db::transactionLockSql(c.dialect());
-    if (lock.isEmpty())
-        return;
-    for (int item : items)
-        c.query(lock, {QStringLiteral("STOCK %1").arg(item)});
 }
 
 // The sort numbers of the two documents, per branch and year.
@@ -222,7 +212,7 @@ Outcome Save_Transfer(db::Connection& c, const Transfer& t, const QString& formN
     std::set<int> items;
     for (const TransferLine& line : t.lines)
         items.insert(line.itemCode);
-    lockStock(c, items);
+    lockItemStock(c, items);
     Header h{t, {}, 0};
     h.number = drawNumber(c, h.plain);
     Value_Assign_Purchase(c, h);
@@ -286,7 +276,7 @@ Outcome Remove_Transfer(db::Connection& c, const QString& number, const QString&
     for (auto rs = c.query(QStringLiteral("SELECT DISTINCT ItemCode FROM SALESITEMS WHERE SalesNo") + of, key);
          !rs.eof(); rs.moveNext())
         items.insert(rs.getInt(0));
-    lockStock(c, items);
+    lockItemStock(c, items);
     // Goods the transfer brought in that any later document took, gave back or keeps in a draft.
     for (const char* table : {"SALESITEMSGODOWN", "SALESRETURNITEMSGODOWN", "PURCHASERETURNITEMSGODOWN",
                               "SALESITEMSGODOWNDRAFT"})
