@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,4 +81,22 @@ TEST_F(EnterAsTabTest, TheControlHandlesEnterFirst) {
     pressEnter(txtName);
     EXPECT_EQ(returns, 2);
     EXPECT_EQ(window.focusWidget(), chkActive);
+}
+
+TEST(EnterAsTabDialog, EnterInABoxMovesOnWithoutPressingTheDefaultButton) {
+    QDialog dialog;
+    auto* txtFirst = new QLineEdit(&dialog);
+    auto* txtSecond = new QLineEdit(&dialog);
+    auto* cmdOk = new QPushButton("OK", &dialog);
+    cmdOk->setDefault(true);
+    int pressed = 0;
+    QObject::connect(cmdOk, &QPushButton::clicked, [&] { ++pressed; });
+    EnterAsTab::install(&dialog);
+    dialog.show();
+    txtFirst->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(txtFirst, &enter);
+    EXPECT_EQ(dialog.focusWidget(), txtSecond);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_FALSE(dialog.isHidden());
 }

@@ -63,6 +63,8 @@ bool EnterAsTab::eventFilter(QObject* watched, QEvent* event) {
             selectText(next);
         }
     }
+    // A line edit leaves Enter ignored for its dialog's default button; here Enter has moved on.
+    event->accept();
     return true;
 }
 

@@ -186,8 +186,8 @@ frmSerialno::frmSerialno(QWidget* parent) : QDialog(parent) {
     quillora::onKey(grdSlNo, Qt::Key_Space, [this] { grdSlNo_DblClick(); });
     quillora::onKey(txtSerialNo, Qt::Key_Return, [this] { txtSerialNo_KeyDown(); });
     quillora::onKey(txtGodownID, Qt::Key_F2, [this] { txtGodownID_KeyDown(); });
+    // Enter in the godown boxes goes straight to Add.
     quillora::onKey(txtGodownID, Qt::Key_Return, [this] { cmdItemAdd->setFocus(); });
-    // Taken here, so that Enter in the box never reaches the dialog's default button as well.
     quillora::onKey(txtGodownName, Qt::Key_Return, [this] { cmdItemAdd->setFocus(); });
     quillora::typeToSearch(txtGodownID, [this] { txtGodownID_KeyDown(); });
 }

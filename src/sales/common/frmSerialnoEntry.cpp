@@ -210,8 +210,7 @@ void frmSerialno::txtSerialNo_Change() {
     });
 }
 
-// Enter: in the empty box with serials listed it confirms the dialog; otherwise it moves on (taken here,
-// so that it never reaches the dialog's default button).
+// Enter: in the empty box with serials listed it confirms the dialog; otherwise it moves on.
 void frmSerialno::txtSerialNo_KeyDown() {
     quillora::guarded(kSerialnoEntryForm, QStringLiteral("txtSerialNo_KeyDown"), [&] {
         if (txtSerialNo->text().trimmed().isEmpty() && grdSlNo->Rows() > 1)
