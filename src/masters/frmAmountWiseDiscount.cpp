@@ -355,29 +355,22 @@ void frmAmountWiseDiscount::btnUpdate_Click() {
 
 void frmAmountWiseDiscount::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4))
+        const Refusal nothing{QStringLiteral("Nothing To Remove"), Icon::Information, kAmountWiseDiscountCaption};
+        // An offer that is not stored (or that another computer removed meanwhile) is nothing
+        // to remove.
+        if (!removeEntry({.code = refNo(),
+                          .nothing = nothing,
+                          .inUse = [nothing](quillora::db::Connection& c, int number) -> std::optional<Refusal> {
+                              if (Read_FreeOffer(c, number))
+                                  return std::nullopt;
+                              return nothing;
+                          },
+                          .question = QStringLiteral("Are you sure to Delete this Offer ?"),
+                          .questionTitle = kAmountWiseDiscountCaption,
+                          .remove = [](quillora::db::Connection& c, int number) { Delete_FreeOffer(c, number); },
+                          .done = {QStringLiteral(" Information Deleted successfully "), Icon::Information,
+                                   kAmountWiseDiscountCaption}}))
             return;
-        const int number = refNo();
-        if (!Read_FreeOffer(gADOConnection, number)) {
-            Tell(QStringLiteral("Nothing To Remove"), Icon::Information, kAmountWiseDiscountCaption);
-            return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to Delete this Offer ?"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question, kAmountWiseDiscountCaption) == quillora::ui::Answer::No)
-            return;
-        qint64 removed = 0;
-        try {
-            quillora::db::Transaction tx(gADOConnection);
-            removed = Delete_FreeOffer(gADOConnection, number);
-            logAction(4, number);
-            tx.commit();
-        } catch (const std::exception& e) {
-            Log_Error(kAmountWiseDiscountForm, QStringLiteral("btnRemove_Click"), e);
-            Tell(QStringLiteral("The Delete Failed and was Undone"), Icon::Critical, kAmountWiseDiscountCaption);
-            return;
-        }
-        Tell(removed > 0 ? QStringLiteral(" Information Deleted successfully ") : QStringLiteral("Nothing To Remove"),
-             Icon::Information, kAmountWiseDiscountCaption);
         m_loadedRefNo = 0;
     });
 }

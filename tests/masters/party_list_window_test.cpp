@@ -153,7 +153,7 @@ TEST_F(PartyListWindowTest, RestoringAPartyListsItsStoredRatesAndARemovedItemLos
         search.cmdOk_Click();
         return d.result();
     });
-    w->pairSearch(PartyListEditor::Pair::RestoreParty);
+    w->cmdSearchRestoreParty->click();
     ASSERT_EQ(w->codeOf(PartyListEditor::Pair::RestoreParty), 4000001);
     w->cmdRestore_Click();
     ASSERT_EQ(w->grdItems->Rows(), 3);
