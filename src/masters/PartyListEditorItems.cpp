@@ -1,7 +1,6 @@
 // The item side of the party list editor: the look-up pairs, gathering the list into the
 // grid, adding and removing rows, and the value box over the grid's value column.
 #include "core/GridHelpers.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "core/Typing.h"
 #include "masters/GridCellEditor.h"

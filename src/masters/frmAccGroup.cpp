@@ -1,5 +1,4 @@
 #include "masters/frmAccGroup.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/MasterList.h"
 #include "platform/ui/ListView.h"

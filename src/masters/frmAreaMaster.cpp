@@ -1,5 +1,4 @@
 #include "masters/frmAreaMaster.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/MasterList.h"
 #include "masters/ReferenceStore.h"

@@ -1,7 +1,6 @@
 #include "masters/frmGeneral.h"
 #include "core/Formatting.h"
 #include "core/Handler.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/AccountStore.h"
 

@@ -1,5 +1,4 @@
 #include "masters/frmSalesTypeMaster.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/MasterList.h"
 #include "masters/ReferenceStore.h"
