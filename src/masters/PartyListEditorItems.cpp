@@ -36,38 +36,36 @@ void PartyListEditor::wirePairs() {
         p.missing = QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ").arg(QLatin1String(master));
         p.icon = Icon::Critical;
         p.title = QStringLiteral("Warning");
-        p.addFocusesId = true;
         return p;
     };
-    m_groupPair = &addLookupPair(item({.idBox = txtItemGroupId, .nameBox = txtItemGroupName, .code = &lngItemGroupCode,
-                        .lookup = {"ITEMGROUP", "ItemGrCode", "ItemGrRefName", "ItemGrName", {}},
-                        .search = cmdItemGroupSearch, .clear = cmdItemGroupClear, .add = btnAddItemGroup,
-                        .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmProductGroup>()); }},
-                       "ProductGroupMaster"));
-    addLookupPair(item({.idBox = txtItemMakeId, .nameBox = txtItemMakeName, .code = &lngItemMakeCode,
-                        .lookup = {"ITEMMAKEMASTER", "ItemMakeCode", "ItemMakeID", "ItemMakeName", {}},
-                        .search = cmdItemMakeSearch, .clear = cmdItemMakeClear, .add = btnAddItemMake,
-                        .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmItemMakeMaster>()); }},
-                       "ItemMakeMaster"));
+    m_groupPair = &addLookupPair(item(
+        {.idBox = txtItemGroupId, .nameBox = txtItemGroupName, .code = &lngItemGroupCode,
+         .lookup = {"ITEMGROUP", "ItemGrCode", "ItemGrRefName", "ItemGrName", {}},
+         .search = cmdItemGroupSearch, .clear = cmdItemGroupClear, .add = btnAddItemGroup,
+         .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmProductGroup>()); }},
+        "ProductGroupMaster"));
+    addLookupPair(item(
+        {.idBox = txtItemMakeId, .nameBox = txtItemMakeName, .code = &lngItemMakeCode,
+         .lookup = {"ITEMMAKEMASTER", "ItemMakeCode", "ItemMakeID", "ItemMakeName", {}},
+         .search = cmdItemMakeSearch, .clear = cmdItemMakeClear, .add = btnAddItemMake,
+         .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmItemMakeMaster>()); }},
+        "ItemMakeMaster"));
     // The item search lists the items of the group and make chosen above it.
-    m_itemPair = &addLookupPair(item({.idBox = txtItemId, .nameBox = txtItemName, .code = &lngItemCode,
-                        .lookup = {"ITEM", "ItemCode", "ItemRefNo", "ItemName", {}},
-                        .searchWhere =
-                            [this] {
-                                QStringList where;
-                                if (lngItemGroupCode > 0)
-                                    where << QStringLiteral("ItemGrCode=%1").arg(lngItemGroupCode);
-                                if (lngItemMakeCode > 0)
-                                    where << QStringLiteral("ItemMakeCode=%1").arg(lngItemMakeCode);
-                                return where.join(QStringLiteral(" and "));
-                            },
-                        .search = cmdItemSearch, .clear = cmdItemClear, .add = btnAddItem,
-                        .addWindow =
-                            [] {
-                                return gItemMasterForm ? gItemMasterForm.data()
-                                                       : &ui::WindowRegistry::single<frmProductNormal>();
-                            }},
-                       "ItemMaster"));
+    m_itemPair = &addLookupPair(item(
+        {.idBox = txtItemId, .nameBox = txtItemName, .code = &lngItemCode,
+         .lookup = {"ITEM", "ItemCode", "ItemRefNo", "ItemName", {}},
+         .searchWhere =
+             [this] {
+                 QStringList where;
+                 if (lngItemGroupCode > 0)
+                     where << QStringLiteral("ItemGrCode=%1").arg(lngItemGroupCode);
+                 if (lngItemMakeCode > 0)
+                     where << QStringLiteral("ItemMakeCode=%1").arg(lngItemMakeCode);
+                 return where.join(QStringLiteral(" and "));
+             },
+         .search = cmdItemSearch, .clear = cmdItemClear, .add = btnAddItem,
+         .addWindow = [] { return gItemMasterForm ? gItemMasterForm.data() : &ui::WindowRegistry::single<frmProductNormal>(); }},
+        "ItemMaster"));
     // The parties: customers or suppliers as the type beside the boxes says.
     const auto party = [](const QComboBox* type) {
         return [type] {

@@ -64,18 +64,22 @@ frmGeneral::frmGeneral(QWidget* parent)
                                     },
                                 .leftOnRow = [this] { Value_ReAssign(); }});
     // The group: a typed character opens its search; an unknown ID is warned about.
-    m_group = &addLookupPair({.idBox = txtGrID, .nameBox = txtGrName, .code = &mlngGrCode,
-                   .lookup = {QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"),
-                              QStringLiteral("GrName"), {}},
-                   .searchWhere = [this] {
-                       return optBankLedger->isChecked() ? QStringLiteral(" GrCode = 10001")
-                                                         : QStringLiteral(" GrCode <> 10001 ");
-                   },
-                   .typed = LookupPair::Typed::IdOnly,
-                   .typingDropsControls = true, .ctrlEnterSwitches = true, .leave = LookupPair::Leave::Warn,
-                   .heldBySubForm = true,
-                   .missing = QStringLiteral(" ID Not Available in Group Master ! \rPlease Insert the ID Info in Group Master "),
-                   .icon = Icon::Critical, .title = QStringLiteral("Warning")});
+    m_group = &addLookupPair(
+        {.idBox = txtGrID,
+         .nameBox = txtGrName,
+         .code = &mlngGrCode,
+         .lookup = {QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"), QStringLiteral("GrName"), {}},
+         .searchWhere = [this] {
+             return optBankLedger->isChecked() ? QStringLiteral(" GrCode = 10001") : QStringLiteral(" GrCode <> 10001 ");
+         },
+         .typed = LookupPair::Typed::IdOnly,
+         .typingDropsControls = true,
+         .ctrlEnterSwitches = true,
+         .leave = LookupPair::Leave::Warn,
+         .heldBySubForm = true,
+         .missing = QStringLiteral(" ID Not Available in Group Master ! \rPlease Insert the ID Info in Group Master "),
+         .icon = Icon::Critical,
+         .title = QStringLiteral("Warning")});
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
     Form_Load();
 }
