@@ -100,7 +100,7 @@ const MasterWindow::LookupPair& MasterWindow::addLookupPair(LookupPair pair) {
 }
 
 bool MasterWindow::fetchPair(const LookupPair& p, int code, const QString& id) {
-    const Lookup& l = p.lookup;
+    const Lookup l = p.lookupOf ? p.lookupOf() : p.lookup;
     if (!GetData(l.table, code != 0 ? l.codeField : l.idField, code, id, p.kind))
         return false;
     const QString first = p.idBeforeName ? gstrSearchName : gstrSearchID;
@@ -125,7 +125,7 @@ void MasterWindow::lookUpPair(const LookupPair& p) {
 void MasterWindow::typedIntoPair(const LookupPair& p, QLineEdit* box, const QString& text) {
     if (box)
         box->setText(text.toUpper());
-    Lookup lookup = p.lookup;
+    Lookup lookup = p.lookupOf ? p.lookupOf() : p.lookup;
     if (p.searchWhere)
         if (const QString where = p.searchWhere(); !where.isEmpty())
             lookup.where = where;
@@ -174,11 +174,9 @@ void MasterWindow::leavePair(const LookupPair& p) {
 }
 
 void MasterWindow::clearPair(const LookupPair& p) {
-    run(p.clear->objectName() + "_Click", [&] {
-        emptyPair(p);
-        if (p.clearFocusesId)
-            p.idBox->setFocus();
-    });
+    emptyPair(p);
+    if (p.clearFocusesId)
+        p.idBox->setFocus();
 }
 
 // The master of the pair opened to add an entry; the entry added there is the pair's choice.

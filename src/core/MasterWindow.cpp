@@ -273,7 +273,8 @@ bool MasterWindow::deleteInTransaction(const QString& procedure, int code, const
 }
 
 void MasterWindow::tellRefusal(const Refusal& refusal) {
-    Tell(refusal.text, refusal.icon, refusal.title);
+    if (!refusal.text.isEmpty())
+        Tell(refusal.text, refusal.icon, refusal.title);
     if (refusal.focus && refusal.focus->isEnabled())
         refusal.focus->setFocus();
 }
@@ -281,6 +282,13 @@ void MasterWindow::tellRefusal(const Refusal& refusal) {
 bool MasterWindow::removeEntry(const Removal& r) {
     if (!checkRight(4))
         return false;
+    for (const auto& [box, refusal] : r.filled)
+        if (box->text().trimmed().isEmpty()) {
+            Tell(refusal.text, refusal.icon, refusal.title);
+            if (isActiveWindow())
+                (refusal.focus ? refusal.focus : box)->setFocus();
+            return false;
+        }
     if (r.adminOnly && gUserType != 1) {
         tellRefusal(r.notAdmin);
         return false;
@@ -331,6 +339,34 @@ bool MasterWindow::removeEntry(const Removal& r) {
     }
     tellRefusal(r.done);
     return true;
+}
+
+int MasterWindow::saveEntry(const EntrySave& e) {
+    const bool adding = m_mode == Mode::New;
+    int code = adding ? 0 : e.code;
+    const Refusal* refusal = nullptr;
+    const bool saved = saveInTransaction(
+        QStringLiteral("btnSave_Click"),
+        [&]() -> std::optional<Saved> {
+            if (adding)
+                code = e.add();
+            else if (code > 0 && !e.update())
+                code = 0;
+            if (code <= 0) {
+                refusal = adding ? &e.notAdded : &e.gone;
+                return std::nullopt;
+            }
+            return Saved{code, e.name, adding, e.id};
+        },
+        e.duplicate, e.duplicateBox, e.duplicateTitle);
+    // Told once the transaction has ended, so that no other computer waits on a message box.
+    if (refusal)
+        tellRefusal(*refusal);
+    if (!saved)
+        return 0;
+    if (adding)
+        gNextNumber = code;
+    return code;
 }
 
 void MasterWindow::logAction(int rightNumber, const QVariant& reference) {

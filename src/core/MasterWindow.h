@@ -10,6 +10,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QKeyCombination>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -61,7 +62,7 @@ public:
     //   Insert in the ID box and the add button open the master window `addWindow` makes,
     //     modally (see core/MasterHost.h); the entry added there comes back into the pair.
     // Failures are logged under the control's procedure: <idBox>_KeyDown (F2, search button),
-    // <box>_KeyPress (typing), <idBox>_LostFocus, <clear>_Click, <add>_Click.
+    // <box>_KeyPress (typing), <idBox>_LostFocus, <add>_Click.
     struct LookupPair {
         enum class Typed { None, IdOnly, IdAndName }; // the boxes in which typing opens the search
         enum class Leave { NoCheck, Keep, Empty, Warn }; // an unknown ID when the box is left
@@ -73,6 +74,9 @@ public:
         QString kind;        // a fixed condition of the rows the pair takes (" AND TaxType = 1")
         // A condition decided when the search opens; when it gives text, it replaces lookup.where.
         std::function<QString()> searchWhere;
+        // A table decided at each use (the kind of party chosen beside the boxes); when set, it
+        // replaces `lookup`.
+        std::function<Lookup()> lookupOf;
         bool idBeforeName = false;  // the table lists the ID after the name: the boxes swap
         bool trimFound = true;      // the boxes show the found values trimmed
         bool missClearsCode = true; // a chosen row no longer there also clears the code
@@ -101,21 +105,23 @@ public:
         bool addFocusesId = false; // without addWindow, the add button only focuses the ID box
     };
     // What removeEntry() (the Delete button of a master) needs. In this order, each refusal
-    // showing its message and ending the removal: right 4 (and, `adminOnly`, the admin type:
-    // `notAdmin`); `code` 0 shows `nothing`; `fixed` (a row the program needs); `inUse`
+    // showing its message and ending the removal: right 4; the boxes of `filled` (the first
+    // empty one shows its refusal and, in the active window, takes the focus); `adminOnly`, the
+    // admin type (`notAdmin`); `code` 0 shows `nothing`; `fixed` (a row the program needs); `inUse`
     // (a check made with masters::IsInUse; a failing check is logged under "Check_Exist" and
     // refuses); the Yes/No `question` (No shows `ignored`). Then, in one transaction, `inUse`
     // again (a document saved meanwhile by another counter keeps the entry), `remove` (the row
     // and its dependants) and action 4 with the code; a failure is logged under
     // "btnRemove_Click" and undoes all. Finally `done`.
     struct Refusal {
-        QString text;
+        QString text; // empty: nothing is shown
         ui::Icon icon = ui::Icon::Information;
         QString title;            // empty: the application's title
         QWidget* focus = nullptr; // takes the focus after the message
     };
     struct Removal {
         int code = 0;
+        QList<std::pair<QLineEdit*, Refusal>> filled;
         bool adminOnly = false;
         Refusal notAdmin{QStringLiteral("Access denied"), ui::Icon::Critical, QStringLiteral("Warning")};
         Refusal nothing;
@@ -128,12 +134,30 @@ public:
         std::function<void(db::Connection& c, int code)> remove;
         Refusal done;
     };
+    // What saveEntry() (the Save button of a master) needs: the loaded row's `code` (0 for
+    // none), the ID and name reported when an entry is added, `add` (draws the code and writes
+    // the row; 0 when no code could be drawn and nothing was written: `notAdded` is told) and
+    // `update` (rewrites the loaded row; false when no row has the code any more: `gone` is told,
+    // as it is for a change with nothing loaded). Duplicates as saveInTransaction() tells them.
+    struct EntrySave {
+        int code = 0;
+        QString id, name;
+        std::function<int()> add;
+        std::function<bool()> update;
+        QString duplicate;
+        QWidget* duplicateBox = nullptr;
+        QString duplicateTitle;
+        Refusal notAdded;
+        Refusal gone;
+    };
     // Reads a row by code (or, with code 0, by the ID text) into the pair; false when none.
     bool fetchPair(const LookupPair& pair, int code, const QString& id = {});
     // The pair's search dialog (F2 and the search button run this).
     void lookUpPair(const LookupPair& pair);
     // Both boxes emptied and the code 0.
     static void emptyPair(const LookupPair& pair);
+    // The pair's clear button: emptyPair(), then the focus in the ID box where the pair says so.
+    void clearPair(const LookupPair& pair);
 
     // Showing the window first checks the open right: a user without it gets the window's
     // access message, and the window closes instead of coming up.
@@ -215,6 +239,9 @@ protected:
     // The Delete button of a master (Refusal and Removal are described above): true when the
     // entry is gone.
     bool removeEntry(const Removal& removal);
+    // The write of a master's Save button in the window's mode, in one transaction with its
+    // action log: the code saved (an added one also left in gNextNumber), 0 when nothing was.
+    int saveEntry(const EntrySave& entry);
     // The action log of this window: the signed-in user, branch and year.
     void logAction(int rightNumber, const QVariant& reference);
 
@@ -236,7 +263,6 @@ private:
 
     void typedIntoPair(const LookupPair& pair, QLineEdit* box, const QString& text);
     void leavePair(const LookupPair& pair);
-    void clearPair(const LookupPair& pair);
     void addToPair(const LookupPair& pair);
     void tellRefusal(const Refusal& refusal);
 };

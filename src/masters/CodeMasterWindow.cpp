@@ -284,13 +284,6 @@ void CodeMasterWindow::btnSave_Click() {
 void CodeMasterWindow::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
         const QString& title = caption();
-        for (auto [box, message] : {std::pair{idBox, &m_form.idEmptyOnDelete}, std::pair{nameBox, &m_form.nameEmptyOnDelete}})
-            if (box->text().trimmed().isEmpty()) {
-                Tell(*message, ui::Icon::Information, title);
-                if (isActiveWindow())
-                    idBox->setFocus();
-                return;
-            }
         const int code = m_code;
         const CodeTable& table = *m_form.table;
         // A row removed meanwhile by another computer is no longer there to remove.
@@ -307,6 +300,8 @@ void CodeMasterWindow::btnRemove_Click() {
         };
         const bool removed = removeEntry(
             {.code = code,
+             .filled = {{idBox, {m_form.idEmptyOnDelete, ui::Icon::Information, title, idBox}},
+                        {nameBox, {m_form.nameEmptyOnDelete, ui::Icon::Information, title, idBox}}},
              .adminOnly = m_form.deleteAdmin,
              .nothing = {kCodeMasterWindowNothingToRemove, ui::Icon::Information, title, idBox},
              .inUse = refusal,

@@ -313,11 +313,6 @@ void CodeNameMaster::btnSave_Click() {
 
 void CodeNameMaster::btnDelete_Click() {
     run(procedure(m_design.deleteButton, "Click"), [this] {
-        if (txtID->text().isEmpty() || txtName->text().isEmpty()) {
-            Tell(named(txtID->text().isEmpty() ? " ID is Empty!!" : " Name is Empty!!"), Icon::None);
-            (txtID->text().isEmpty() ? txtID : txtName)->setFocus();
-            return;
-        }
         const int code = m_code;
         const CodeTable& table = *m_design.table;
         const QString title = windowTitle();
@@ -338,6 +333,7 @@ void CodeNameMaster::btnDelete_Click() {
                                                           : named("!!").prepend(QStringLiteral("Are you sure to Remove this "));
         const bool removed = removeEntry(
             {.code = code,
+             .filled = {{txtID, {named(" ID is Empty!!"), Icon::None}}, {txtName, {named(" Name is Empty!!"), Icon::None}}},
              .adminOnly = true,
              .notAdmin = {kCodeNameMasterAccessDenied, Icon::Critical, title},
              .nothing = {kCodeNameMasterNothingToRemove, Icon::Information, title, txtID},

@@ -22,6 +22,14 @@ bool SelectListRow(ui::ListView* list, int codeColumn, int code) {
     return false;
 }
 
+void ShowSavedRow(ui::ListView* list, const QStringList& cells) {
+    // The code is the first cell, kept in the list's second column.
+    if (SelectListRow(list, 1, cells.value(0).toInt()))
+        SetListRow(list->SelectedItem(), cells);
+    else
+        list->setSelectedItem(AppendListRow(list, cells));
+}
+
 void RemoveListRows(ui::ListView* list, int codeColumn, int code) {
     for (int i = list->count(); i >= 1; --i)
         if (list->ListItems(i)->SubItems(codeColumn).toInt() == code)

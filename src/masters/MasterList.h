@@ -13,6 +13,9 @@ ui::ListItem* AppendListRow(ui::ListView* list, const QStringList& cells);
 void SetListRow(ui::ListItem* row, const QStringList& cells);
 // Selects the first row whose code column holds `code`; false when there is none.
 bool SelectListRow(ui::ListView* list, int codeColumn, int code);
+// The saved row of `code` (the first cell) shown: its row rewritten, or a row appended when the
+// list has none; either is selected.
+void ShowSavedRow(ui::ListView* list, const QStringList& cells);
 // Removes the rows of `code` and numbers the rest 1, 2, 3 ... in list order.
 void RemoveListRows(ui::ListView* list, int codeColumn, int code);
 // Sorts by the clicked column's text, the order flipping at every click.

@@ -75,9 +75,8 @@ void PartyListEditor::buildControls() {
     btnAddItem = picture("btnAddItem", add, "Click here to Add Items");
     cmdItemSearch = picture("cmdItemSearch", search, "Click here to Search Items");
     cmdItemClear = picture("cmdItemClear", clear, "Click here to Clear Items");
-    // The masters these buttons open come with the look-up pairs of the master base.
-    for (QPushButton* b : {cmdInsertParty, btnAddItemGroup, btnAddItemMake, btnAddItem})
-        b->setEnabled(false);
+    // Parties are added in their own masters; this button has no action.
+    cmdInsertParty->setEnabled(false);
     cmbProcessType = new QComboBox(this);
     cmbProcessType->setObjectName(QStringLiteral("cmbProcessType"));
     cmbProcessType->setToolTip(QStringLiteral("Select You Process Type"));
@@ -197,24 +196,7 @@ void PartyListEditor::wireControls() {
         for (int key : {Qt::Key_Up, Qt::Key_Down})
             for (QWidget* field : {static_cast<QWidget*>(txtValueGrid), static_cast<QWidget*>(grdItems)})
                 bindKey(field, Qt::Key(key), [this, key] { txtValueGrid_KeyDown(key); });
-    const std::pair<Pair, std::pair<QPushButton*, QPushButton*>> buttons[] = {
-        {Pair::Item, {cmdItemSearch, cmdItemClear}},
-        {Pair::Group, {cmdItemGroupSearch, cmdItemGroupClear}},
-        {Pair::Make, {cmdItemMakeSearch, cmdItemMakeClear}},
-        {Pair::Party, {cmdSearchParty, nullptr}},
-        {Pair::RestoreParty, {cmdSearchRestoreParty, nullptr}},
-    };
-    for (const auto& [pair, searchAndClear] : buttons) {
-        const Pair p = pair;
-        connect(searchAndClear.first, &QPushButton::clicked, this, [this, p] { pairSearch(p); });
-        if (searchAndClear.second)
-            connect(searchAndClear.second, &QPushButton::clicked, this, [this, p] { pairClear(p); });
-        QLineEdit* idBox = controlsOf(p).id;
-        bindKey(idBox, Qt::Key_F2, [this, p] { pairSearch(p); });
-        whenLeft(idBox, [this, p] { pairLeave(p); });
-        setTyping(idBox, Typing::NoQuotes);
-        setTyping(controlsOf(p).name, Typing::NoQuotes);
-    }
+    wirePairs();
 }
 
 void PartyListEditor::Form_Load() {

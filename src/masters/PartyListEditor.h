@@ -92,12 +92,9 @@ public:
     void cmdClearParty_Click();
     void cmdClearRestoreParty_Click();
 
-    // The look-up pairs: F2 (or the search button) opens the search; leaving the ID box looks
-    // the typed ID up.
+    // The look-up pairs: F2 or the search button opens the search; leaving an item-side ID box
+    // looks the typed ID up; the add buttons open the item, group and make masters.
     enum class Pair { Item, Group, Make, Party, RestoreParty };
-    void pairSearch(Pair pair);
-    void pairLeave(Pair pair);
-    void pairClear(Pair pair);
     int codeOf(Pair pair) const;
 
     bool inRestoreMode() const { return m_restoreMode; }
@@ -107,16 +104,7 @@ protected:
     PartyListEditor(const Design& design, QWidget* parent);
 
 private:
-    // The boxes, code and search of a look-up pair.
-    struct PairControls {
-        QLineEdit* id;
-        QLineEdit* name;
-        int* code;
-        Lookup lookup;
-        QString idColumn;   // what leaving the ID box looks the ID up by (empty: no look-up)
-        QString masterWord; // in the warning of an unknown ID
-    };
-    PairControls controlsOf(Pair pair);
+    void wirePairs();
     void Form_Load();
     void buildControls();
     void wireControls();
@@ -131,6 +119,10 @@ private:
     void moveValueBox(int row);
 
     const Design& m_design;
+    const LookupPair* m_itemPair = nullptr;
+    const LookupPair* m_groupPair = nullptr;
+    const LookupPair* m_partyPair = nullptr;
+    const LookupPair* m_restorePair = nullptr;
     int lngItemCode = 0, lngItemGroupCode = 0, lngItemMakeCode = 0, lngPartyCode = 0, lngRestorePartyCode = 0;
     QList<int> m_removedItems;
     bool m_restoreMode = false;

@@ -1,11 +1,14 @@
 // The item side of the party list editor: the look-up pairs, gathering the list into the
 // grid, adding and removing rows, and the value box over the grid's value column.
 #include "core/GridHelpers.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "core/Typing.h"
 #include "masters/GridCellEditor.h"
+#include "masters/ItemClassMasters.h"
 #include "masters/PartyListEditor.h"
+#include "masters/frmProductNormal.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,87 +26,80 @@ const QColor kOddRow(224, 248, 247);
 const QColor kEvenRow(254, 253, 205);
 } // namespace
 
-PartyListEditor::PairControls PartyListEditor::controlsOf(Pair pair) {
-    const auto party = [](const QComboBox* type) {
-        return type->currentIndex() == 1 ? Lookup{QStringLiteral("CUSTOMER"), QStringLiteral("CustCode"),
-                                                  QStringLiteral("CustRefName"), QStringLiteral("CustName"), {}}
-                                         : Lookup{QStringLiteral("SUPPLIER"), QStringLiteral("SuppCode"),
-                                                  QStringLiteral("SuppRefName"), QStringLiteral("SuppName"), {}};
+void PartyListEditor::wirePairs() {
+    using Leave = LookupPair::Leave;
+    // An item-side ID that names no row is warned about, naming the master to add it in.
+    const auto item = [](LookupPair p, const char* master) {
+        p.typed = LookupPair::Typed::None;
+        p.leave = Leave::Warn;
+        p.heldBySubForm = true;
+        p.missing = QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ").arg(QLatin1String(master));
+        p.icon = Icon::Critical;
+        p.title = QStringLiteral("Warning");
+        return p;
     };
-    switch (pair) {
-    case Pair::Item: {
-        QStringList where;
-        if (lngItemGroupCode > 0)
-            where << QStringLiteral("ItemGrCode=%1").arg(lngItemGroupCode);
-        if (lngItemMakeCode > 0)
-            where << QStringLiteral("ItemMakeCode=%1").arg(lngItemMakeCode);
-        return {txtItemId, txtItemName, &lngItemCode,
-                {QStringLiteral("ITEM"), QStringLiteral("ItemCode"), QStringLiteral("ItemRefNo"),
-                 QStringLiteral("ItemName"), where.join(QStringLiteral(" and "))},
-                QStringLiteral("ItemRefNo"), QStringLiteral("ItemMaster")};
-    }
-    case Pair::Group:
-        return {txtItemGroupId, txtItemGroupName, &lngItemGroupCode,
-                {QStringLiteral("ITEMGROUP"), QStringLiteral("ItemGrCode"), QStringLiteral("ItemGrRefName"),
-                 QStringLiteral("ItemGrName"), {}},
-                QStringLiteral("ItemGrRefName"), QStringLiteral("ProductGroupMaster")};
-    case Pair::Make:
-        return {txtItemMakeId, txtItemMakeName, &lngItemMakeCode,
-                {QStringLiteral("ITEMMAKEMASTER"), QStringLiteral("ItemMakeCode"), QStringLiteral("ItemMakeID"),
-                 QStringLiteral("ItemMakeName"), {}},
-                QStringLiteral("ItemMakeID"), QStringLiteral("ItemMakeMaster")};
-    case Pair::Party:
-        return {txtPartyID, txtPartyName, &lngPartyCode, party(cmbPartyType), {}, {}};
-    case Pair::RestoreParty:
-        break;
-    }
-    return {txtRestorePartyId, txtRestorePartyName, &lngRestorePartyCode, party(cmbRestorePartyType), {}, {}};
+    m_groupPair = &addLookupPair(item(
+        {.idBox = txtItemGroupId, .nameBox = txtItemGroupName, .code = &lngItemGroupCode,
+         .lookup = {"ITEMGROUP", "ItemGrCode", "ItemGrRefName", "ItemGrName", {}},
+         .search = cmdItemGroupSearch, .clear = cmdItemGroupClear, .add = btnAddItemGroup,
+         .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmProductGroup>()); }},
+        "ProductGroupMaster"));
+    addLookupPair(item(
+        {.idBox = txtItemMakeId, .nameBox = txtItemMakeName, .code = &lngItemMakeCode,
+         .lookup = {"ITEMMAKEMASTER", "ItemMakeCode", "ItemMakeID", "ItemMakeName", {}},
+         .search = cmdItemMakeSearch, .clear = cmdItemMakeClear, .add = btnAddItemMake,
+         .addWindow = [] { return static_cast<QWidget*>(&ui::WindowRegistry::single<frmItemMakeMaster>()); }},
+        "ItemMakeMaster"));
+    // The item search lists the items of the group and make chosen above it.
+    m_itemPair = &addLookupPair(item(
+        {.idBox = txtItemId, .nameBox = txtItemName, .code = &lngItemCode,
+         .lookup = {"ITEM", "ItemCode", "ItemRefNo", "ItemName", {}},
+         .searchWhere =
+             [this] {
+                 QStringList where;
+                 if (lngItemGroupCode > 0)
+                     where << QStringLiteral("ItemGrCode=%1").arg(lngItemGroupCode);
+                 if (lngItemMakeCode > 0)
+                     where << QStringLiteral("ItemMakeCode=%1").arg(lngItemMakeCode);
+                 return where.join(QStringLiteral(" and "));
+             },
+         .search = cmdItemSearch, .clear = cmdItemClear, .add = btnAddItem,
+         .addWindow = [] { return gItemMasterForm ? gItemMasterForm.data() : &ui::WindowRegistry::single<frmProductNormal>(); }},
+        "ItemMaster"));
+    // The parties: customers or suppliers as the type beside the boxes says.
+    const auto party = [](const QComboBox* type) {
+        return [type] {
+            return type->currentIndex() == 1 ? Lookup{QStringLiteral("CUSTOMER"), QStringLiteral("CustCode"),
+                                                      QStringLiteral("CustRefName"), QStringLiteral("CustName"), {}}
+                                             : Lookup{QStringLiteral("SUPPLIER"), QStringLiteral("SuppCode"),
+                                                      QStringLiteral("SuppRefName"), QStringLiteral("SuppName"), {}};
+        };
+    };
+    m_partyPair = &addLookupPair({.idBox = txtPartyID, .nameBox = txtPartyName, .code = &lngPartyCode,
+                                  .lookupOf = party(cmbPartyType), .search = cmdSearchParty,
+                                  .typed = LookupPair::Typed::None, .found = [] { gbooSubFormOpen = false; }});
+    m_restorePair = &addLookupPair({.idBox = txtRestorePartyId, .nameBox = txtRestorePartyName,
+                                    .code = &lngRestorePartyCode, .lookupOf = party(cmbRestorePartyType),
+                                    .search = cmdSearchRestoreParty, .typed = LookupPair::Typed::None});
+    for (QLineEdit* box : {txtItemGroupId, txtItemGroupName, txtItemMakeId, txtItemMakeName, txtItemId, txtItemName,
+                           txtPartyID, txtPartyName, txtRestorePartyId, txtRestorePartyName})
+        setTyping(box, Typing::NoQuotes);
 }
 
 int PartyListEditor::codeOf(Pair pair) const {
-    return const_cast<PartyListEditor*>(this)->controlsOf(pair).code[0];
-}
-
-void PartyListEditor::pairSearch(Pair pair) {
-    const PairControls p = controlsOf(pair);
-    run(p.id->objectName() + QStringLiteral("_KeyDown"), [&] {
-        const Found found = search(p.lookup, p.id->text().trimmed(), p.name->text().trimmed());
-        p.id->setText(found.id);
-        p.name->setText(found.name);
-        *p.code = found.code;
-        if (pair == Pair::Party)
-            gbooSubFormOpen = false;
-    });
-}
-
-void PartyListEditor::pairLeave(Pair pair) {
-    const PairControls p = controlsOf(pair);
-    if (p.idColumn.isEmpty())
-        return;
-    run(p.id->objectName() + QStringLiteral("_LostFocus"), [&] {
-        const QString id = p.id->text().trimmed();
-        if (id.isEmpty() || gbooSubFormOpen || gbooSearchOpen || !gbooSearchCodeText)
-            return;
-        if (GetData(p.lookup.table, p.idColumn, 0, id)) {
-            p.id->setText(gstrSearchID.trimmed());
-            p.name->setText(gstrSearchName.trimmed());
-            *p.code = glngSearchCode;
-            return;
-        }
-        *p.code = 0;
-        ui::MsgBox(QStringLiteral(" ID Not Available in %1 ! \rPlease Insert the ID Info in %1 ").arg(p.masterWord),
-                   ui::Buttons::OK, Icon::Critical, QStringLiteral("Warning"));
-        p.id->setFocus();
-        p.id->selectAll();
-    });
-}
-
-void PartyListEditor::pairClear(Pair pair) {
-    const PairControls p = controlsOf(pair);
-    p.id->clear();
-    p.name->clear();
-    *p.code = 0;
-    p.id->setFocus();
+    switch (pair) {
+    case Pair::Item:
+        return lngItemCode;
+    case Pair::Group:
+        return lngItemGroupCode;
+    case Pair::Make:
+        return lngItemMakeCode;
+    case Pair::Party:
+        return lngPartyCode;
+    case Pair::RestoreParty:
+        break;
+    }
+    return lngRestorePartyCode;
 }
 
 ItemFilter PartyListEditor::filter() const {
@@ -195,7 +191,7 @@ void PartyListEditor::cmdAddItem_Click() {
         grdItems->setRow(grdItems->Rows() - 1);
         grdItems->setCol(kValueCol);
         txtValueGrid->openOnCurrentCell(false);
-        pairClear(Pair::Item);
+        clearPair(*m_itemPair);
     });
 }
 
@@ -230,11 +226,10 @@ void PartyListEditor::grdItems_DblClick() {
         const int r = grdItems->Row();
         if (r < 1)
             return;
-        const Pair pair = cmbProcessType->currentIndex() == 1 ? Pair::Item : Pair::Group;
-        const PairControls p = controlsOf(pair);
+        const LookupPair& p = cmbProcessType->currentIndex() == 1 ? *m_itemPair : *m_groupPair;
         *p.code = grdItems->TextMatrix(r, kPartyListEditorItemsCodeCol).toInt();
-        p.id->setText(grdItems->TextMatrix(r, kIdCol));
-        p.name->setText(grdItems->TextMatrix(r, kNameCol));
+        p.idBox->setText(grdItems->TextMatrix(r, kIdCol));
+        p.nameBox->setText(grdItems->TextMatrix(r, kNameCol));
     });
 }
 

@@ -23,13 +23,13 @@ int PartyListEditor::partyTypeOf(const QComboBox* box) const {
 }
 
 void PartyListEditor::cmdClearParty_Click() {
-    run(QStringLiteral("cmdClearParty_Click"), [this] { pairClear(Pair::Party); });
+    clearPair(*m_partyPair);
 }
 
 void PartyListEditor::cmdClearRestoreParty_Click() {
     run(QStringLiteral("cmdClearRestoreParty_Click"), [this] {
         m_restoreMode = false;
-        pairClear(Pair::RestoreParty);
+        clearPair(*m_restorePair);
     });
 }
 

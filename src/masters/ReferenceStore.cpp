@@ -223,4 +223,8 @@ bool VatCategory_InUse(db::Connection& c, int code) {
                    code);
 }
 
+bool Delete_Vat(db::Connection& c, int code) {
+    return Delete_Master(c, "VATCATEGORY", "VATCategoryCode", code);
+}
+
 } // namespace quillora::masters

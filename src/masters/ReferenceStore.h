@@ -72,5 +72,7 @@ bool Update_Vat(db::Connection& c, const VatCategoryRow& category, const Author&
 bool Verify_VatExists(db::Connection& c, const QString& name, int exceptCode);
 // A sales or purchase-side document names the category.
 bool VatCategory_InUse(db::Connection& c, int code);
+// Removes the category; false when there was none.
+bool Delete_Vat(db::Connection& c, int code);
 
 } // namespace quillora::masters

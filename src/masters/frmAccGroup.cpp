@@ -1,5 +1,4 @@
 #include "masters/frmAccGroup.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/MasterList.h"
 #include "platform/ui/ListView.h"
@@ -22,7 +21,6 @@ using quillora::ui::Icon;
 namespace {
 const QString kAccGroupForm = QStringLiteral("frmAccGroup");
 constexpr int kAccGroupCodeColumn = 1;
-const QString kNotFound = QStringLiteral("The Account Group is not Found; Nothing is Saved");
 
 QStringList cells(const AccGroupRow& group) {
     return {QString::number(group.GrCode), group.GrID.trimmed(), group.GrName.trimmed(), group.GrType.trimmed()};
@@ -40,8 +38,19 @@ frmAccGroup::frmAccGroup(QWidget* parent)
     connect(btnAccountGroup, &QPushButton::clicked, this, &frmAccGroup::btnAccountGroup_Click);
     connect(lvwAccGroup, &QTreeWidget::itemClicked, this, &frmAccGroup::lvwAccGroup_Click);
     connect(lvwAccGroup->header(), &QHeaderView::sectionClicked, this, &frmAccGroup::lvwAccGroup_ColumnClick);
-    bindKey(txtItemGroupID, Qt::Key_F2, [this] { txtItemGroupID_KeyDown(); });
-    whenLeft(txtItemGroupID, [this] { txtItemGroupID_LostFocus(); });
+    m_pair = &addLookupPair({.idBox = txtItemGroupID,
+                             .nameBox = txtItemGroup,
+                             .code = &mlngGrCode,
+                             .lookup = {QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"),
+                                        QStringLiteral("GrName"), QString()},
+                             .typed = LookupPair::Typed::None,
+                             .leave = LookupPair::Leave::Keep,
+                             .found =
+                                 [this] {
+                                     txtItemGroup->setFocus();
+                                     showFound();
+                                 },
+                             .leftOnRow = [this] { showFound(); }});
     quillora::setTyping(txtItemGroupID, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
     Form_Load();
@@ -92,7 +101,9 @@ void frmAccGroup::buildControls() {
     grid->addWidget(txtItemGroupID, 0, 1);
     grid->addWidget(btnGroupName, 0, 2);
     grid->addWidget(btnAccountGroup, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("&Group Name"), this), 1, 0);
+    auto* nameLabel = new QLabel(QStringLiteral("&Group Name"), this);
+    nameLabel->setBuddy(txtItemGroup);
+    grid->addWidget(nameLabel, 1, 0);
     grid->addWidget(txtItemGroup, 1, 1, 1, 3);
     auto* types = new QGroupBox(QStringLiteral("Group Type"), this);
     auto* typeRow = new QHBoxLayout(types);
@@ -151,46 +162,31 @@ void frmAccGroup::btnSave_Click() {
         if (!checkFilled(txtItemGroupID, QStringLiteral("Please Give Account Group ID"), windowTitle()) ||
             !checkFilled(txtItemGroup, QStringLiteral("Please Give Account Group Name "), windowTitle()))
             return;
-        AccGroupRow group{adding ? 0 : mlngGrCode, txtItemGroupID->text().trimmed(), txtItemGroup->text(),
-                          chosenType()};
-        if (group.GrType.isEmpty()) {
+        mstrGrType = chosenType();
+        if (mstrGrType.isEmpty()) {
             Tell(QStringLiteral(" Please Click the Account Type "), Icon::Exclamation, windowTitle());
             return;
         }
-        QString refusal;
-        const bool saved = saveInTransaction(
-            QStringLiteral("btnSave_Click"),
-            [&]() -> std::optional<Saved> {
-                const Author audit{gUserCode, m_approvalRequired};
-                if (adding) {
-                    group.GrCode = AccGroup_Add(gADOConnection, group, audit);
-                    if (group.GrCode == 0) {
-                        refusal = QStringLiteral("No Account Group Code can be Given; Nothing is Saved");
-                        return std::nullopt;
-                    }
-                    return Saved{group.GrCode, group.GrName, true};
-                }
-                if (group.GrCode == 0 || !AccGroup_Update(gADOConnection, group, audit)) {
-                    refusal = kNotFound;
-                    return std::nullopt;
-                }
-                return Saved{group.GrCode, group.GrName, false};
-            },
-            QStringLiteral("Account Group ID Already Exist"), txtItemGroupID, windowTitle());
-        if (!refusal.isEmpty())
-            Tell(refusal, Icon::Information, windowTitle());
-        if (!saved)
+        AccGroupRow group{adding ? 0 : mlngGrCode, txtItemGroupID->text().trimmed(), txtItemGroup->text(), mstrGrType};
+        const Author audit{gUserCode, m_approvalRequired};
+        const QString title = windowTitle();
+        group.GrCode = saveEntry(
+            {.code = group.GrCode,
+             .id = group.GrID,
+             .name = group.GrName,
+             .add = [&] { return AccGroup_Add(gADOConnection, group, audit); },
+             .update = [&] { return AccGroup_Update(gADOConnection, group, audit); },
+             .duplicate = QStringLiteral("Account Group ID Already Exist"),
+             .duplicateBox = txtItemGroupID,
+             .duplicateTitle = title,
+             .notAdded = {QStringLiteral("No Account Group Code can be Given; Nothing is Saved"), Icon::Information, title},
+             .gone = {QStringLiteral("The Account Group is not Found; Nothing is Saved"), Icon::Information, title}});
+        if (group.GrCode == 0)
             return;
-        gNextNumber = group.GrCode;
         mlngGrCode = group.GrCode;
-        if (adding) {
-            lvwAccGroup->setSelectedItem(AppendListRow(lvwAccGroup, cells(group)));
-            Tell(QStringLiteral("Account Group Added!!"), Icon::Information, windowTitle());
-        } else {
-            if (SelectListRow(lvwAccGroup, kAccGroupCodeColumn, group.GrCode))
-                SetListRow(lvwAccGroup->SelectedItem(), cells(group));
-            Tell(QStringLiteral("Account Group Information Updated!!"), Icon::Information, windowTitle());
-        }
+        ShowSavedRow(lvwAccGroup, cells(group));
+        Tell(adding ? QStringLiteral("Account Group Added!!") : QStringLiteral("Account Group Information Updated!!"),
+             Icon::Information, title);
         btnNew_Click();
     });
 }
@@ -198,29 +194,28 @@ void frmAccGroup::btnSave_Click() {
 void frmAccGroup::btnDelete_Click() {
     run(QStringLiteral("btnDelete_Click"), [this] {
         const QString title = windowTitle();
-        Removal removal;
-        removal.code = mlngGrCode;
-        removal.nothing = {QStringLiteral("Nothing To Remove")};
-        // The groups the chart of accounts relies on are refused before any question.
-        removal.fixed = [title](int code) -> std::optional<Refusal> {
-            if (!AccGroup_Fixed(code))
-                return std::nullopt;
-            return Refusal{QStringLiteral("This Account Group is used by the System; it Cannot be Deleted"),
-                           Icon::Critical, title};
-        };
-        removal.inUse = [title](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
-            if (!AccGroup_InUse(c, code))
-                return std::nullopt;
-            return Refusal{QStringLiteral("Accounts Exist under this Account Group; it Cannot be Deleted"),
-                           Icon::Information, title};
-        };
-        removal.question = QStringLiteral("Are you sure to delete the Group?");
-        removal.questionTitle = title;
-        removal.ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, txtItemGroupID};
-        removal.remove = [](quillora::db::Connection& c, int code) { Delete_Master(c, "ACCGROUP", "GrCode", code); };
-        removal.done = {QStringLiteral("Account Group Deleted"), Icon::Information, title};
         const int code = mlngGrCode;
-        if (!removeEntry(removal))
+        if (!removeEntry(
+                {.code = code,
+                 .nothing = {QStringLiteral("Nothing To Remove")},
+                 // The groups the chart of accounts relies on are refused before any question.
+                 .fixed = [title](int group) -> std::optional<Refusal> {
+                     if (!AccGroup_Fixed(group))
+                         return std::nullopt;
+                     return Refusal{QStringLiteral("This Account Group is used by the System; it Cannot be Deleted"),
+                                    Icon::Critical, title};
+                 },
+                 .inUse = [title](quillora::db::Connection& c, int group) -> std::optional<Refusal> {
+                     if (!AccGroup_InUse(c, group))
+                         return std::nullopt;
+                     return Refusal{QStringLiteral("Accounts Exist under this Account Group; it Cannot be Deleted"),
+                                    Icon::Information, title};
+                 },
+                 .question = QStringLiteral("Are you sure to delete the Group?"),
+                 .questionTitle = title,
+                 .ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, txtItemGroupID},
+                 .remove = [](quillora::db::Connection& c, int group) { Delete_Master(c, "ACCGROUP", "GrCode", group); },
+                 .done = {QStringLiteral("Account Group Deleted"), Icon::Information, title}}))
             return;
         RemoveListRows(lvwAccGroup, kAccGroupCodeColumn, code);
         btnNew_Click();
@@ -242,44 +237,15 @@ void frmAccGroup::btnAccountGroup_Click() {
     });
 }
 
-// Shows the group found by a look-up, as loaded for a change.
-void frmAccGroup::showFound(int grCode) {
-    txtItemGroupID->setText(gstrSearchID.trimmed());
-    txtItemGroup->setText(gstrSearchName.trimmed());
-    mlngGrCode = grCode;
+// The group read into the pair: its type, the loaded mode and its list row selected.
+void frmAccGroup::showFound() {
     LoadAccountGroup();
     setMode(Mode::Edit);
     SelectListRow(lvwAccGroup, kAccGroupCodeColumn, mlngGrCode);
 }
 
 void frmAccGroup::txtItemGroupID_KeyDown() {
-    run(QStringLiteral("txtItemGroupID_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"),
-                                    QStringLiteral("GrName"), QString()},
-                                   txtItemGroupID->text().trimmed(), txtItemGroup->text().trimmed());
-        if (found.code == 0)
-            return;
-        txtItemGroup->setFocus();
-        if (GetData(QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), found.code)) {
-            showFound(glngSearchCode);
-            return;
-        }
-        txtItemGroupID->clear();
-        txtItemGroup->clear();
-        mlngGrCode = 0;
-    });
-}
-
-// An ID that names a group loads it; an unknown ID is the ID of a new group (or the new ID of
-// the group shown).
-void frmAccGroup::txtItemGroupID_LostFocus() {
-    run(QStringLiteral("txtItemGroupID_LostFocus"), [this] {
-        const QString id = txtItemGroupID->text().trimmed();
-        if (id.isEmpty() || gbooSearchOpen)
-            return;
-        if (GetData(QStringLiteral("ACCGROUP"), QStringLiteral("GrID"), 0, id))
-            showFound(glngSearchCode);
-    });
+    lookUpPair(*m_pair);
 }
 
 void frmAccGroup::LoadAccountGroup() {
@@ -289,7 +255,8 @@ void frmAccGroup::LoadAccountGroup() {
             mlngGrCode = 0;
             return;
         }
-        chooseType(group->GrType);
+        mstrGrType = group->GrType.trimmed();
+        chooseType(mstrGrType);
     });
 }
 
@@ -301,7 +268,8 @@ void frmAccGroup::lvwAccGroup_Click() {
         mlngGrCode = row->SubItems(kAccGroupCodeColumn).toInt();
         txtItemGroupID->setText(row->SubItems(2).trimmed());
         txtItemGroup->setText(row->SubItems(3).trimmed());
-        chooseType(row->SubItems(4));
+        mstrGrType = row->SubItems(4).trimmed();
+        chooseType(mstrGrType);
         setMode(Mode::Edit);
     });
 }

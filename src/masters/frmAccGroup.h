@@ -37,23 +37,26 @@ public:
     void btnClose_Click();
     void btnGroupName_Click();
     void btnAccountGroup_Click();
-    // F2: the group look-up.
+    // F2: the group look-up. Leaving the ID box loads the group of a stored ID; an unknown ID
+    // stays, the ID of a new group (or the new ID of the group shown).
     void txtItemGroupID_KeyDown();
-    void txtItemGroupID_LostFocus();
     void lvwAccGroup_Click();
     void lvwAccGroup_ColumnClick(int column);
 
     // The group shown; 0 for none.
     int mlngGrCode = 0;
+    // The type letter of the group being saved or loaded.
+    QString mstrGrType;
 
 private:
     void Form_Load();
     void buildControls();
     void LoadAccountGroup();
-    void showFound(int grCode);
+    void showFound();
     QString chosenType() const;
     void chooseType(const QString& type);
 
+    const LookupPair* m_pair = nullptr;
     bool m_approvalRequired = false;
     bool m_sortAscending = true;
 };

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,25 @@ const QString kAmountWiseDiscountForm = QStringLiteral("frmAmountWiseDiscount");
 const QString kAmountWiseDiscountCaption = QStringLiteral("Sales amount wise - Offer Items");
 constexpr int kAmountWiseDiscountCodeCol = 1, kIdCol = 2, kNameCol = 3, kUomCol = 4, kQtyCol = 5;
 const QColor kRowColour(253, 193, 238);
+
+// A click on a control (or the focus coming into it) runs `park`.
+class AmountWiseDiscountParking : public QObject {
+public:
+    AmountWiseDiscountParking(QWidget* control, std::function<void()> park)
+        : QObject(control), m_park(std::move(park)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
+            m_park();
+        return false;
+    }
+
+private:
+    std::function<void()> m_park;
+};
 } // namespace
 
 frmAmountWiseDiscount::frmAmountWiseDiscount(QWidget* parent) : MasterWindow(kAmountWiseDiscountForm, kAmountWiseDiscountCaption, Options{}, parent) {
@@ -43,6 +63,9 @@ frmAmountWiseDiscount::frmAmountWiseDiscount(QWidget* parent) : MasterWindow(kAm
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
         bindKey(txtGrid, Qt::Key(key), [this, key] { txtGrid_KeyDown(key); });
     quillora::setTyping(txtAmount, quillora::Typing::Numeric);
+    for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(txtAmount),
+                             static_cast<QWidget*>(dtpFrom), static_cast<QWidget*>(dtpTo)})
+        new AmountWiseDiscountParking(control, [this] { Set_TxtDefaultPos(); });
     // F4 asks before closing here, and Escape does nothing.
     bindKey(nullptr, Qt::Key_F4, [this] { btnCancel_Click(); });
     bindKey(nullptr, Qt::Key_Escape, [] {});
@@ -301,7 +324,7 @@ void frmAmountWiseDiscount::btnUpdate_Click() {
     run(QStringLiteral("btnUpdate_Click"), [this] {
         if (!checkAdminType(QStringLiteral(" Access Denied "), kAmountWiseDiscountCaption) || !checkRight(3))
             return;
-        txtGrid->hide();
+        Set_TxtDefaultPos();
         FreeOffer offer{refNo(),
                         dtpRefDate->date(),
                         dtpFrom->date(),
@@ -355,31 +378,28 @@ void frmAmountWiseDiscount::btnUpdate_Click() {
 
 void frmAmountWiseDiscount::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (!checkRight(4))
+        const Refusal nothing{QStringLiteral("Nothing To Remove"), Icon::Information, kAmountWiseDiscountCaption};
+        // An offer that is not stored (or that another computer removed meanwhile) is nothing
+        // to remove.
+        if (!removeEntry({.code = refNo(),
+                          .nothing = nothing,
+                          .inUse = [nothing](quillora::db::Connection& c, int number) -> std::optional<Refusal> {
+                              if (Read_FreeOffer(c, number))
+                                  return std::nullopt;
+                              return nothing;
+                          },
+                          .question = QStringLiteral("Are you sure to Delete this Offer ?"),
+                          .questionTitle = kAmountWiseDiscountCaption,
+                          .remove = [](quillora::db::Connection& c, int number) { Delete_FreeOffer(c, number); },
+                          .done = {QStringLiteral(" Information Deleted successfully "), Icon::Information,
+                                   kAmountWiseDiscountCaption}}))
             return;
-        const int number = refNo();
-        if (!Read_FreeOffer(gADOConnection, number)) {
-            Tell(QStringLiteral("Nothing To Remove"), Icon::Information, kAmountWiseDiscountCaption);
-            return;
-        }
-        if (quillora::ui::MsgBox(QStringLiteral("Are you sure to Delete this Offer ?"), quillora::ui::Buttons::YesNo,
-                                 Icon::Question, kAmountWiseDiscountCaption) == quillora::ui::Answer::No)
-            return;
-        qint64 removed = 0;
-        try {
-            quillora::db::Transaction tx(gADOConnection);
-            removed = Delete_FreeOffer(gADOConnection, number);
-            logAction(4, number);
-            tx.commit();
-        } catch (const std::exception& e) {
-            Log_Error(kAmountWiseDiscountForm, QStringLiteral("btnRemove_Click"), e);
-            Tell(QStringLiteral("The Delete Failed and was Undone"), Icon::Critical, kAmountWiseDiscountCaption);
-            return;
-        }
-        Tell(removed > 0 ? QStringLiteral(" Information Deleted successfully ") : QStringLiteral("Nothing To Remove"),
-             Icon::Information, kAmountWiseDiscountCaption);
         m_loadedRefNo = 0;
     });
+}
+
+void frmAmountWiseDiscount::Set_TxtDefaultPos() {
+    txtGrid->hide();
 }
 
 void frmAmountWiseDiscount::btnCancel_Click() {

@@ -40,6 +40,9 @@ public:
     void txtRefNo_KeyDown();   // F2: the offer look-up
     void txtRefNo_LostFocus(); // loads the offer of the number typed
     void grdFreeItems_Click();
+    // Parks the grid's edit box away from the grid, its text kept: a click on the window, the
+    // amount box or an effective date, and the start of a save, run it.
+    void Set_TxtDefaultPos();
     void txtGrid_KeyDown(int key);
 
     // The number of the offer on screen when it was loaded from the table; 0 for a new offer.

@@ -1,5 +1,4 @@
 #include "masters/frmAreaMaster.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/MasterList.h"
 #include "masters/ReferenceStore.h"
@@ -25,6 +24,30 @@ constexpr int kAreaMasterCodeColumn = 1;
 QStringList cells(const AreaRow& area) {
     return {QString::number(area.AreaCode), area.AreaID, area.AreaName};
 }
+
+// Why the area cannot be removed: who holds it.
+std::optional<quillora::MasterWindow::Refusal> areaRefusal(AreaUser user, const QString& title) {
+    const QString cannot = QStringLiteral("\n Cannot be Delete ....! ");
+    switch (user) {
+    case AreaUser::CustomerArea:
+        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in Customer....!") + cannot,
+                                               Icon::Information, title};
+    case AreaUser::Supplier:
+        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in SUPPLIER....!") + cannot,
+                                               Icon::Critical, title};
+    case AreaUser::Customer:
+        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in CUSTOMER....!") + cannot,
+                                               Icon::Critical, title};
+    case AreaUser::Company:
+    case AreaUser::Branch:
+        return quillora::MasterWindow::Refusal{
+            QStringLiteral("Cannot Remove This Area. Because it contains one or more of your Entries!"),
+            Icon::Information, title};
+    case AreaUser::None:
+        break;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 frmAreaMaster::frmAreaMaster(QWidget* parent)
@@ -38,8 +61,19 @@ frmAreaMaster::frmAreaMaster(QWidget* parent)
     connect(btnStateID, &QPushButton::clicked, this, &frmAreaMaster::btnStateID_Click);
     connect(lvwArea, &QTreeWidget::itemClicked, this, &frmAreaMaster::lvwArea_Click);
     connect(lvwArea->header(), &QHeaderView::sectionClicked, this, &frmAreaMaster::lvwArea_ColumnClick);
-    bindKey(txtAreaID, Qt::Key_F2, [this] { txtAreaID_KeyDown(); });
-    whenLeft(txtAreaID, [this] { txtAreaID_LostFocus(); });
+    m_pair = &addLookupPair({.idBox = txtAreaID,
+                             .nameBox = txtAreaName,
+                             .code = &m_areaCode,
+                             .lookup = {QStringLiteral("AREAMASTER"), QStringLiteral("AreaCode"),
+                                        QStringLiteral("AreaID"), QStringLiteral("AreaName"), QString()},
+                             .typed = LookupPair::Typed::None,
+                             .leave = LookupPair::Leave::Keep,
+                             .found =
+                                 [this] {
+                                     txtAreaName->setFocus();
+                                     showArea();
+                                 },
+                             .leftOnRow = [this] { showArea(); }});
     quillora::setTyping(txtAreaID, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
     Form_Load();
@@ -99,9 +133,7 @@ void frmAreaMaster::Form_Load() {
 
 void frmAreaMaster::btnNew_Click() {
     run(QStringLiteral("btnNew_Click"), [this] {
-        txtAreaID->clear();
-        txtAreaName->clear();
-        m_areaCode = 0;
+        emptyPair(*m_pair);
         setMode(Mode::New);
         txtAreaID->setFocus();
     });
@@ -119,88 +151,40 @@ void frmAreaMaster::btnSave_Click() {
             !checkFilled(txtAreaName, QStringLiteral("Area Name is Empty")))
             return;
         AreaRow area{adding ? 0 : m_areaCode, txtAreaID->text().trimmed(), txtAreaName->text().trimmed()};
-        bool gone = false;
-        const bool saved = saveInTransaction(
-            QStringLiteral("btnSave_Click"),
-            [&]() -> std::optional<Saved> {
-                const Author audit{gUserCode, m_approvalRequired};
-                if (adding) {
-                    area.AreaCode = Area_Add(gADOConnection, area, audit);
-                    return Saved{area.AreaCode, area.AreaName, true};
-                }
-                if (area.AreaCode == 0 || !Area_Update(gADOConnection, area, audit)) {
-                    gone = true;
-                    return std::nullopt;
-                }
-                return Saved{area.AreaCode, area.AreaName, false};
-            },
-            QStringLiteral("Area Name Already Exist"), txtAreaID, windowTitle());
-        if (gone)
-            Tell(QStringLiteral("The Area is not Found; Nothing is Saved"), Icon::Information);
-        if (!saved)
+        const Author audit{gUserCode, m_approvalRequired};
+        area.AreaCode = saveEntry({.code = area.AreaCode,
+                                   .id = area.AreaID,
+                                   .name = area.AreaName,
+                                   .add = [&] { return Area_Add(gADOConnection, area, audit); },
+                                   .update = [&] { return Area_Update(gADOConnection, area, audit); },
+                                   .duplicate = QStringLiteral("Area Name Already Exist"),
+                                   .duplicateBox = txtAreaID,
+                                   .duplicateTitle = windowTitle(),
+                                   .gone = {QStringLiteral("The Area is not Found; Nothing is Saved")}});
+        if (area.AreaCode == 0)
             return;
-        if (adding) {
-            gNextNumber = area.AreaCode;
-            gstrNewMasterID = area.AreaID;
-            Tell(QStringLiteral("New Area Name Added!"), Icon::Information);
-            AppendListRow(lvwArea, cells(area));
-        } else {
-            Tell(QStringLiteral("Area Details Modified!!"), Icon::Information);
-            if (SelectListRow(lvwArea, kAreaMasterCodeColumn, area.AreaCode))
-                SetListRow(lvwArea->SelectedItem(), cells(area));
-        }
+        Tell(adding ? QStringLiteral("New Area Name Added!") : QStringLiteral("Area Details Modified!!"),
+             Icon::Information);
+        ShowSavedRow(lvwArea, cells(area));
         btnNew_Click();
     });
 }
 
-namespace {
-// Why the area cannot be removed: who holds it.
-std::optional<quillora::MasterWindow::Refusal> areaRefusal(AreaUser user, const QString& title) {
-    const QString cannot = QStringLiteral("\n Cannot be Delete ....! ");
-    switch (user) {
-    case AreaUser::CustomerArea:
-        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in Customer....!") + cannot,
-                                               Icon::Information, title};
-    case AreaUser::Supplier:
-        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in SUPPLIER....!") + cannot,
-                                               Icon::Critical, title};
-    case AreaUser::Customer:
-        return quillora::MasterWindow::Refusal{QStringLiteral("This Area Already Exist in CUSTOMER....!") + cannot,
-                                               Icon::Critical, title};
-    case AreaUser::Company:
-    case AreaUser::Branch:
-        return quillora::MasterWindow::Refusal{
-            QStringLiteral("Cannot Remove This Area. Because it contains one or more of your Entries!"),
-            Icon::Information, title};
-    case AreaUser::None:
-        break;
-    }
-    return std::nullopt;
-}
-} // namespace
-
 void frmAreaMaster::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        for (const auto& [box, message] :
-             {std::pair{txtAreaID, "AreaID is Empty!!"}, std::pair{txtAreaName, "AreaName is Empty!!"}})
-            if (box->text().trimmed().isEmpty()) {
-                Tell(QLatin1String(message), Icon::None);
-                if (isActiveWindow())
-                    box->setFocus();
-                return;
-            }
         const QString title = windowTitle();
-        Removal removal;
-        removal.code = m_areaCode;
-        removal.adminOnly = true;
-        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtAreaID};
-        removal.inUse = [title](quillora::db::Connection& c, int code) { return areaRefusal(Area_User(c, code), title); };
-        removal.question = QStringLiteral("Are you sure to Remove this Area!!");
-        removal.ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, txtAreaID};
-        removal.remove = [](quillora::db::Connection& c, int code) { Delete_Master(c, "AREAMASTER", "AreaCode", code); };
-        removal.done = {QStringLiteral("Area Removed!!"), Icon::Critical};
         const int code = m_areaCode;
-        if (!removeEntry(removal))
+        if (!removeEntry(
+                {.code = code,
+                 .filled = {{txtAreaID, {QStringLiteral("AreaID is Empty!!"), Icon::None}},
+                            {txtAreaName, {QStringLiteral("AreaName is Empty!!"), Icon::None}}},
+                 .adminOnly = true,
+                 .nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtAreaID},
+                 .inUse = [title](quillora::db::Connection& c, int area) { return areaRefusal(Area_User(c, area), title); },
+                 .question = QStringLiteral("Are you sure to Remove this Area!!"),
+                 .ignored = {QStringLiteral("Deletion Ignored!"), Icon::Information, {}, txtAreaID},
+                 .remove = [](quillora::db::Connection& c, int area) { Delete_Master(c, "AREAMASTER", "AreaCode", area); },
+                 .done = {QStringLiteral("Area Removed!!"), Icon::Critical}}))
             return;
         RemoveListRows(lvwArea, kAreaMasterCodeColumn, code);
         btnNew_Click();
@@ -219,44 +203,25 @@ void frmAreaMaster::btnStateID_Click() {
     btnNew_Click();
 }
 
-void frmAreaMaster::showArea(int areaCode, const QString& id, const QString& name) {
-    m_areaCode = areaCode;
-    txtAreaID->setText(id.trimmed());
-    txtAreaName->setText(name.trimmed());
-    SelectListRow(lvwArea, kAreaMasterCodeColumn, areaCode);
+// The area read into the pair: its list row selected, the window in the loaded mode.
+void frmAreaMaster::showArea() {
+    SelectListRow(lvwArea, kAreaMasterCodeColumn, m_areaCode);
     setMode(Mode::Edit);
 }
 
 void frmAreaMaster::txtAreaID_KeyDown() {
-    run(QStringLiteral("txtAreaID_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("AREAMASTER"), QStringLiteral("AreaCode"), QStringLiteral("AreaID"),
-                                    QStringLiteral("AreaName"), QString()},
-                                   txtAreaID->text().trimmed(), txtAreaName->text().trimmed());
-        if (found.code == 0)
-            return;
-        txtAreaName->setFocus();
-        if (GetData(QStringLiteral("AREAMASTER"), QStringLiteral("AreaCode"), found.code)) {
-            showArea(glngSearchCode, gstrSearchID, gstrSearchName);
-            return;
-        }
-        btnNew_Click(); // removed meanwhile
-    });
-}
-
-// An ID that names an area loads it; an unknown ID is the ID of a new area (or the new ID of
-// the area shown).
-void frmAreaMaster::txtAreaID_LostFocus() {
-    run(QStringLiteral("txtAreaID_LostFocus"), [this] {
-        const QString id = txtAreaID->text().trimmed();
-        if (!id.isEmpty() && !gbooSearchOpen && GetData(QStringLiteral("AREAMASTER"), QStringLiteral("AreaID"), 0, id))
-            showArea(glngSearchCode, gstrSearchID, gstrSearchName);
-    });
+    lookUpPair(*m_pair);
 }
 
 void frmAreaMaster::lvwArea_Click() {
     run(QStringLiteral("lvwArea_Click"), [this] {
-        if (const quillora::ui::ListItem* row = lvwArea->SelectedItem())
-            showArea(row->SubItems(kAreaMasterCodeColumn).toInt(), row->SubItems(2), row->SubItems(3));
+        const quillora::ui::ListItem* row = lvwArea->SelectedItem();
+        if (!row)
+            return;
+        m_areaCode = row->SubItems(kAreaMasterCodeColumn).toInt();
+        txtAreaID->setText(row->SubItems(2).trimmed());
+        txtAreaName->setText(row->SubItems(3).trimmed());
+        setMode(Mode::Edit);
     });
 }
 

@@ -30,9 +30,9 @@ public:
     void btnExit_Click();
     void btnSearchState_Click();
     void btnStateID_Click();
-    // F2: the area look-up.
+    // F2: the area look-up. Leaving the ID box loads the area of a stored ID; an unknown ID
+    // stays, the ID of a new area (or the new ID of the area shown).
     void txtAreaID_KeyDown();
-    void txtAreaID_LostFocus();
     void lvwArea_Click();
     void lvwArea_ColumnClick(int column);
 
@@ -42,8 +42,9 @@ public:
 private:
     void Form_Load();
     void buildControls();
-    void showArea(int areaCode, const QString& id, const QString& name);
+    void showArea();
 
+    const LookupPair* m_pair = nullptr;
     int m_areaCode = 0;
     bool m_approvalRequired = false;
     bool m_sortAscending = true;

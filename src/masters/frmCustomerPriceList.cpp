@@ -55,7 +55,9 @@ frmCustomerPriceList::frmCustomerPriceList(QWidget* parent)
     auto* grid = new QGridLayout(this);
     const auto pair = [&](int row, const QString& label, QLineEdit* id, QLineEdit* name, QPushButton* search,
                           QPushButton* clear) {
-        grid->addWidget(new QLabel(label, this), row, 0);
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(id);
+        grid->addWidget(caption, row, 0);
         grid->addWidget(id, row, 1);
         grid->addWidget(name, row, 2);
         grid->addWidget(search, row, 3);

@@ -1,7 +1,6 @@
 #include "masters/frmGeneral.h"
 #include "core/Formatting.h"
 #include "core/Handler.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/AccountStore.h"
 
@@ -37,26 +36,50 @@ frmGeneral::frmGeneral(QWidget* parent)
     connect(btnExit, &QPushButton::clicked, this, &frmGeneral::btnExit_Click);
     connect(btnSearchAcc, &QPushButton::clicked, this, &frmGeneral::btnSearchAcc_Click);
     connect(btnAccountCode, &QPushButton::clicked, this, &frmGeneral::btnAccountCode_Click);
-    bindKey(txtRefName, Qt::Key_F2, [this] { txtRefName_KeyDown(); });
-    whenLeft(txtRefName, [this] { txtRefName_LostFocus(); });
+    connect(btnSearchGrName, &QPushButton::clicked, this, &frmGeneral::btnSearchGrName_Click);
+    connect(btnClearGrName, &QPushButton::clicked, this, &frmGeneral::btnClearGrName_Click);
     for (QLineEdit* box : txtAddress)
         whenLeft(box, [box] { box->setText(box->text().toUpper()); });
     for (QLineEdit* box : {txtRefName, txtName, txtGrName})
         quillora::setTyping(box, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     quillora::setTyping(txtOpeningBalance, quillora::Typing::Numeric);
+    // The account: the search lists the general or the bank accounts as chosen; a typed ID
+    // loads the general account of that ID (whichever kind), an unknown one stays.
+    m_account = &addLookupPair({.idBox = txtRefName,
+                                .nameBox = txtName,
+                                .code = &mlngAcCode,
+                                .lookup = {QStringLiteral("ACCMASTER"), QStringLiteral("AcCode"),
+                                           QStringLiteral("AcRefName"), QStringLiteral("AcName"), {}},
+                                .kind = kGeneralNotParty,
+                                .searchWhere = [this] { return optBankLedger->isChecked() ? kBankAccounts : kOtherAccounts; },
+                                .typed = LookupPair::Typed::None,
+                                .leave = LookupPair::Leave::Keep,
+                                .heldBySubForm = true,
+                                .found =
+                                    [this] {
+                                        Value_ReAssign();
+                                        const bool cash = mlngAcCode == kCashAccount;
+                                        btnRemove->setEnabled(!cash && mode() == Mode::Edit);
+                                        allowLedgerChoice(!cash);
+                                    },
+                                .leftOnRow = [this] { Value_ReAssign(); }});
     // The group: a typed character opens its search; an unknown ID is warned about.
-    addLookupPair({.idBox = txtGrID, .nameBox = txtGrName, .code = &mlngGrCode,
-                   .lookup = {QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"),
-                              QStringLiteral("GrName"), {}},
-                   .searchWhere = [this] {
-                       return optBankLedger->isChecked() ? QStringLiteral(" GrCode = 10001")
-                                                         : QStringLiteral(" GrCode <> 10001 ");
-                   },
-                   .search = btnSearchGrName, .clear = btnClearGrName, .typed = LookupPair::Typed::IdOnly,
-                   .typingDropsControls = true, .ctrlEnterSwitches = true, .leave = LookupPair::Leave::Warn,
-                   .heldBySubForm = true,
-                   .missing = QStringLiteral(" ID Not Available in Group Master ! \rPlease Insert the ID Info in Group Master "),
-                   .icon = Icon::Critical, .title = QStringLiteral("Warning")});
+    m_group = &addLookupPair(
+        {.idBox = txtGrID,
+         .nameBox = txtGrName,
+         .code = &mlngGrCode,
+         .lookup = {QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), QStringLiteral("GrID"), QStringLiteral("GrName"), {}},
+         .searchWhere = [this] {
+             return optBankLedger->isChecked() ? QStringLiteral(" GrCode = 10001") : QStringLiteral(" GrCode <> 10001 ");
+         },
+         .typed = LookupPair::Typed::IdOnly,
+         .typingDropsControls = true,
+         .ctrlEnterSwitches = true,
+         .leave = LookupPair::Leave::Warn,
+         .heldBySubForm = true,
+         .missing = QStringLiteral(" ID Not Available in Group Master ! \rPlease Insert the ID Info in Group Master "),
+         .icon = Icon::Critical,
+         .title = QStringLiteral("Warning")});
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
     Form_Load();
 }
@@ -189,9 +212,7 @@ void frmGeneral::Clear_Fields() {
 void frmGeneral::btnNew_Click() {
     run(QStringLiteral("btnNew_Click"), [this] {
         txtName->clear();
-        txtGrID->clear();
-        txtGrName->clear();
-        mlngGrCode = 0;
+        emptyPair(*m_group);
         Clear_Fields();
         setMode(Mode::New);
         allowLedgerChoice(true);
@@ -222,10 +243,8 @@ void frmGeneral::Value_ReAssign() {
         (account->AcDrCr == QLatin1String("C") ? optCredit : optDebit)->setChecked(true);
         if (account->AsOnDate.isValid())
             dtpAsOnDate->setDate(account->AsOnDate);
-        txtGrID->clear();
-        txtGrName->clear();
-        if (account->GrCode > 0)
-            showGroup(account->GrCode);
+        if (account->GrCode <= 0 || !fetchPair(*m_group, account->GrCode))
+            emptyPair(*m_group);
     });
 }
 
@@ -354,45 +373,14 @@ void frmGeneral::btnAccountCode_Click() {
     btnNew_Click();
 }
 
+void frmGeneral::btnSearchGrName_Click() {
+    lookUpPair(*m_group);
+}
+
+void frmGeneral::btnClearGrName_Click() {
+    clearPair(*m_group);
+}
+
 void frmGeneral::txtRefName_KeyDown() {
-    run(QStringLiteral("txtRefName_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("ACCMASTER"), QStringLiteral("AcCode"), QStringLiteral("AcRefName"),
-                                    QStringLiteral("AcName"), optBankLedger->isChecked() ? kBankAccounts : kOtherAccounts},
-                                   txtRefName->text().trimmed(), txtName->text().trimmed());
-        if (found.code == 0)
-            return; // the fields and the mode stay
-        mlngAcCode = found.code;
-        Value_ReAssign();
-        const bool cash = mlngAcCode == kCashAccount;
-        btnRemove->setEnabled(!cash && mode() == Mode::Edit);
-        allowLedgerChoice(!cash);
-    });
+    lookUpPair(*m_account);
 }
-
-// An ID that names a general account loads that account; an unknown ID is the ID of a new
-// account (or the new ID of the account shown).
-void frmGeneral::txtRefName_LostFocus() {
-    run(QStringLiteral("txtRefName_LostFocus"), [this] {
-        txtRefName->setText(txtRefName->text().toUpper());
-        const QString id = txtRefName->text().trimmed();
-        if (id.isEmpty() || gbooSubFormOpen || gbooSearchOpen)
-            return;
-        if (!GetData(QStringLiteral("ACCMASTER"), QStringLiteral("AcRefName"), 0, id, kGeneralNotParty))
-            return;
-        mlngAcCode = glngSearchCode;
-        Value_ReAssign();
-    });
-}
-
-void frmGeneral::showGroup(int grCode) {
-    if (GetData(QStringLiteral("ACCGROUP"), QStringLiteral("GrCode"), grCode)) {
-        txtGrID->setText(gstrSearchID.trimmed());
-        txtGrName->setText(gstrSearchName.trimmed());
-        mlngGrCode = glngSearchCode;
-        return;
-    }
-    txtGrID->clear();
-    txtGrName->clear();
-    mlngGrCode = 0;
-}
-

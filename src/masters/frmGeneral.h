@@ -44,9 +44,11 @@ public:
     void btnExit_Click();
     void btnSearchAcc_Click();
     void btnAccountCode_Click();
-    // F2: the account look-up.
+    void btnSearchGrName_Click();
+    void btnClearGrName_Click();
+    // F2: the account look-up. Leaving the ID box loads the general account of a stored ID; an
+    // unknown ID stays, the ID of a new account (or the new ID of the account shown).
     void txtRefName_KeyDown();
-    void txtRefName_LostFocus();
 
     // Loads the general account `mlngAcCode` (found by its code, never by its name).
     void Value_ReAssign();
@@ -59,8 +61,9 @@ public:
 private:
     void Form_Load();
     void buildControls();
-    void showGroup(int grCode);
     void allowLedgerChoice(bool allowed);
 
+    const LookupPair* m_account = nullptr;
+    const LookupPair* m_group = nullptr;
     bool m_approvalRequired = false;
 };

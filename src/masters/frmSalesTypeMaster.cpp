@@ -1,5 +1,4 @@
 #include "masters/frmSalesTypeMaster.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/MasterList.h"
 #include "masters/ReferenceStore.h"
@@ -27,9 +26,6 @@ QStringList cells(const SalesTypeRow& t) {
     return {QString::number(t.SalesTypeCode), t.SalesTypeID, t.SalesTypeName, t.SalesPrintHeading,
             QString::number(t.Sales), QString::number(t.PrintFormatNo), t.FormatID, t.FormatName};
 }
-
-const quillora::MasterWindow::Lookup kTemplates{QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatNo"),
-                                                QStringLiteral("FormatID"), QStringLiteral("FormatName"), QString()};
 } // namespace
 
 frmSalesTypeMaster::frmSalesTypeMaster(QWidget* parent)
@@ -45,10 +41,29 @@ frmSalesTypeMaster::frmSalesTypeMaster(QWidget* parent)
     connect(btnClearPreFormat, &QPushButton::clicked, this, &frmSalesTypeMaster::btnClearPreFormat_Click);
     connect(lvwSalesType, &QTreeWidget::itemClicked, this, &frmSalesTypeMaster::lvwSalesType_Click);
     connect(lvwSalesType->header(), &QHeaderView::sectionClicked, this, &frmSalesTypeMaster::lvwSalesType_ColumnClick);
-    bindKey(txtSalesTypeID, Qt::Key_F2, [this] { txtSalesTypeID_KeyDown(); });
-    bindKey(txtPreFormatId, Qt::Key_F2, [this] { txtPreFormatId_KeyDown(); });
-    whenLeft(txtSalesTypeID, [this] { txtSalesTypeID_LostFocus(); });
-    whenLeft(txtPreFormatId, [this] { txtPreFormatId_LostFocus(); });
+    m_pair = &addLookupPair({.idBox = txtSalesTypeID,
+                             .nameBox = txtSalesTypeName,
+                             .code = &mlngSalesTypeCode,
+                             .lookup = {QStringLiteral("SALESTYPEMASTER"), QStringLiteral("SalesTypeCode"),
+                                        QStringLiteral("SalesTypeID"), QStringLiteral("SalesTypeName"), QString()},
+                             .typed = LookupPair::Typed::None,
+                             .leave = LookupPair::Leave::Keep,
+                             .found =
+                                 [this] {
+                                     txtSalesTypeName->setFocus();
+                                     Value_ReAssign();
+                                 },
+                             .leftOnRow = [this] { Value_ReAssign(); }});
+    // The template table begins number, ID, name: the look-up's "name" is the ID.
+    m_template = &addLookupPair({.idBox = txtPreFormatId,
+                                 .nameBox = txtPreFormatName,
+                                 .code = &mlngPrintFormatNo,
+                                 .lookup = {QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatNo"),
+                                            QStringLiteral("FormatID"), QStringLiteral("FormatName"), QString()},
+                                 .idBeforeName = true,
+                                 .typed = LookupPair::Typed::None,
+                                 .leave = LookupPair::Leave::Keep,
+                                 .found = [this] { txtPreFormatName->setFocus(); }});
     for (QLineEdit* box : {txtSalesTypeID, txtSalesTypeName, txtPreFormatId, txtPreFormatName})
         quillora::setTyping(box, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
@@ -144,10 +159,9 @@ SalesTypeRow frmSalesTypeMaster::typedSalesType() const {
 
 void frmSalesTypeMaster::btnNew_Click() {
     run(QStringLiteral("btnNew_Click"), [this] {
-        for (QLineEdit* box : {txtSalesTypeName, txtSalesTypeID, txtPreFormatId, txtPreFormatName, txtSalesPrintHeading})
-            box->clear();
-        mlngPrintFormatNo = 0;
-        mlngSalesTypeCode = 0;
+        emptyPair(*m_pair);
+        emptyPair(*m_template);
+        txtSalesPrintHeading->clear();
         setMode(Mode::New);
         txtSalesTypeID->setFocus();
     });
@@ -164,71 +178,51 @@ void frmSalesTypeMaster::btnSave_Click() {
         if (!checkRight(adding ? 2 : 3))
             return;
         SalesTypeRow type = typedSalesType();
-        bool gone = false;
-        const bool saved = saveInTransaction(
-            QStringLiteral("btnSave_Click"),
-            [&]() -> std::optional<Saved> {
-                const Author audit{gUserCode, m_approvalRequired};
-                if (adding) {
-                    type.SalesTypeCode = SalesType_Add(gADOConnection, type, audit);
-                    return Saved{type.SalesTypeCode, type.SalesTypeName, true};
-                }
-                if (type.SalesTypeCode == 0 || !SalesType_Update(gADOConnection, type, audit)) {
-                    gone = true;
-                    return std::nullopt;
-                }
-                return Saved{type.SalesTypeCode, type.SalesTypeName, false};
-            },
-            QStringLiteral("SalesType Name Already Exist"), txtSalesTypeID);
-        if (gone)
-            Tell(QStringLiteral("The SalesType is not Found; Nothing is Saved"), Icon::Information);
-        if (!saved)
+        const Author audit{gUserCode, m_approvalRequired};
+        type.SalesTypeCode = saveEntry({.code = type.SalesTypeCode,
+                                        .id = type.SalesTypeID,
+                                        .name = type.SalesTypeName,
+                                        .add = [&] { return SalesType_Add(gADOConnection, type, audit); },
+                                        .update = [&] { return SalesType_Update(gADOConnection, type, audit); },
+                                        .duplicate = QStringLiteral("SalesType Name Already Exist"),
+                                        .duplicateBox = txtSalesTypeID,
+                                        .gone = {QStringLiteral("The SalesType is not Found; Nothing is Saved")}});
+        if (type.SalesTypeCode == 0)
             return;
-        if (adding) {
-            gNextNumber = type.SalesTypeCode;
-            gstrNewMasterID = type.SalesTypeID;
+        if (adding)
             Tell(QStringLiteral("New SalesType Name Added!"), Icon::Information, windowTitle());
-            AppendListRow(lvwSalesType, cells(type));
-        } else {
+        else
             Tell(QStringLiteral("SalesType Details Modified!!"), Icon::Information);
-            if (SelectListRow(lvwSalesType, kSalesTypeMasterCodeColumn, type.SalesTypeCode))
-                SetListRow(lvwSalesType->SelectedItem(), cells(type));
-        }
+        ShowSavedRow(lvwSalesType, cells(type));
         btnNew_Click();
     });
 }
 
 void frmSalesTypeMaster::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        if (txtSalesTypeName->text().isEmpty()) {
-            Tell(QStringLiteral("Nothing To Remove!!"), Icon::None);
-            if (isActiveWindow())
-                txtSalesTypeID->setFocus();
-            return;
-        }
         const QString title = windowTitle();
-        Removal removal;
-        removal.code = mlngSalesTypeCode;
-        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtSalesTypeID};
-        // The system's own sales types are refused before any question.
-        removal.fixed = [title](int code) -> std::optional<Refusal> {
-            if (!SalesType_Reserved(code))
-                return std::nullopt;
-            return Refusal{QStringLiteral("Reserved Sales Types Can't be deleted"), Icon::Critical, title};
-        };
-        removal.inUse = [this](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
-            if (!SalesType_InUse(c, code))
-                return std::nullopt;
-            return Refusal{QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!"), Icon::Critical,
-                           {}, txtSalesTypeID};
-        };
-        removal.question = QStringLiteral("Are You Sure to Remove this SalesType");
-        removal.questionTitle = title;
-        removal.ignored = {QStringLiteral("Remove Process Ignored"), Icon::Information, title};
-        removal.remove = [](quillora::db::Connection& c, int code) { SalesType_Delete(c, code); };
-        removal.done = {QStringLiteral(" Remove Successfully"), Icon::Information, title};
         const int code = mlngSalesTypeCode;
-        if (!removeEntry(removal))
+        if (!removeEntry(
+                {.code = code,
+                 .filled = {{txtSalesTypeName, {QStringLiteral("Nothing To Remove!!"), Icon::None, {}, txtSalesTypeID}}},
+                 .nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtSalesTypeID},
+                 // The system's own sales types are refused before any question.
+                 .fixed = [title](int type) -> std::optional<Refusal> {
+                     if (!SalesType_Reserved(type))
+                         return std::nullopt;
+                     return Refusal{QStringLiteral("Reserved Sales Types Can't be deleted"), Icon::Critical, title};
+                 },
+                 .inUse = [this](quillora::db::Connection& c, int type) -> std::optional<Refusal> {
+                     if (!SalesType_InUse(c, type))
+                         return std::nullopt;
+                     return Refusal{QStringLiteral("Cann't Be Removed Since Its Exists In Some Other Entries..!"),
+                                    Icon::Critical, {}, txtSalesTypeID};
+                 },
+                 .question = QStringLiteral("Are You Sure to Remove this SalesType"),
+                 .questionTitle = title,
+                 .ignored = {QStringLiteral("Remove Process Ignored"), Icon::Information, title},
+                 .remove = [](quillora::db::Connection& c, int type) { SalesType_Delete(c, type); },
+                 .done = {QStringLiteral(" Remove Successfully"), Icon::Information, title}}))
             return;
         RemoveListRows(lvwSalesType, kSalesTypeMasterCodeColumn, code);
         btnNew_Click();
@@ -255,12 +249,7 @@ void frmSalesTypeMaster::btnSearchPreFormat_Click() {
 }
 
 void frmSalesTypeMaster::btnClearPreFormat_Click() {
-    run(QStringLiteral("btnClearPreFormat_Click"), [this] {
-        txtPreFormatId->clear();
-        txtPreFormatName->clear();
-        mlngPrintFormatNo = 0;
-        txtPreFormatId->setFocus();
-    });
+    clearPair(*m_template);
 }
 
 // Loads the sales type `mlngSalesTypeCode` for a change.
@@ -285,62 +274,11 @@ void frmSalesTypeMaster::Value_ReAssign() {
 }
 
 void frmSalesTypeMaster::txtSalesTypeID_KeyDown() {
-    run(QStringLiteral("txtSalesTypeID_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("SALESTYPEMASTER"), QStringLiteral("SalesTypeCode"),
-                                    QStringLiteral("SalesTypeID"), QStringLiteral("SalesTypeName"), QString()},
-                                   txtSalesTypeID->text().trimmed(), txtSalesTypeName->text().trimmed());
-        if (found.code == 0)
-            return;
-        txtSalesTypeName->setFocus();
-        mlngSalesTypeCode = found.code;
-        Value_ReAssign();
-    });
-}
-
-// An ID that names a sales type loads it; an unknown ID is the ID of a new sales type (or the
-// new ID of the one shown).
-void frmSalesTypeMaster::txtSalesTypeID_LostFocus() {
-    run(QStringLiteral("txtSalesTypeID_LostFocus"), [this] {
-        const QString id = txtSalesTypeID->text().trimmed();
-        if (id.isEmpty() || gbooSearchOpen ||
-            !GetData(QStringLiteral("SALESTYPEMASTER"), QStringLiteral("SalesTypeID"), 0, id))
-            return;
-        mlngSalesTypeCode = glngSearchCode;
-        Value_ReAssign();
-    });
-}
-
-void frmSalesTypeMaster::showTemplate(int formatNo) {
-    // The template table begins number, ID, name: the look-up's "name" is the ID.
-    if (!GetData(QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatNo"), formatNo)) {
-        txtPreFormatId->clear();
-        txtPreFormatName->clear();
-        mlngPrintFormatNo = 0;
-        return;
-    }
-    mlngPrintFormatNo = glngSearchCode;
-    txtPreFormatId->setText(gstrSearchName.trimmed());
-    txtPreFormatName->setText(gstrSearchID.trimmed());
+    lookUpPair(*m_pair);
 }
 
 void frmSalesTypeMaster::txtPreFormatId_KeyDown() {
-    run(QStringLiteral("txtPreFormatId_KeyDown"), [this] {
-        const Found found = search(kTemplates, txtPreFormatId->text().trimmed(), txtPreFormatName->text().trimmed());
-        if (found.code == 0)
-            return;
-        txtPreFormatName->setFocus();
-        showTemplate(found.code);
-    });
-}
-
-// A template ID that names no template leaves the template chosen before.
-void frmSalesTypeMaster::txtPreFormatId_LostFocus() {
-    run(QStringLiteral("txtPreFormatId_LostFocus"), [this] {
-        const QString id = txtPreFormatId->text().trimmed();
-        if (!id.isEmpty() && !gbooSearchOpen &&
-            GetData(QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatID"), 0, id))
-            showTemplate(glngSearchCode);
-    });
+    lookUpPair(*m_template);
 }
 
 void frmSalesTypeMaster::lvwSalesType_Click() {

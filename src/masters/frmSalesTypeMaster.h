@@ -43,11 +43,12 @@ public:
     void btnSalesTypeID_Click();
     void btnSearchPreFormat_Click();
     void btnClearPreFormat_Click();
-    // F2: the sales type look-up and the template look-up.
+    // F2: the sales type look-up and the template look-up. Leaving the sales type's ID box
+    // loads the sales type of a stored ID (an unknown ID stays, for a new sales type); leaving
+    // the template's ID box reads the template of a stored ID (an unknown one leaves the
+    // template chosen before).
     void txtSalesTypeID_KeyDown();
-    void txtSalesTypeID_LostFocus();
     void txtPreFormatId_KeyDown();
-    void txtPreFormatId_LostFocus();
     void lvwSalesType_Click();
     void lvwSalesType_ColumnClick(int column);
 
@@ -58,9 +59,10 @@ private:
     void Form_Load();
     void buildControls();
     void Value_ReAssign();
-    void showTemplate(int formatNo);
     quillora::masters::SalesTypeRow typedSalesType() const;
 
+    const LookupPair* m_pair = nullptr;
+    const LookupPair* m_template = nullptr;
     bool m_approvalRequired = false;
     bool m_sortAscending = true;
 };

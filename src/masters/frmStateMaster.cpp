@@ -1,5 +1,4 @@
 #include "masters/frmStateMaster.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/MasterList.h"
 #include "masters/ReferenceStore.h"
@@ -55,8 +54,15 @@ frmStateMaster::frmStateMaster(QWidget* parent)
     connect(btnStateID, &QPushButton::clicked, this, &frmStateMaster::btnStateID_Click);
     connect(lvwState, &QTreeWidget::itemClicked, this, &frmStateMaster::lvwState_Click);
     connect(lvwState->header(), &QHeaderView::sectionClicked, this, &frmStateMaster::lvwState_ColumnClick);
-    bindKey(txtStateID, Qt::Key_F2, [this] { txtStateID_KeyDown(); });
-    whenLeft(txtStateID, [this] { txtStateID_LostFocus(); });
+    m_pair = &addLookupPair({.idBox = txtStateID,
+                             .nameBox = txtStateName,
+                             .code = &glngStateCode,
+                             .lookup = {QStringLiteral("STATEMASTER"), QStringLiteral("StateCode"),
+                                        QStringLiteral("StateID"), QStringLiteral("StateName"), QString()},
+                             .typed = LookupPair::Typed::None,
+                             .leave = LookupPair::Leave::Keep,
+                             .found = [this] { showState(); },
+                             .leftOnRow = [this] { showState(); }});
     for (QLineEdit* box : {txtStateID, txtStateName})
         quillora::setTyping(box, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
@@ -142,69 +148,46 @@ void frmStateMaster::btnSave_Click() {
             return;
         StateRow state{adding ? 0 : glngStateCode, txtStateID->text(), txtStateName->text(),
                        txtRegionalFontName->text()};
-        bool gone = false;
-        const bool saved = saveInTransaction(
-            QStringLiteral("btnSave_Click"),
-            [&]() -> std::optional<Saved> {
-                const Author audit{gUserCode, m_approvalRequired};
-                if (adding) {
-                    state.StateCode = State_Add(gADOConnection, state, audit);
-                    return Saved{state.StateCode, state.StateName.trimmed(), true};
-                }
-                if (state.StateCode == 0 || !State_Update(gADOConnection, state, audit)) {
-                    gone = true;
-                    return std::nullopt;
-                }
-                return Saved{state.StateCode, state.StateName.trimmed(), false};
-            },
-            QStringLiteral("State Name Already Exist"), txtStateID);
-        if (gone)
-            Tell(QStringLiteral("The State is not Found; Nothing is Saved"), Icon::Information);
-        if (!saved)
+        const Author audit{gUserCode, m_approvalRequired};
+        const int code = saveEntry({.code = state.StateCode,
+                                    .id = state.StateID.trimmed(),
+                                    .name = state.StateName.trimmed(),
+                                    .add = [&] { return State_Add(gADOConnection, state, audit); },
+                                    .update = [&] { return State_Update(gADOConnection, state, audit); },
+                                    .duplicate = QStringLiteral("State Name Already Exist"),
+                                    .duplicateBox = txtStateID,
+                                    .gone = {QStringLiteral("The State is not Found; Nothing is Saved")}});
+        if (code == 0)
             return;
-        glngStateCode = state.StateCode;
-        if (adding) {
-            gNextNumber = state.StateCode;
-            gstrNewMasterID = state.StateID.trimmed();
-            Tell(QStringLiteral("New State Name Added!"), Icon::Information);
-            AppendListRow(lvwState, cells(state));
-        } else {
-            Tell(QStringLiteral("State Details Modified!!"), Icon::Information);
-            if (SelectListRow(lvwState, kStateMasterCodeColumn, state.StateCode))
-                SetListRow(lvwState->SelectedItem(), cells(state));
-        }
+        state.StateCode = glngStateCode = code;
+        Tell(adding ? QStringLiteral("New State Name Added!") : QStringLiteral("State Details Modified!!"),
+             Icon::Information);
+        ShowSavedRow(lvwState, cells(state));
         btnNew_Click();
     });
 }
 
 void frmStateMaster::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [this] {
-        for (const auto& [box, message] : {std::pair{txtStateID, "StateID is Empty!!"},
-                                           std::pair{txtStateName, "StateName is Empty!!"}})
-            if (box->text().trimmed().isEmpty()) {
-                Tell(QLatin1String(message), Icon::None);
-                if (isActiveWindow())
-                    box->setFocus();
-                return;
-            }
         const QString title = windowTitle();
-        Removal removal;
-        removal.code = glngStateCode;
-        removal.adminOnly = true;
-        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtStateID};
-        removal.inUse = [title](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
-            const QString user = userMessage(State_User(c, code));
-            if (user.isEmpty())
-                return std::nullopt;
-            return Refusal{user + QStringLiteral("\n Cannot be Delete ....! "), Icon::Information, title};
-        };
-        removal.question = QStringLiteral("Are You Sure To Remove This State !!");
-        removal.questionTitle = title;
-        removal.ignored = {QStringLiteral("Deletion Ignored!")};
-        removal.remove = [](quillora::db::Connection& c, int code) { Delete_Master(c, "STATEMASTER", "StateCode", code); };
-        removal.done = {QStringLiteral("State Removed!!"), Icon::Critical};
         const int code = glngStateCode;
-        if (!removeEntry(removal))
+        if (!removeEntry(
+                {.code = code,
+                 .filled = {{txtStateID, {QStringLiteral("StateID is Empty!!"), Icon::None}},
+                            {txtStateName, {QStringLiteral("StateName is Empty!!"), Icon::None}}},
+                 .adminOnly = true,
+                 .nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, {}, txtStateID},
+                 .inUse = [title](quillora::db::Connection& c, int state) -> std::optional<Refusal> {
+                     const QString user = userMessage(State_User(c, state));
+                     if (user.isEmpty())
+                         return std::nullopt;
+                     return Refusal{user + QStringLiteral("\n Cannot be Delete ....! "), Icon::Information, title};
+                 },
+                 .question = QStringLiteral("Are You Sure To Remove This State !!"),
+                 .questionTitle = title,
+                 .ignored = {QStringLiteral("Deletion Ignored!")},
+                 .remove = [](quillora::db::Connection& c, int state) { Delete_Master(c, "STATEMASTER", "StateCode", state); },
+                 .done = {QStringLiteral("State Removed!!"), Icon::Critical}}))
             return;
         RemoveListRows(lvwState, kStateMasterCodeColumn, code);
         btnNew_Click();
@@ -229,41 +212,22 @@ void frmStateMaster::btnStateID_Click() {
     });
 }
 
-void frmStateMaster::showState(int stateCode) {
-    const std::optional<StateRow> state = Read_State(gADOConnection, stateCode);
+// The state read into the pair: its font name, its list row selected, the loaded mode. A state
+// removed meanwhile by another computer leaves the window as after New.
+void frmStateMaster::showState() {
+    const std::optional<StateRow> state = Read_State(gADOConnection, glngStateCode);
     if (!state) {
-        txtStateID->clear();
-        txtStateName->clear();
-        glngStateCode = 0;
+        emptyPair(*m_pair);
         setMode(Mode::New);
         return;
     }
-    glngStateCode = state->StateCode;
-    txtStateID->setText(state->StateID.trimmed());
-    txtStateName->setText(state->StateName.trimmed());
     txtRegionalFontName->setText(state->RegionalFontName.trimmed());
     SelectListRow(lvwState, kStateMasterCodeColumn, state->StateCode);
     setMode(Mode::Edit);
 }
 
 void frmStateMaster::txtStateID_KeyDown() {
-    run(QStringLiteral("txtStateID_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("STATEMASTER"), QStringLiteral("StateCode"), QStringLiteral("StateID"),
-                                    QStringLiteral("StateName"), QString()},
-                                   txtStateID->text().trimmed(), txtStateName->text().trimmed());
-        if (found.code > 0)
-            showState(found.code);
-    });
-}
-
-// An ID that names a state loads it; an unknown ID is the ID of a new state (or the new ID of
-// the state shown).
-void frmStateMaster::txtStateID_LostFocus() {
-    run(QStringLiteral("txtStateID_LostFocus"), [this] {
-        const QString id = txtStateID->text().trimmed();
-        if (!id.isEmpty() && !gbooSearchOpen && GetData(QStringLiteral("STATEMASTER"), QStringLiteral("StateID"), 0, id))
-            showState(glngSearchCode);
-    });
+    lookUpPair(*m_pair);
 }
 
 void frmStateMaster::lvwState_Click() {

@@ -32,17 +32,18 @@ public:
     void btnExit_Click();
     void btnSearchState_Click();
     void btnStateID_Click();
-    // F2: the state look-up.
+    // F2: the state look-up. Leaving the ID box loads the state of a stored ID; an unknown ID
+    // stays, the ID of a new state (or the new ID of the state shown).
     void txtStateID_KeyDown();
-    void txtStateID_LostFocus();
     void lvwState_Click();
     void lvwState_ColumnClick(int column);
 
 private:
     void Form_Load();
     void buildControls();
-    void showState(int stateCode);
+    void showState();
 
+    const LookupPair* m_pair = nullptr;
     bool m_approvalRequired = false;
     bool m_sortAscending = true;
 };

@@ -24,6 +24,9 @@ using quillora::ui::ListItem;
 namespace {
 const QString kTaxMasterForm = QStringLiteral("frmTaxMaster");
 const QString kTaxMasterCaption = QStringLiteral("Tax Master");
+// The accounts a tax posts to: general ledger accounts, neither a customer's or supplier's own
+// account, nor a sub-ledger control account, nor cash or bank.
+const QString kTaxAccounts = QStringLiteral("AcSlYn = 0 AND AcMlCo = 0 AND GrCode <> 10001");
 
 QString number(double value) {
     return QString::number(value, 'g', 15);
@@ -37,6 +40,10 @@ frmTaxMaster::frmTaxMaster(QWidget* parent) : MasterWindow(kTaxMasterForm, kTaxM
     connect(cmdDelete, &QPushButton::clicked, this, &frmTaxMaster::cmdDelete_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmTaxMaster::cmdExit_Click);
     connect(lvwTaxDetails, &QTreeWidget::itemClicked, this, &frmTaxMaster::lvwTaxDetails_Click);
+    connect(cmdSearchTax, &QPushButton::clicked, this, &frmTaxMaster::cmdSearchTax_Click);
+    connect(cmdSearchAccount, &QPushButton::clicked, this, &frmTaxMaster::cmdSearchAccount_Click);
+    connect(cmdClearTax, &QPushButton::clicked, this, &frmTaxMaster::cmdClearTax_Click);
+    connect(cmdClearAccount, &QPushButton::clicked, this, &frmTaxMaster::cmdClearAccount_Click);
     // The tax's own ID: a stored ID or a chosen row loads that tax; an unknown ID stays, the ID
     // of a new tax (or the new ID of the loaded one).
     m_taxPair = &addLookupPair({.idBox = txtTaxID,
@@ -44,25 +51,23 @@ frmTaxMaster::frmTaxMaster(QWidget* parent) : MasterWindow(kTaxMasterForm, kTaxM
                                 .code = &mlngTaxCode,
                                 .lookup = {QStringLiteral("TAXMASTER"), QStringLiteral("TaxCode"),
                                            QStringLiteral("TaxID"), QStringLiteral("TaxName"), QString()},
-                                .search = cmdSearchTax,
-                                .clear = cmdClearTax,
                                 .typed = LookupPair::Typed::None,
                                 .leave = LookupPair::Leave::Keep,
                                 .heldBySubForm = true,
                                 .found = [this] { loadTax(mlngTaxCode); },
                                 .leftOnRow = [this] { loadTax(mlngTaxCode); }});
-    // The account the tax posts to: an unknown ID empties the pair.
+    // The account the tax posts to: a typed character opens its search; an unknown ID, or one
+    // of an account a tax cannot post to, empties the pair.
     m_accountPair = &addLookupPair({.idBox = txtAccountID,
                                     .nameBox = txtAccountName,
                                     .code = &mlngAccountCode,
                                     .lookup = {QStringLiteral("ACCMASTER"), QStringLiteral("AcCode"),
-                                               QStringLiteral("AcRefName"), QStringLiteral("AcName"), QString()},
-                                    .search = cmdSearchAccount,
-                                    .clear = cmdClearAccount,
-                                    .typed = LookupPair::Typed::None,
+                                               QStringLiteral("AcRefName"), QStringLiteral("AcName"), kTaxAccounts},
+                                    .kind = QStringLiteral(" AND ") + kTaxAccounts,
+                                    .typed = LookupPair::Typed::IdOnly,
+                                    .typingDropsControls = true,
                                     .leave = LookupPair::Leave::Empty,
-                                    .heldBySubForm = true,
-                                    .afterSearch = txtAccountID});
+                                    .heldBySubForm = true});
     using quillora::Typing;
     quillora::setTyping(txtTaxID, Typing::NoQuotes | Typing::UpperCase);
     quillora::setTyping(txtTaxName, Typing::NoQuotes | Typing::UpperCase);
@@ -309,6 +314,23 @@ void frmTaxMaster::txtTaxID_KeyDown() {
 
 void frmTaxMaster::txtAccountID_KeyDown() {
     lookUpPair(*m_accountPair);
+}
+
+void frmTaxMaster::cmdSearchTax_Click() {
+    txtTaxID_KeyDown();
+}
+
+void frmTaxMaster::cmdSearchAccount_Click() {
+    txtAccountID_KeyDown();
+    txtAccountID->setFocus();
+}
+
+void frmTaxMaster::cmdClearTax_Click() {
+    clearPair(*m_taxPair);
+}
+
+void frmTaxMaster::cmdClearAccount_Click() {
+    clearPair(*m_accountPair);
 }
 
 bool frmTaxMaster::Check_Save() {

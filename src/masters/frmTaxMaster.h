@@ -50,9 +50,14 @@ public:
     void cmdDelete_Click();
     void cmdExit_Click();
     void lvwTaxDetails_Click();
-    // F2 in the ID boxes and the search buttons: the tax search and the account search.
+    // F2 in the ID boxes and the search buttons: the tax search and the account search. The
+    // account search lists the general ledger accounts a tax can post to.
     void txtTaxID_KeyDown();
     void txtAccountID_KeyDown();
+    void cmdSearchTax_Click();
+    void cmdSearchAccount_Click();
+    void cmdClearTax_Click();
+    void cmdClearAccount_Click();
 
     int taxCode() const { return mlngTaxCode; }
     int accountCode() const { return mlngAccountCode; }

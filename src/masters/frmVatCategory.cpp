@@ -1,5 +1,4 @@
 #include "masters/frmVatCategory.h"
-#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "masters/MasterList.h"
 #include "masters/ReferenceStore.h"
@@ -42,8 +41,19 @@ frmVatCategory::frmVatCategory(QWidget* parent) : MasterWindow(kVatCategoryForm,
     connect(cmdVATCategoryClear, &QPushButton::clicked, this, &frmVatCategory::cmdVATCategoryClear_Click);
     connect(lvwVAT, &QTreeWidget::itemClicked, this, &frmVatCategory::lvwVAT_Click);
     connect(lvwVAT->header(), &QHeaderView::sectionClicked, this, &frmVatCategory::lvwVAT_ColumnClick);
-    bindKey(txtVATCategoryID, Qt::Key_F2, [this] { txtVATCategoryID_KeyDown(); });
-    whenLeft(txtVATCategoryID, [this] { txtVATCategoryID_LostFocus(); });
+    m_pair = &addLookupPair({.idBox = txtVATCategoryID,
+                             .nameBox = txtVATCategoryName,
+                             .code = &m_code,
+                             .lookup = {QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryCode"),
+                                        QStringLiteral("VATCategoryID"), QStringLiteral("VATCategoryName"), QString()},
+                             .typed = LookupPair::Typed::None,
+                             .leave = LookupPair::Leave::Keep,
+                             .found =
+                                 [this] {
+                                     txtVATCategoryID->setFocus();
+                                     showFound();
+                                 },
+                             .leftOnRow = [this] { showFound(); }});
     for (QLineEdit* box : {txtVATCategoryID, txtVATCategoryName})
         quillora::setTyping(box, quillora::Typing::NoQuotes | quillora::Typing::UpperCase);
     installKeys([this] { btnNew_Click(); }, [this] { btnSave_Click(); });
@@ -158,38 +168,27 @@ void frmVatCategory::btnSave_Click() {
         VatCategoryRow category{adding ? 0 : m_code, txtVATCategoryID->text().trimmed(),
                                 txtVATCategoryName->text().trimmed(), txtPrefix->text().trimmed(),
                                 optPurchase->isChecked() ? 1 : 2};
-        QString refusal;
-        const bool saved = saveInTransaction(
-            QStringLiteral("btnSave_Click"),
-            [&]() -> std::optional<Saved> {
-                const Author audit{gUserCode, m_approvalRequired};
-                if (adding) {
-                    category.VATCategoryCode = Insert_Vat(gADOConnection, category, audit);
-                    if (category.VATCategoryCode == 0) {
-                        refusal = QStringLiteral("Save Process Ignored");
-                        return std::nullopt;
-                    }
-                    return Saved{category.VATCategoryCode, category.VATCategoryName, true};
-                }
-                if (!Update_Vat(gADOConnection, category, audit)) {
-                    refusal = QStringLiteral("Update Process Ignored");
-                    return std::nullopt;
-                }
-                return Saved{category.VATCategoryCode, category.VATCategoryName, false};
-            },
-            QStringLiteral("Save Process Ignored"), txtVATCategoryID, kVatCategoryTitle);
-        if (!refusal.isEmpty())
-            Tell(refusal, Icon::Information, kVatCategoryTitle);
-        if (!saved)
+        const Author audit{gUserCode, m_approvalRequired};
+        category.VATCategoryCode =
+            saveEntry({.code = category.VATCategoryCode,
+                       .id = category.VATCategoryID,
+                       .name = category.VATCategoryName,
+                       .add = [&] { return Insert_Vat(gADOConnection, category, audit); },
+                       .update = [&] { return Update_Vat(gADOConnection, category, audit); },
+                       .duplicate = QStringLiteral("Save Process Ignored"),
+                       .duplicateBox = txtVATCategoryID,
+                       .duplicateTitle = kVatCategoryTitle,
+                       .notAdded = {QStringLiteral("Save Process Ignored"), Icon::Information, kVatCategoryTitle},
+                       .gone = {QStringLiteral("Update Process Ignored"), Icon::Information, kVatCategoryTitle}});
+        if (category.VATCategoryCode == 0)
             return;
         if (adding) {
             Tell(QStringLiteral("Save Successfully"), Icon::Information, kVatCategoryTitle);
-            lvwVAT->setSelectedItem(AppendListRow(lvwVAT, cells(category)));
+            ShowSavedRow(lvwVAT, cells(category));
             Tell(QStringLiteral("New Vat Added"), Icon::Information, kVatCategoryTitle);
         } else {
             Tell(QStringLiteral("Updated Successfully"), Icon::Information);
-            if (SelectListRow(lvwVAT, kVatCategoryCodeColumn, category.VATCategoryCode))
-                SetListRow(lvwVAT->SelectedItem(), cells(category));
+            ShowSavedRow(lvwVAT, cells(category));
             Tell(QStringLiteral("Vat Name Updated !!"), Icon::Information, kVatCategoryTitle);
         }
         btnNew_Click();
@@ -198,32 +197,30 @@ void frmVatCategory::btnSave_Click() {
 
 void frmVatCategory::btnDelete_Click() {
     run(QStringLiteral("btnDelete_Click"), [this] {
-        Removal removal;
-        removal.code = m_code > 0 ? m_code : 0;
-        removal.adminOnly = true;
-        removal.nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, kVatCategoryTitle};
-        // The installed categories are refused before any question.
-        removal.fixed = [](int code) -> std::optional<Refusal> {
-            if (!VatCategory_Installed(code))
-                return std::nullopt;
-            return Refusal{kInstalled, Icon::Information, kVatCategoryTitle};
-        };
-        removal.inUse = [](quillora::db::Connection& c, int code) -> std::optional<Refusal> {
-            if (!VatCategory_InUse(c, code))
-                return std::nullopt;
-            return Refusal{QStringLiteral("Cannot Remove This Vat. Because it contains one or more of your Entries!"),
-                           Icon::Information, kVatCategoryTitle};
-        };
-        removal.question = QStringLiteral("Are U Sure To Delete This Item Vat !!");
-        removal.questionIcon = Icon::None;
-        removal.questionTitle = kVatCategoryTitle;
-        removal.ignored = {QStringLiteral("Vat Deletion Ignored"), Icon::Information, kVatCategoryTitle};
-        removal.remove = [](quillora::db::Connection& c, int code) {
-            Delete_Master(c, "VATCATEGORY", "VATCategoryCode", code);
-        };
-        removal.done = {QStringLiteral(" Vat Deleted Successfully "), Icon::Information, kVatCategoryTitle};
-        const int code = m_code;
-        if (!removeEntry(removal))
+        const int code = m_code > 0 ? m_code : 0;
+        if (!removeEntry(
+                {.code = code,
+                 .adminOnly = true,
+                 .nothing = {QStringLiteral("Nothing To Remove"), Icon::Information, kVatCategoryTitle},
+                 // The installed categories are refused before any question.
+                 .fixed = [](int category) -> std::optional<Refusal> {
+                     if (!VatCategory_Installed(category))
+                         return std::nullopt;
+                     return Refusal{kInstalled, Icon::Information, kVatCategoryTitle};
+                 },
+                 .inUse = [](quillora::db::Connection& c, int category) -> std::optional<Refusal> {
+                     if (!VatCategory_InUse(c, category))
+                         return std::nullopt;
+                     return Refusal{
+                         QStringLiteral("Cannot Remove This Vat. Because it contains one or more of your Entries!"),
+                         Icon::Information, kVatCategoryTitle};
+                 },
+                 .question = QStringLiteral("Are U Sure To Delete This Item Vat !!"),
+                 .questionIcon = Icon::None,
+                 .questionTitle = kVatCategoryTitle,
+                 .ignored = {QStringLiteral("Vat Deletion Ignored"), Icon::Information, kVatCategoryTitle},
+                 .remove = [](quillora::db::Connection& c, int category) { Delete_Vat(c, category); },
+                 .done = {QStringLiteral(" Vat Deleted Successfully "), Icon::Information, kVatCategoryTitle}}))
             return;
         RemoveListRows(lvwVAT, kVatCategoryCodeColumn, code);
         btnNew_Click();
@@ -239,21 +236,14 @@ void frmVatCategory::cmdVATCategoryInsert_Click() {
 }
 
 void frmVatCategory::cmdVATCategoryClear_Click() {
-    run(QStringLiteral("cmdVATCategoryClear_Click"), [this] {
-        txtVATCategoryID->clear();
-        txtVATCategoryName->clear();
-        m_code = 0;
-        txtVATCategoryID->setFocus();
-    });
+    clearPair(*m_pair);
 }
 
-// The category found by a look-up, with its prefix and type from its list row.
-void frmVatCategory::showFound(int code, const QString& id, const QString& name) {
-    txtVATCategoryID->setText(id.trimmed());
-    txtVATCategoryName->setText(name.trimmed());
-    m_code = code;
+// The category read into the pair (or clicked in the list): the loaded mode, with its prefix
+// and type from its list row.
+void frmVatCategory::showFound() {
     setMode(Mode::Edit);
-    if (SelectListRow(lvwVAT, kVatCategoryCodeColumn, code)) {
+    if (SelectListRow(lvwVAT, kVatCategoryCodeColumn, m_code)) {
         const quillora::ui::ListItem* row = lvwVAT->SelectedItem();
         txtPrefix->setText(row->SubItems(4).trimmed());
         (row->SubItems(5) == QLatin1String("SALES") ? optSales : optPurchase)->setChecked(true);
@@ -261,39 +251,18 @@ void frmVatCategory::showFound(int code, const QString& id, const QString& name)
 }
 
 void frmVatCategory::txtVATCategoryID_KeyDown() {
-    run(QStringLiteral("txtVATCategoryID_KeyDown"), [this] {
-        const Found found = search({QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryCode"),
-                                    QStringLiteral("VATCategoryID"), QStringLiteral("VATCategoryName"), QString()},
-                                   txtVATCategoryID->text().trimmed(), txtVATCategoryName->text().trimmed());
-        m_code = found.code;
-        if (found.code == 0)
-            return;
-        txtVATCategoryID->setFocus();
-        if (GetData(QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryCode"), found.code)) {
-            showFound(glngSearchCode, gstrSearchID, gstrSearchName);
-            return;
-        }
-        txtVATCategoryID->clear();
-        txtVATCategoryName->clear();
-        m_code = 0;
-    });
-}
-
-// An ID that names a category loads it, so that a second category of that ID is not added.
-void frmVatCategory::txtVATCategoryID_LostFocus() {
-    run(QStringLiteral("txtVATCategoryID_LostFocus"), [this] {
-        const QString id = txtVATCategoryID->text().trimmed();
-        if (!id.isEmpty() && !gbooSearchOpen &&
-            GetData(QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryID"), 0, id))
-            showFound(glngSearchCode, gstrSearchID, gstrSearchName);
-    });
+    lookUpPair(*m_pair);
 }
 
 void frmVatCategory::lvwVAT_Click() {
     run(QStringLiteral("lvwVat_Click"), [this] {
         const quillora::ui::ListItem* row = lvwVAT->SelectedItem();
-        if (row)
-            showFound(row->SubItems(kVatCategoryCodeColumn).toInt(), row->SubItems(2), row->SubItems(3));
+        if (!row)
+            return;
+        m_code = row->SubItems(kVatCategoryCodeColumn).toInt();
+        txtVATCategoryID->setText(row->SubItems(2).trimmed());
+        txtVATCategoryName->setText(row->SubItems(3).trimmed());
+        showFound();
     });
 }
 

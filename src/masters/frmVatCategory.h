@@ -34,9 +34,9 @@ public:
     void btnExit_Click();
     void cmdVATCategoryInsert_Click();
     void cmdVATCategoryClear_Click();
-    // F2: the category look-up.
+    // F2: the category look-up. Leaving the ID box loads the category of a stored ID, so that
+    // a second category of that ID is not added.
     void txtVATCategoryID_KeyDown();
-    void txtVATCategoryID_LostFocus();
     void lvwVAT_Click();
     void lvwVAT_ColumnClick(int column);
 
@@ -47,9 +47,10 @@ private:
     void Form_Load();
     void buildControls();
     void Clear_Fields();
-    void showFound(int code, const QString& id, const QString& name);
+    void showFound();
 
     int m_code = -1;
+    const LookupPair* m_pair = nullptr;
     bool m_approvalRequired = false;
     bool m_sortAscending = true;
 };

@@ -10,7 +10,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 using namespace quillora;
 using namespace Public_Dec;
@@ -163,6 +165,22 @@ TEST_F(FreeOfferWindowTest, AnItemHeldByAnotherRowIsRefusedEvenWhenThatRowIsTheL
     w->txtGrid_KeyDown(Qt::Key_Return);
     EXPECT_EQ(lastMessage(), "Item Already Exist in Grid");
     EXPECT_EQ(w->grdFreeItems->TextMatrix(1, 1), "1") << "the row keeps its item";
+}
+
+TEST_F(FreeOfferWindowTest, AClickOnTheAmountADateOrTheWindowParksTheGridBoxWithItsText) {
+    QWidget* clicked[] = {w->txtAmount, w->dtpFrom, w->dtpTo, w};
+    for (QWidget* control : clicked) {
+        w->grdFreeItems->setRow(1);
+        w->grdFreeItems->setCol(2);
+        w->grdFreeItems_Click();
+        w->txtGrid->setText("BS");
+        ASSERT_FALSE(w->txtGrid->isHidden());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &press);
+        EXPECT_TRUE(w->txtGrid->isHidden()) << control->objectName().toStdString();
+        EXPECT_EQ(w->grdFreeItems->TextMatrix(1, 2), "BS") << "the cell keeps what was typed";
+    }
 }
 
 TEST_F(FreeOfferWindowTest, DeleteAsksFirst) {

@@ -1,5 +1,6 @@
 // The party price list and discount list editors driven as the operator does: list items and
 // parties, type values, tick, save; and every refusal of the save.
+#include "masters/CodeMasterWindow.h"
 #include "masters/GridCellEditor.h"
 #include "masters/frmPartyListEditors.h"
 #include "platform/ui/FlexGrid.h"
@@ -27,7 +28,7 @@ protected:
         db().execute("INSERT INTO CUSTOMER (CustCode, CustName, CustRefName) VALUES (4000001, 'RAVI STORES', 'RAVI')");
     }
     void TearDown() override {
-        for (const char* name : {"frmPriceListSettings", "frmDiscountMasterItems"})
+        for (const char* name : {"frmPriceListSettings", "frmDiscountMasterItems", "frmProductGroup", "frmItemMakeMaster"})
             if (QWidget* open = ui::WindowRegistry::find(name)) {
                 ui::WindowRegistry::forget(open);
                 delete open;
@@ -153,7 +154,7 @@ TEST_F(PartyListWindowTest, RestoringAPartyListsItsStoredRatesAndARemovedItemLos
         search.cmdOk_Click();
         return d.result();
     });
-    w->pairSearch(PartyListEditor::Pair::RestoreParty);
+    w->cmdSearchRestoreParty->click();
     ASSERT_EQ(w->codeOf(PartyListEditor::Pair::RestoreParty), 4000001);
     w->cmdRestore_Click();
     ASSERT_EQ(w->grdItems->Rows(), 3);
@@ -169,6 +170,32 @@ TEST_F(PartyListWindowTest, RestoringAPartyListsItsStoredRatesAndARemovedItemLos
     EXPECT_EQ(lastMessage(), "Record Saved Successfully");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ITEMPRICELIST"), 1);
     EXPECT_EQ(count("SELECT ItemCode FROM ITEMPRICELIST"), 2);
+}
+
+TEST_F(PartyListWindowTest, AGroupOrMakeAddedFromTheEditorComesBackIntoItsBoxes) {
+    auto* w = &ui::WindowRegistry::single<frmPriceListSettings>();
+    const auto addIn = [this](const QString& id, const QString& name) {
+        prompts.onNextDialog([id, name](QDialog& host) {
+            if (auto* master = host.findChild<masters::CodeMasterWindow*>()) {
+                master->idBox->setText(id);
+                master->nameBox->setText(name);
+                master->btnSave_Click();
+            }
+            host.reject();
+            return host.result();
+        });
+    };
+    addIn("TP", "TOOTH PASTES");
+    w->btnAddItemGroup->click();
+    EXPECT_EQ(w->txtItemGroupId->text(), "TP");
+    EXPECT_EQ(w->txtItemGroupName->text(), "TOOTH PASTES");
+    EXPECT_EQ(w->codeOf(PartyListEditor::Pair::Group),
+              count("SELECT ItemGrCode FROM ITEMGROUP WHERE ItemGrRefName = 'TP'"));
+    addIn("CG", "COLGATE");
+    w->btnAddItemMake->click();
+    EXPECT_EQ(w->txtItemMakeName->text(), "COLGATE");
+    EXPECT_EQ(w->codeOf(PartyListEditor::Pair::Make),
+              count("SELECT ItemMakeCode FROM ITEMMAKEMASTER WHERE ItemMakeID = 'CG'"));
 }
 
 } // namespace

@@ -198,14 +198,28 @@ class TaxWindowTest : public ReferenceWindowTest {
 protected:
     void SetUp() override {
         ReferenceWindowTest::SetUp();
+        // The account the taxes below post to: a general ledger account of a group of its own.
+        db().execute("INSERT INTO ACCGROUP (GrCode, GrName, GrID, GrType) VALUES (30101, 'DUTIES AND TAXES', 'DUTIES', 'L')");
+        db().execute("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSlYN, AcMlCo, GrCode, AcDrCr) "
+                     "VALUES (30101, 'VAT PAYABLE', 'VATPAY', 0, 0, 30101, 'C')");
         w = &ui::WindowRegistry::single<frmTaxMaster>();
+    }
+    void pickInSearch(const QString& id) {
+        prompts.onNextDialog([id](QDialog& d) {
+            auto& search = static_cast<frmSearch&>(d);
+            search.txtName->clear();
+            search.txtId->setText(id);
+            search.txtID_KeyDown(Qt::Key_F2);
+            search.cmdOk_Click();
+            return d.result();
+        });
     }
     void typeTax(const QString& id, const QString& percent) {
         w->cmdNew_Click();
         w->txtTaxID->setText(id);
         w->txtTaxName->setText(id + " NAME");
         w->txtTaxPercent->setText(percent);
-        w->txtAccountID->setText("CASH");
+        w->txtAccountID->setText("VATPAY");
         leave(w->txtAccountID);
     }
     void clickTax(int code) {
@@ -221,7 +235,7 @@ protected:
 TEST_F(TaxWindowTest, ANewTaxIsStoredWithItsChoicesAndListedAfterTheExciseRows) {
     EXPECT_EQ(w->lvwTaxDetails->count(), 3);
     typeTax("vat5", "5");
-    EXPECT_EQ(w->accountCode(), 20001);
+    EXPECT_EQ(w->accountCode(), 30101);
     w->cmbEffectedIn->setCurrentIndex(5); // Discount
     w->cmbRounded->setCurrentIndex(2);    // Nearest Fraction
     w->OptAll->setChecked(true);
@@ -233,7 +247,7 @@ TEST_F(TaxWindowTest, ANewTaxIsStoredWithItsChoicesAndListedAfterTheExciseRows) 
     EXPECT_EQ(rs.getInt("TaxType"), 6);
     EXPECT_EQ(rs.getInt("RoundOff"), 2);
     EXPECT_EQ(rs.getInt("ApplicableTo"), 4);
-    EXPECT_EQ(rs.getInt("AccountCode"), 20001);
+    EXPECT_EQ(rs.getInt("AccountCode"), 30101);
     EXPECT_EQ(rs.getInt("SortOrder"), 4);
     ASSERT_EQ(w->lvwTaxDetails->count(), 4);
     EXPECT_EQ(w->lvwTaxDetails->ListItems(4)->SubItems(6), "6") << "the list holds the type as its code";
@@ -246,7 +260,7 @@ TEST_F(TaxWindowTest, ANewTaxIsStoredWithItsChoicesAndListedAfterTheExciseRows) 
 
 TEST_F(TaxWindowTest, TheExciseRowsKeepTheirTypeAndCannotBeRemoved) {
     clickTax(1);
-    w->txtAccountID->setText("CASH");
+    w->txtAccountID->setText("VATPAY");
     leave(w->txtAccountID);
     w->txtTaxPercent->setText("12.5");
     w->cmdSave_Click();
@@ -254,7 +268,7 @@ TEST_F(TaxWindowTest, TheExciseRowsKeepTheirTypeAndCannotBeRemoved) {
     EXPECT_DOUBLE_EQ(db().scalar("SELECT TaxPercentage FROM TAXMASTER WHERE TaxCode=1").toDouble(), 12.5);
 
     clickTax(2);
-    w->txtAccountID->setText("CASH");
+    w->txtAccountID->setText("VATPAY");
     leave(w->txtAccountID);
     w->cmbEffectedIn->setCurrentIndex(0);
     w->cmdSave_Click();
@@ -262,13 +276,37 @@ TEST_F(TaxWindowTest, TheExciseRowsKeepTheirTypeAndCannotBeRemoved) {
     EXPECT_EQ(db().scalar("SELECT TaxType FROM TAXMASTER WHERE TaxCode=2").toInt(), 3);
 
     clickTax(3);
-    w->txtAccountID->setText("CASH");
+    w->txtAccountID->setText("VATPAY");
     leave(w->txtAccountID);
     prompts.messages.clear();
     w->cmdDelete_Click();
     ASSERT_EQ(prompts.messages.size(), 1) << "refused before the question";
     EXPECT_EQ(lastMessage(), "This Tax is used by the Excise Fields; it cannot be Removed");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAXMASTER"), 3);
+}
+
+TEST_F(TaxWindowTest, TheAccountIsAGeneralLedgerAccountNeitherCashNorBankNorAParty) {
+    db().execute("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSlYN, AcMlCo, GrCode, AcDrCr) VALUES "
+                 "(30102, 'A CUSTOMER', 'CUST1', 0, 20009, 20009, 'D'), (30103, 'CITY BANK', 'BANK1', 0, 0, 10001, 'D')");
+    // Typed: the cash account, a bank, a customer's own account and a sub-ledger control account
+    // are refused (the pair is emptied); the general account is taken.
+    for (const char* refused : {"CASH", "BANK1", "CUST1", "SUNDRY DEBTORS"}) {
+        w->txtAccountID->setText("VATPAY");
+        leave(w->txtAccountID);
+        ASSERT_EQ(w->accountCode(), 30101);
+        w->txtAccountID->setText(refused);
+        leave(w->txtAccountID);
+        EXPECT_EQ(w->accountCode(), 0) << refused;
+        EXPECT_EQ(w->txtAccountName->text(), "") << refused;
+    }
+    // Searched: the cash account is not listed, so nothing is chosen; the general account is.
+    pickInSearch("CASH");
+    w->cmdSearchAccount_Click();
+    EXPECT_EQ(w->accountCode(), 0);
+    pickInSearch("VATPAY");
+    w->cmdSearchAccount_Click();
+    EXPECT_EQ(w->accountCode(), 30101);
+    EXPECT_EQ(w->txtAccountName->text(), "VAT PAYABLE");
 }
 
 TEST_F(TaxWindowTest, ATaxThatADocumentUsesStaysAndAnUnusedOneGoesAfterYes) {
@@ -296,7 +334,7 @@ TEST_F(TaxWindowTest, UpdateOfARowGoneMeanwhileSavesNothing) {
     typeTax("VAT5", "5");
     w->cmdSave_Click();
     clickTax(4);
-    w->txtAccountID->setText("CASH");
+    w->txtAccountID->setText("VATPAY");
     leave(w->txtAccountID);
     db().execute("DELETE FROM TAXMASTER WHERE TaxCode=4");
     w->cmdSave_Click();

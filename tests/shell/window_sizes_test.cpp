@@ -42,6 +42,8 @@
 #include "support/TestDb.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPixmap>
 
 using namespace quillora;
@@ -132,6 +134,23 @@ TEST_F(WindowSizes, EveryMasterAndSetUpWindowFitsTheScreen) {
         window.resize(own);
         if (!pictures.isEmpty())
             EXPECT_TRUE(window.grab().save(QDir(pictures).filePath(QLatin1String(w.name) + ".png"), "PNG"));
+        ui::WindowRegistry::forget(&window);
+        delete &window;
+    }
+}
+
+// A label's single ampersand marks the letter that, with Alt, takes the operator to its field:
+// the label needs that field as its buddy, or the ampersand shows as it is.
+TEST_F(WindowSizes, EveryLabelWithAnAccessKeyLeadsToItsField) {
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        QWidget& window = w.open();
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            static const QRegularExpression accessKey(QStringLiteral("&[A-Za-z0-9]"));
+            const QString text = QString(label->text()).remove(QStringLiteral("&&"));
+            if (label->textFormat() != Qt::RichText && text.contains(accessKey))
+                EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
         ui::WindowRegistry::forget(&window);
         delete &window;
     }
