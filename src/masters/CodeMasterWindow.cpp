@@ -1,4 +1,5 @@
 #include "masters/CodeMasterWindow.h"
+#include "masters/MasterList.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/ListView.h"
@@ -212,8 +213,7 @@ void CodeMasterWindow::list_Click() {
 
 void CodeMasterWindow::list_ColumnClick(int column) {
     run(QString::fromLatin1(m_form.list) + QStringLiteral("_ColumnClick"), [&] {
-        list->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        m_sortAscending = !m_sortAscending;
+        quillora::masters::SortListByColumn(list, column, m_sortAscending);
     });
 }
 

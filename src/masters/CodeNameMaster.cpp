@@ -1,4 +1,5 @@
 #include "masters/CodeNameMaster.h"
+#include "masters/MasterList.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/ListView.h"
@@ -231,8 +232,7 @@ void CodeNameMaster::lvw_Click() {
 
 void CodeNameMaster::lvw_ColumnClick(int column) {
     run(procedure(m_design.list, "ColumnClick"), [&] {
-        lvw->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        m_sortAscending = !m_sortAscending;
+        quillora::masters::SortListByColumn(lvw, column, m_sortAscending);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "purchase/frmCounterMaster.h"
+#include "masters/MasterList.h"
 #include "core/Formatting.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
@@ -361,7 +362,6 @@ void frmCounterMaster::lvwCounter_Click() {
 
 void frmCounterMaster::lvwCounter_ColumnClick(int column) {
     run(QStringLiteral("lvwCounter_ColumnClick"), [&] {
-        lvwCounter->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        m_sortAscending = !m_sortAscending;
+        quillora::masters::SortListByColumn(lvwCounter, column, m_sortAscending);
     });
 }

@@ -1,4 +1,5 @@
 #include "shell/frmFormMaster.h"
+#include "masters/MasterList.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "platform/ui/ListView.h"
@@ -206,8 +207,7 @@ void frmFormMaster::lvwFormMaster_Click() {
 
 void frmFormMaster::lvwFormMaster_ColumnClick(int column) {
     run(QStringLiteral("lvwFormMaster_ColumnClick"), [&] {
-        lvwFormMaster->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        m_sortAscending = !m_sortAscending;
+        quillora::masters::SortListByColumn(lvwFormMaster, column, m_sortAscending);
     });
 }
 
