@@ -363,3 +363,80 @@ TEST_F(PosWindowTest, TheLockIsUndoneWithTheUsersPassword) {
 }
 
 } // namespace invoicetest
+
+namespace invoicetest {
+
+// Goods of an earlier bill of this branch come back at most as many as are still returnable (5 sold,
+// 2 returned, 1 taken back in an exchange made at another branch), above none, at the bill's rate;
+// their worth comes off what the customer pays, and a row taken back can be removed and Add works
+// again.
+TEST_F(PosWindowTest, AnExchangeTakesBackWhatIsStillReturnableAtTheBillsRate) {
+    auto& d = db();
+    d.execute("UPDATE TAXMASTER SET IsActive = 0 WHERE TaxCode = 25");
+    d.execute("INSERT INTO SALES (SalesNo, SalesDate, Customer, BranchCode, FinYearCode) VALUES ('S-100', ?, 4000000,"
+              " ?, ?)",
+              {gWorkingDate, gBranchCode, gFinYearCode});
+    d.execute("INSERT INTO SALESITEMS (SalesNo, SalesDate, ItemCode, ItemQuantity, ItemRate, PurchaseNo, GodownCode,"
+              " SerialNo, FinYearCode, BranchCode) VALUES ('S-100', ?, ?, 5, 10, 'P9', 1, 1, ?, ?)",
+              {gWorkingDate, kPen, gFinYearCode, gBranchCode});
+    const auto giveBack = [&](const char* no, const char* salesNo, const char* basedOn, int branch, double qty) {
+        d.execute("INSERT INTO SALESRETURN (SalesReturnNo, SalesReturnDate, SalesNo, SalesReturnBasedOnNo,"
+                  " SalesReturnBasedOnFinYear, BranchCode, FinyearCode) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {no, gWorkingDate, salesNo, basedOn, gFinYearCode, branch, gFinYearCode});
+        d.execute("INSERT INTO SALESRETURNITEMS (SalesReturnNo, SalesReturnDate, ItemCode, ItemQuantity, BranchCode,"
+                  " FinYearCode) VALUES (?, ?, ?, ?, ?, ?)",
+                  {no, gWorkingDate, kPen, qty, branch, gFinYearCode});
+    };
+    giveBack("R1", "S-100", "", gBranchCode, 2);
+    giveBack("R2", "S-200", "S-100", gBranchCode + 1, 1);
+    openPos();
+    p->fraExchange_Toggle();
+    ASSERT_FALSE(p->fraExchange->isHidden());
+
+    p->txtSalesNumber->setText("S-999");
+    p->txtSalesNumber_LostFocus();
+    EXPECT_TRUE(told("Sales Number Does not exit"));
+    p->txtSalesNumber->setText("S-100");
+    p->txtSalesNumber_LostFocus();
+    EXPECT_EQ(p->lblSalesDate->text(), gWorkingDate.toString("dd/MM/yyyy"));
+    p->txtExItemID->setText("pen");
+    p->txtExItemID_LostFocus();
+    EXPECT_EQ((QStringList{p->txtExItemQuantity->text(), p->txtExItemRate->text(), p->txtExItemValue->text()}),
+              (QStringList{"2", "10.00", "20.00"}));
+    for (const char* refused : {"3", "0"}) {
+        p->txtExItemQuantity->setText(QLatin1String(refused));
+        p->cmdExAddItem_Click();
+        EXPECT_EQ(p->grdExchange->Rows(), 1) << refused;
+    }
+    EXPECT_TRUE(told("Only 2 of this item can be taken back on this bill"));
+    p->txtExItemQuantity->setText("2");
+    p->txtExItemQuantity_LostFocus();
+    p->cmdExAddItem_Click();
+    ASSERT_EQ(p->grdExchange->Rows(), 2);
+    EXPECT_EQ(p->txtExchangeAmount->text(), "20.00");
+
+    keyLine("PEN", "5"); // 50.75 less 20.00 taken back: 30.75, rounded to 31.00
+    EXPECT_EQ(p->lblTotalNetAmount->text(), "30.75");
+    EXPECT_EQ(p->lblNetAmount->text(), "31.00");
+
+    p->txtExItemID->setText("PEN");
+    p->txtExItemID_LostFocus();
+    EXPECT_EQ(p->txtExItemQuantity->text(), "0") << "the exchange already takes back what was left";
+
+    p->grdExchange->setRow(1);
+    p->grdExchange_DblClick();
+    p->cmdExAddItem_Click();
+    EXPECT_TRUE(told("This operation not allowed int Item Edit mode"));
+    prompts.answerNext(Answer::Yes);
+    p->cmdExRemoveItem_Click();
+    EXPECT_EQ(p->grdExchange->Rows(), 1);
+    EXPECT_EQ(p->txtExchangeAmount->text(), "0.00");
+    EXPECT_EQ(p->lblNetAmount->text(), "51.00");
+    p->txtExItemID->setText("PEN");
+    p->txtExItemID_LostFocus();
+    p->txtExItemQuantity->setText("1");
+    p->cmdExAddItem_Click();
+    EXPECT_EQ(p->grdExchange->Rows(), 2) << "Add works again after the row was taken back";
+}
+
+} // namespace invoicetest

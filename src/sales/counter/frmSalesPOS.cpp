@@ -34,6 +34,7 @@ const QString kSalesPOSMoney = QStringLiteral("0.00");
 frmSalesPOS::frmSalesPOS(QWidget* parent)
     : DocumentWindow(kSalesPOSForm, QStringLiteral("Point Of Sales"), Options{false}, parent) {
     setWindowFlag(Qt::Window);
+    resize(1340, 700); // a counter's screen, below the desktop's panel
     buildControls();
     layoutControls();
     wireEvents();
@@ -177,6 +178,8 @@ void frmSalesPOS::Form_Load() {
             cmbBankName_Click();
         }
         Load_cmbFYear();
+        Grid_Exchange();
+        Clear_ExItemDetail();
         lblNextReminderDate->setVisible(gSalesBaseReminderRequired);
         dtpNextReminderDate->setVisible(gSalesBaseReminderRequired);
         Clear_ItemDetails();
@@ -215,6 +218,7 @@ void frmSalesPOS::btnNew_Click() {
     run(QStringLiteral("btnNew_Click"), [&] {
         mRateChosenYN = mLotPickedYN = false;
         grdTax->hide();
+        Clear_ExItemDetail();
         txtSalesDiscount->setText(QStringLiteral("0"));
         txtSalesDiscountPercent->setText(QStringLiteral("0"));
         cmbDCBillable->setCurrentIndex(0);
@@ -280,6 +284,11 @@ void frmSalesPOS::btnNew_Click() {
         }
         cmbSalesEntryType_Click();
         mConfirmSaveYN = true;
+        txtExchangeAmount->setText(QStringLiteral("0"));
+        grdExchange->setRows(1);
+        lblExNetAmount->setText(QStringLiteral("0"));
+        txtSalesNumber->clear();
+        lblSalesDate->clear();
         if (cmbSalesType->count()) {
             {
                 const QSignalBlocker quiet(cmbSalesType);

@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +71,13 @@ public:
     QComboBox* cmbBankName;
     QPushButton *btnNew, *btnSave, *btnRemove, *btnPrint, *btnExit;
     QTimer* tmrTime;
+    // ---- exchange: goods of an earlier bill taken back ----
+    QGroupBox* fraExchange;
+    QLineEdit *txtSalesNumber, *txtExItemID, *txtExItemName, *txtExItemQuantity, *txtExItemRate, *txtExItemValue,
+        *txtExchangeAmount;
+    QPushButton *cmdSearchExSalesNumber, *cmdExAddItem, *cmdExRemoveItem, *cmdExOk;
+    QLabel *lblSalesDate, *lblExNetAmount;
+    quillora::ui::FlexGrid* grdExchange;
 
     // "0" while a new bill is keyed, "1" while a saved bill is open for change.
     QString Tag = QStringLiteral("0");
@@ -93,6 +101,11 @@ public:
     bool mEditLineYN = false, mMasterPriceYN = false, mRateChosenYN = false, mLotPickedYN = false,
          mBatchItemYN = false, mExpiryItemYN = false, mSerialItemYN = false, mStockItemYN = false,
          mNameSearchYN = false;
+    // ---- exchange strip ----
+    int mExItemCode = 0, mExPurchaseFinYearCode = 0, mExSupplierCode = 0, mExTaxCode = 0, mExGodownCode = 0;
+    QString mExPurchaseNo;
+    double mExPurchasePrice = 0, mExRate = 0, mExReturnable = 0;
+    bool mExEditLineYN = false;
     // ---- settings and rights read at opening ----
     bool mAfterSaveMessageYN = false, mAutoBillEntryYN = false, mLastCustomerSaleRateYN = false, mAutoRateYN = false,
          mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,
@@ -151,6 +164,21 @@ public:
     void lvwRate_KeyDown(int key);
     void lvwRate_DblClick();
     void LvwRate_Process();
+    // ---- exchange (frmSalesPOSExchange.cpp) ----
+    void Grid_Exchange();
+    void Clear_ExItemDetail();
+    void Calc_ExchangeAmount();
+    int Get_ExItemCode();
+    void fraExchange_Toggle();
+    void txtSalesNumber_LostFocus();
+    void cmdSearchExSalesNumber_Click();
+    void txtExItemID_KeyDown(int key);
+    void txtExItemID_LostFocus();
+    void txtExItemQuantity_LostFocus();
+    void cmdExAddItem_Click();
+    void cmdExRemoveItem_Click();
+    void grdExchange_DblClick();
+    void cmdExOk_Click();
     // ---- lines (frmSalesPOSLines.cpp) ----
     void Grid_Align();
     void Clear_ItemDetails();
@@ -172,6 +200,7 @@ private:
     void buildControls();
     void layoutControls();
     void wireEvents();
+    void wireExchange();
     modSales::SalesWindow salesWindow();
     modSales::EntryStrip strip() const;
     void Cal_Line();

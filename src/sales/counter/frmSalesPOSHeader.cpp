@@ -193,7 +193,8 @@ void frmSalesPOS::Cal_ItemTotalValue() {
 // the net amount is the total itself, so a loaded bill's stored round-off is never added again.
 void frmSalesPOS::Cal_NetAmount() {
     run(QStringLiteral("Cal_NetAmount"), [&] {
-        const auto t = modInvoice::Cal_Totals(*grdItem, *grdTax, *grdDeductions, QStringLiteral("0"), gBillRoundYN);
+        const auto t = modInvoice::Cal_Totals(*grdItem, *grdTax, *grdDeductions, QStringLiteral("0"), gBillRoundYN,
+                                              leadingNumber(txtExchangeAmount->text()));
         lblItemTotalValue->setText(t.itemTotal);
         lblDeductionAmount->setText(t.deductions);
         lblTotalAmount->setText(t.totalAmount);

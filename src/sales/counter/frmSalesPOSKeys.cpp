@@ -88,6 +88,9 @@ bool frmSalesPOS::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
     } else if (ctrl && key == Qt::Key_T) {
         grdTax->setVisible(!grdTax->isVisible());
         return true;
+    } else if (ctrl && key == Qt::Key_E) {
+        fraExchange_Toggle();
+        return true;
     } else if (ctrl && key == Qt::Key_F) {
         for (QWidget* list : {static_cast<QWidget*>(lvwDupItem), static_cast<QWidget*>(lvwGodownItems),
                               static_cast<QWidget*>(lvwItemDetails)})
@@ -222,6 +225,16 @@ bool frmSalesPOS::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
     }
     if (focus == txtItemRate && (enter || key == Qt::Key_F2 || key == Qt::Key_Down || key == Qt::Key_Up)) {
         txtItemRate_KeyDown(key);
+        return true;
+    }
+    if (focus == txtExItemQuantity && printable && !typed.isDigit() && typed != QLatin1Char('.'))
+        return true;
+    if (focus == txtSalesNumber && key == Qt::Key_F2) {
+        cmdSearchExSalesNumber_Click();
+        return true;
+    }
+    if (focus == txtExItemID && (enter || key == Qt::Key_F2)) {
+        txtExItemID_KeyDown(key);
         return true;
     }
     if (focus == lvwRate && enter) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using quillora::ui::ListView;
 
@@ -167,7 +168,7 @@ void frmSalesPOS::buildControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              txtOurDCNumber, cmbBasedOn, txtBasedOnNumber, txtPaymentTerms, txtDeliveryMode, txtCreditDays,
              cmbSalesTaxType, cmbSalesExciseType, cmbSalesEntryType, cmbItemType, cmbBranchName, cmbWarrantyType,
-             cmbDCBillable, cmbDCReturnable, cmbBasedOnFinYear, txtBatchNo, dtpExpiryDate, txtTaxValue, txtItemNotes,
+             cmbDCBillable, cmbDCReturnable, txtBatchNo, dtpExpiryDate, txtTaxValue, txtItemNotes,
              txtExiseDutyPercentage, txtExiseDutyAmount, txtCessPercentage, txtCessAmount, txtSHEPercentage,
              txtSHEAmount, txtActualRate, txtArrivedRate, txtItemAssessableAmount, txtItemAssessableRate, txtGrid,
              txtReoundedOfDifferrenceAmount, cmdPreview, lblRateWise, lblPreviousBillNo, lblExiseSupplier,
@@ -196,10 +197,32 @@ void frmSalesPOS::buildControls() {
                                            {"ItemCode", "FreeItemCode", "ItemRate", "ItemQuantity", "RestoredQty",
                                             "PNo", "PPrice"});
     lvwRate = posHiddenList(body(), "lvwRate", {"Qty", "Sale Rate", "MRP", "Dealer", "PurchaseRate"});
+    // ---- the exchange panel, hidden until Ctrl+E ----
+    fraExchange = new QGroupBox(QStringLiteral("Exchange Details"), body());
+    fraExchange->setObjectName(QStringLiteral("fraExchange"));
+    txtSalesNumber = makeEdit("txtSalesNumber");
+    cmdSearchExSalesNumber = makeButton("cmdSearchExSalesNumber", QStringLiteral("..."));
+    lblSalesDate = makeLabel("lblSalesDate");
+    txtExItemID = makeEdit("txtExItemID");
+    txtExItemName = makeEdit("txtExItemName");
+    txtExItemQuantity = makeEdit("txtExItemQuantity", {}, QStringLiteral("1"));
+    txtExItemRate = makeEdit("txtExItemRate", {}, QStringLiteral("0.00"));
+    txtExItemRate->setReadOnly(true); // goods come back at the rate they were sold at
+    txtExItemValue = makeEdit("txtExItemValue", {}, QStringLiteral("0.00"));
+    txtExItemValue->setReadOnly(true);
+    cmdExAddItem = makeButton("cmdExAddItem", QStringLiteral("Add"));
+    cmdExRemoveItem = makeButton("cmdExRemoveItem", QStringLiteral("Remove"));
+    cmdExOk = makeButton("cmdExOk", QStringLiteral("&Ok"));
+    lblExNetAmount = makeLabel("lblExNetAmount", QStringLiteral("0.00"));
+    grdExchange = makeGrid("grdExchange");
+    txtExchangeAmount = makeEdit("txtExchangeAmount", {}, QStringLiteral("0.00"));
+    txtExchangeAmount->setReadOnly(true);
     // Enter walks the strip from the item to the quantity, the rate and Add; the other boxes are
     // reached with the mouse or the window's keys.
     for (QWidget* w : std::initializer_list<QWidget*>{txtItemName, cmdItemClear, txtTaxPrecentage, txtDiscountPercent,
-                                                      txtDiscountValue, txtItemValue, btnItemRemove, txtBalanceAmt})
+                                                      txtDiscountValue, txtItemValue, btnItemRemove, txtBalanceAmt,
+                                                      cmbBasedOnFinYear, cmdSearchExSalesNumber, txtExItemName,
+                                                      txtExItemValue, cmdExRemoveItem, txtExchangeAmount})
         w->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -241,6 +264,28 @@ void frmSalesPOS::layoutControls() {
                           {"Tax%", txtTaxPrecentage}, {"Disc%", txtDiscountPercent}, {"Disc", txtDiscountValue},
                           {"Value", txtItemValue}, {nullptr, btnItemAdd}, {nullptr, btnItemRemove},
                           {"Stock", lblCurrentStk}}));
+    auto* entry = new QWidget(body());
+    auto* e = new QVBoxLayout(entry);
+    e->setContentsMargins(0, 0, 0, 0);
+    e->setSpacing(2);
+    e->addWidget(strip);
+    e->addWidget(fraExchange);
+    auto* x = new QGridLayout(fraExchange);
+    x->setContentsMargins(4, 2, 4, 2);
+    x->setVerticalSpacing(2);
+    x->addWidget(posLine({{"Fin Year", cmbBasedOnFinYear}, {"Sales No", txtSalesNumber},
+                          {nullptr, cmdSearchExSalesNumber}, {"Sales Date", lblSalesDate}, {"Value", lblExNetAmount}}),
+                 0, 0);
+    x->addWidget(posLine({{"Product ID", txtExItemID}, {nullptr, txtExItemName}, {"Quantity", txtExItemQuantity},
+                          {"Rate", txtExItemRate}, {"Value", txtExItemValue}, {nullptr, cmdExAddItem},
+                          {nullptr, cmdExRemoveItem}, {nullptr, cmdExOk}}),
+                 1, 0);
+    grdExchange->setMaximumHeight(90);
+    x->addWidget(grdExchange, 2, 0);
+    posWidth({txtSalesNumber, txtExItemID}, 120);
+    posWidth({txtExItemQuantity, txtExItemRate, txtExItemValue, txtExchangeAmount}, 90);
+    posWidth({cmdSearchExSalesNumber}, 26);
+    fraExchange->hide();
 
     auto* totals = new QWidget(body());
     auto* t = new QHBoxLayout(totals);
@@ -255,7 +300,8 @@ void frmSalesPOS::layoutControls() {
     f->addWidget(posLine({{"Item Total", lblItemTotalValue}, {"Discount %", txtSalesDiscountPercent},
                           {"Discount", txtSalesDiscount}}),
                  0, 0);
-    f->addWidget(posLine({{"Total", lblTotalNetAmount}, {"Previous Bill", lblPreviousBillAmount}}), 1, 0);
+    f->addWidget(posLine({{"Exchange", txtExchangeAmount}}), 1, 0);
+    f->addWidget(posLine({{"Total", lblTotalNetAmount}, {"Previous Bill", lblPreviousBillAmount}}), 2, 0);
     QFont total = lblTotalNetAmount->font();
     total.setPointSize(total.pointSize() + 6);
     total.setBold(true);
@@ -282,7 +328,7 @@ void frmSalesPOS::layoutControls() {
     auto* buttons = posLine({{nullptr, btnNew}, {nullptr, btnSave}, {nullptr, btnRemove}, {nullptr, btnPrint},
                              {nullptr, btnExit}});
     buttons->setParent(body());
-    layoutDocument(header, strip, grdItem, totals, buttons);
+    layoutDocument(header, entry, grdItem, totals, buttons);
     lvwRate->setParent(body());
     lvwRate->setGeometry(420, 150, 460, 160);
 }

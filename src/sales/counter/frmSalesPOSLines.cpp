@@ -588,4 +588,5 @@ void frmSalesPOS::wireEvents() {
         grdItem_DblClick();
     });
     connect(lvwRate, &QTreeWidget::itemDoubleClicked, this, &frmSalesPOS::lvwRate_DblClick);
+    wireExchange();
 }

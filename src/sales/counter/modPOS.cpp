@@ -144,6 +144,53 @@ std::optional<Item> Read_Item(int itemCode) {
     return i;
 }
 
+std::optional<QDate> Exchange_BillDate(const QString& salesNo, int finYear, int branch) {
+    const auto rs = gADOConnection.query(
+        QStringLiteral("SELECT SalesDate FROM SALES WHERE SalesNo = ? AND FinYearCode = ? AND BranchCode = ?"),
+        {salesNo.trimmed(), finYear, branch});
+    if (!rs.RecordCount())
+        return std::nullopt;
+    return rs.getDate("SalesDate");
+}
+
+std::optional<ExchangeLine> Exchange_Line(const QString& salesNo, int finYear, int branch, const QString& itemRef) {
+    const auto rs = gADOConnection.query(
+        QStringLiteral("SELECT I.ItemCode, I.ItemName, SI.ItemRate, SI.PurchaseNo, SI.PurchaseFinYearCode,"
+                       " SI.PurchasePrice, SI.GodownCode, SI.TaxCode, SI.Supplier FROM SALESITEMS SI"
+                       " JOIN ITEM I ON I.ItemCode = SI.ItemCode"
+                       " JOIN SALES S ON S.SalesNo = SI.SalesNo AND S.FinYearCode = SI.FinYearCode"
+                       " AND S.BranchCode = SI.BranchCode"
+                       " WHERE I.ItemRefNo = ? AND SI.SalesNo = ? AND SI.FinYearCode = ? AND SI.BranchCode = ?"
+                       " ORDER BY SI.ItemType, SI.SerialNo"),
+        {itemRef.trimmed().toUpper(), salesNo.trimmed(), finYear, branch});
+    if (!rs.RecordCount())
+        return std::nullopt;
+    ExchangeLine l;
+    l.itemCode = rs.getInt("ItemCode");
+    l.itemName = rs.getString("ItemName").trimmed();
+    l.rate = rs.getDouble("ItemRate");
+    l.purchaseNo = rs.getString("PurchaseNo");
+    l.purchaseFinYear = rs.getInt("PurchaseFinYearCode");
+    l.purchasePrice = rs.getDouble("PurchasePrice");
+    l.godown = rs.getInt("GodownCode");
+    l.taxCode = rs.getInt("TaxCode");
+    l.supplier = rs.getInt("Supplier");
+    const double sold = quillora::db::Recordset::toDouble(gADOConnection.scalar(
+        QStringLiteral("SELECT COALESCE(SUM(ItemQuantity), 0) FROM SALESITEMS WHERE SalesNo = ? AND FinYearCode = ?"
+                       " AND BranchCode = ? AND ItemCode = ? AND ItemType = 1"),
+        {salesNo.trimmed(), finYear, branch, l.itemCode}));
+    // An exchange names the bill it took goods back from; a plain return is entered against it.
+    const double returned = quillora::db::Recordset::toDouble(gADOConnection.scalar(
+        QStringLiteral("SELECT COALESCE(SUM(RI.ItemQuantity), 0) FROM SALESRETURNITEMS RI"
+                       " JOIN SALESRETURN R ON R.SalesReturnNo = RI.SalesReturnNo AND R.FinyearCode = RI.FinYearCode"
+                       " AND R.BranchCode = RI.BranchCode WHERE RI.ItemCode = ? AND"
+                       " ((R.SalesReturnBasedOnNo = ? AND R.SalesReturnBasedOnFinYear = ?) OR"
+                       " (R.SalesReturnBasedOnNo = '' AND R.SalesNo = ? AND R.SalesReturnBasedOnFinYear IN (?, 0)))"),
+        {l.itemCode, salesNo.trimmed(), finYear, salesNo.trimmed(), finYear}));
+    l.returnable = std::max(sold - returned, 0.0);
+    return l;
+}
+
 QString KeyHelp() {
     static const char* const rows[][3] = {
         {"F2", "7", "Search For All ID"},       {"F3", "7", "New Sales Entry"},
@@ -152,7 +199,8 @@ QString KeyHelp() {
         {"F8", "7", "Item ID"},                 {"F9", "7", "Customer OutStanding"},
         {"F10", "6", "Save"},                   {"F11", "6", "Print"},
         {"F12", "6", "Save & Print"},           {"Ctrl+B", "2", "Bank Name"},
-        {"Ctrl+D", "2", "Sales Discount"},      {"Ctrl+G", "2", "To Select Grid"},
+        {"Ctrl+D", "2", "Sales Discount"},      {"Ctrl+E", "2", "Exchange Details"},
+        {"Ctrl+G", "2", "To Select Grid"},
         {"Ctrl+I", "2", "Item ID"},             {"Ctrl+L", "2", "Lock the Entry Screen"},
         {"Ctrl+M", "2", "Sales Man"},           {"Ctrl+Q", "2", "Quantity"},
         {"Ctrl+R", "2", "Rate"},                {"Ctrl+T", "2", "Tax Details"},

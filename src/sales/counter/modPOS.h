@@ -5,6 +5,7 @@
 // the open bill holds of an item, the customer's party prices and the window's key help.
 #include "platform/ui/FlexGrid.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -72,6 +73,19 @@ struct Item {
     bool stockRequired = false, expiry = false, masterPrice = false, withdrawn = false;
 };
 std::optional<Item> Read_Item(int itemCode);
+
+// ---- Exchange ----
+// The date of an earlier bill of this branch: its number and financial year; none when there is none.
+std::optional<QDate> Exchange_BillDate(const QString& salesNo, int finYear, int branch);
+// The item as it stands on an earlier bill: the lot, godown and tax of its first line, the rate it was
+// sold at, and what is still returnable of it on that bill: the quantity sold on all its lines less
+// what returns and exchanges naming that bill took back, whatever year and branch they were made in.
+struct ExchangeLine {
+    int itemCode = 0, purchaseFinYear = 0, supplier = 0, godown = 0, taxCode = 0;
+    QString itemName, purchaseNo;
+    double rate = 0, purchasePrice = 0, returnable = 0;
+};
+std::optional<ExchangeLine> Exchange_Line(const QString& salesNo, int finYear, int branch, const QString& itemRef);
 
 // ---- Keys ----
 // The key help of the window, one line per key as the keys act.
