@@ -5,6 +5,7 @@
 
 #include "core/Formatting.h"
 #include "core/Passwords.h"
+#include "core/SignInFlags.h"
 #include "platform/ui/WindowRegistry.h"
 #include "sales/common/modTax.h"
 #include "sales/counter/frmSalesPOS.h"
@@ -437,6 +438,58 @@ TEST_F(PosWindowTest, AnExchangeTakesBackWhatIsStillReturnableAtTheBillsRate) {
     p->txtExItemQuantity->setText("1");
     p->cmdExAddItem_Click();
     EXPECT_EQ(p->grdExchange->Rows(), 2) << "Add works again after the row was taken back";
+}
+
+} // namespace invoicetest
+
+namespace invoicetest {
+
+// The free items of a changed line follow its quantity (SOAP: one FREEBIE for every two), also when
+// a line of the same item joins it.
+TEST_F(PosWindowTest, FreeItemsFollowAChangedOrJoinedLine) {
+    struct Case {
+        const char *from, *to, *expected;
+    } const cases[] = {{"4", "6", "SOAP 6 120.00|FREEBIE 3 "},
+                       {"4", "1", "SOAP 1 20.00"},
+                       {"1", "3", "SOAP 3 60.00|FREEBIE 1 "},
+                       {"4", "5", "SOAP 5 100.00|FREEBIE 2 "}};
+    openPos();
+    for (const auto& c : cases) {
+        p->btnNew_Click();
+        keyLine("SOAP", QLatin1String(c.from));
+        takeBackItem("SOAP");
+        p->txtItemQuantity->setText(QLatin1String(c.to));
+        p->txtItemQuantity_LostFocus();
+        p->btnItemAdd_Click();
+        EXPECT_EQ(lines(), c.expected) << c.from << " to " << c.to;
+    }
+    gIncludeItemYN = true;
+    p->btnNew_Click();
+    keyLine("SOAP", "1");
+    keyLine("SOAP", "1");
+    EXPECT_EQ(lines(), "SOAP 2 40.00|FREEBIE 1 ");
+}
+
+// The print keys print a bill that was saved, never the number a new bill only previews; the
+// template's free quantity field is found whatever its case.
+TEST_F(PosWindowTest, PrintingTakesTheSavedBillAndReadsTheTemplatesFreeQuantityField) {
+    openPos();
+    QString answer;
+    p->plugins.save = [&] { return answer; };
+    p->btnSave_Click();
+    EXPECT_EQ(p->mLastSavedNo, "");
+    answer = QStringLiteral("S-7");
+    p->btnSave_Click();
+    EXPECT_EQ(p->mLastSavedNo, "S-7");
+    struct Case {
+        const char* body;
+        bool freeQuantity;
+    } const cases[] = {{"[Item Name,20][free quantity,5]", true}, {"[FREE QTY,5]", false}, {"no fields", false}};
+    for (const auto& c : cases) {
+        gbooFreeQtyField = false;
+        EXPECT_TRUE(p->Data_Check_Preformat(QLatin1String(c.body)));
+        EXPECT_EQ(gbooFreeQtyField, c.freeQuantity) << c.body;
+    }
 }
 
 } // namespace invoicetest

@@ -27,6 +27,7 @@
 #include "purchase/frmCounterMaster.h"
 #include "sales/common/frmGodown.h"
 #include "sales/common/frmLoadMan.h"
+#include "sales/counter/frmSalesPOS.h"
 #include "settings/frmCommonControls.h"
 #include "settings/frmReportPrintControls.h"
 #include "settings/frmSalesEntryControls.h"
@@ -104,6 +105,7 @@ const Window kWindows[] = {
     {"frmCommonControls", &single<frmCommonControls>},
     {"frmSalesEntryControls", &single<frmSalesEntryControls>},
     {"frmReportPrintControls", &single<frmReportPrintControls>},
+    {"frmSalesPOS", &single<frmSalesPOS>},
 };
 
 using WindowSizes = test::DbTest;
