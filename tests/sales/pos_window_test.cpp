@@ -493,3 +493,25 @@ TEST_F(PosWindowTest, PrintingTakesTheSavedBillAndReadsTheTemplatesFreeQuantityF
 }
 
 } // namespace invoicetest
+
+namespace invoicetest {
+
+// From the keyboard: Ctrl+G goes to the bill's last line, Enter takes it back into the strip, F7
+// hands the cash sale's net amount to the cash box.
+TEST_F(PosWindowTest, TheKeyboardReachesTheLinesAndTheCashBox) {
+    openPos();
+    p->show();
+    QApplication::setActiveWindow(p);
+    keyLine("PEN", "1");
+    keyLine("OIL", "1");
+    posPress(p->focusWidget() ? p->focusWidget() : p.data(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(p->focusWidget(), p->grdItem);
+    posPress(p->grdItem, Qt::Key_Return);
+    EXPECT_EQ(p->btnItemAdd->text(), "&Clear");
+    EXPECT_EQ(p->txtItemRefNo->text(), "OIL");
+    posPress(p->focusWidget(), Qt::Key_F7);
+    EXPECT_EQ(p->txtCashReceived->text(), p->lblNetAmount->text());
+    EXPECT_EQ(p->focusWidget(), p->txtCashReceived);
+}
+
+} // namespace invoicetest

@@ -144,11 +144,12 @@ void frmSalesPOS::Form_Load() {
                 cmbSalesType->addItem(rs.getString("SalesTypeName"), rs.getInt("SalesTypeCode"));
         }
         if (cmbSalesType->count()) {
-            const QSignalBlocker quiet(cmbSalesType);
-            cmbSalesType->setCurrentIndex(0);
-        }
-        if (cmbSalesType->count())
+            {
+                const QSignalBlocker quiet(cmbSalesType);
+                cmbSalesType->setCurrentIndex(0);
+            }
             cmbSalesType_Click();
+        }
         previewNumber();
         modTax::Tax_Grid_Align(*grdTax, *grdDeductions);
         modTax::Load_Default_ChargesPercentage(*grdTax, *grdDeductions, 1);
@@ -297,6 +298,8 @@ void frmSalesPOS::btnNew_Click() {
             cmbSalesType_Click();
         }
         mSalesTypeCode = cmbSalesType->count() ? cmbSalesType->currentData().toInt() : 1;
+        // Every bill begins as the cash customer's, on the cash customer's terms.
+        forgetCustomer();
         takeCashCustomer(modPOS::kCashCustomer);
         dtpNextReminderDate->setDate(gWorkingDate);
         txtItemRefNo->setFocus();

@@ -133,7 +133,6 @@ public:
     void cmdSalesManClear_Click();
     void cmdNewSalesManAdd_Click();
     void txtSalesManID_LostFocus();
-    void Cal_ItemTotalValue();
     void Cal_NetAmount();
     void txtSalesDiscountPercent_LostFocus();
     void txtSalesDiscount_LostFocus();

@@ -180,15 +180,6 @@ void frmSalesPOS::txtSalesManID_LostFocus() {
     });
 }
 
-void frmSalesPOS::Cal_ItemTotalValue() {
-    run(QStringLiteral("Cal_ItemTotalValue"), [&] {
-        double total = 0;
-        for (int r = 1; r < grdItem->Rows(); ++r)
-            total += leadingNumber(grdItem->TextMatrix(r, modInvoice::line::Value));
-        lblItemTotalValue->setText(formatNumber(total, kSalesPOSHeaderMoney));
-    });
-}
-
 // The bill is rounded once, on its net amount after the exchange; without the round-off setting
 // the net amount is the total itself, so a loaded bill's stored round-off is never added again.
 void frmSalesPOS::Cal_NetAmount() {

@@ -223,7 +223,7 @@ void frmSalesPOS::Restore_ItemInfo() {
             }
         }
         mStockItemYN = IsStockRequired(mItemCode);
-        if (!mStockItemYN && !mAutoQuantityYN)
+        if (!mStockItemYN)
             lblCurrentStk->setText(QStringLiteral("0"));
     });
 }
@@ -285,6 +285,11 @@ void frmSalesPOS::txtItemRate_KeyDown(int key) {
         if (leadingNumber(txtItemRate->text()) <= 0)
             mRateBeforeTax = 0;
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The price picked with the arrows is taken; without the list the rate stands as typed.
+            if (lvwRate->isVisible() && lvwRate->SelectedItem()) {
+                lvwRate_KeyDown(key);
+                return;
+            }
             lvwRate->hide();
             moveOn(true);
         }

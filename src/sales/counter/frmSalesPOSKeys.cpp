@@ -241,6 +241,14 @@ bool frmSalesPOS::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         lvwRate_KeyDown(key);
         return true;
     }
+    // Enter on a line of a grid takes it back, as a double-click does.
+    if (enter && (focus == grdItem || focus == grdExchange)) {
+        if (focus == grdItem)
+            grdItem_DblClick();
+        else
+            grdExchange_DblClick();
+        return true;
+    }
     // The customer and salesman boxes: Ctrl+Enter between ID and name, Insert adds, F2 searches.
     const bool customerBox = focus == txtCustRefName || focus == txtCustomer;
     const bool salesmanBox = focus == txtSalesManID || focus == txtSalesmanName;

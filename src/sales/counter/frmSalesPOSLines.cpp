@@ -589,4 +589,13 @@ void frmSalesPOS::wireEvents() {
     });
     connect(lvwRate, &QTreeWidget::itemDoubleClicked, this, &frmSalesPOS::lvwRate_DblClick);
     wireExchange();
+    // The box being keyed stands out in light yellow; leaving it gives it back its own colour.
+    for (QLineEdit* box : {txtItemRefNo, txtItemName, txtItemQuantity, txtItemRate, txtDiscountPercent, txtSalesNumber,
+                           txtExItemID, txtExItemName, txtExItemQuantity, txtExItemRate}) {
+        whenEntered(box, [box] {
+            box->setProperty("ownStyle", box->styleSheet());
+            box->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
+        });
+        whenLeft(box, [box] { box->setStyleSheet(box->property("ownStyle").toString()); });
+    }
 }
