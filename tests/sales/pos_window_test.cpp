@@ -91,6 +91,13 @@ protected:
                        .join(' ');
         return out.join('|').toStdString();
     }
+    // The amount of a row of the bill's tax grid by tax code.
+    QString posTaxRow(int taxCode) const {
+        for (int r = 1; r < p->grdTax->Rows(); ++r)
+            if (quillora::leadingNumber(p->grdTax->TextMatrix(r, modTax::col::Code)) == taxCode)
+                return p->grdTax->TextMatrix(r, modTax::col::Amount);
+        return QStringLiteral("no row");
+    }
     bool told(const QString& text) const {
         for (const auto& m : prompts.messages)
             if (m.text == text)
@@ -512,6 +519,36 @@ TEST_F(PosWindowTest, TheKeyboardReachesTheLinesAndTheCashBox) {
     posPress(p->focusWidget(), Qt::Key_F7);
     EXPECT_EQ(p->txtCashReceived->text(), p->lblNetAmount->text());
     EXPECT_EQ(p->focusWidget(), p->txtCashReceived);
+}
+
+} // namespace invoicetest
+
+namespace invoicetest {
+
+// A VAT customer's lines book their tax in the bill's tax grid, a sub-unit line like any other; a
+// changed line moves its tax and a removed one takes it away. By hand:
+//   PEN 3 x 10.15 = 30.45, VAT 5 % 1.52;  RICE 2.5 bags 250.00, VAT 12.50, changed to 1.5: 150.00, 7.50
+//   PEN removed: VAT row 7.50; freight 2 % of 150.00 = 3.00; total 160.50, rounded (half to even) 160.00
+TEST_F(PosWindowTest, LineTaxesFollowTheLinesIntoTheTaxGrid) {
+    openPos();
+    p->txtCustRefName->setText("C1");
+    p->txtCustRefName_LostFocus();
+    ASSERT_EQ(p->cmbSalesTaxType->currentText(), "VAT Sales");
+    keyLine("PEN", "3");
+    keyLine("RICE", "2.5");
+    EXPECT_EQ(posTaxRow(21), "14.02");
+    takeBackItem("RICE");
+    p->txtItemQuantity->setText("1.5");
+    p->txtItemQuantity_LostFocus();
+    p->btnItemAdd_Click();
+    EXPECT_EQ(posTaxRow(21), "9.02");
+    takeBackItem("PEN");
+    p->btnItemRemove_Click();
+    EXPECT_EQ(lines(), "RICE 1.5 150.00");
+    EXPECT_EQ(posTaxRow(21), "7.50");
+    EXPECT_EQ((QStringList{p->lblTaxAmount->text(), p->lblChargesAmount->text(), p->lblTotalNetAmount->text(),
+                           p->lblNetAmount->text()}),
+              (QStringList{"7.50", "3.00", "160.50", "160.00"}));
 }
 
 } // namespace invoicetest

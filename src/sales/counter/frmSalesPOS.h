@@ -89,6 +89,7 @@ public:
         mGodownClearedItem = 0, mLotClearedItem = 0;
     QString mReceiptVoucherNo, mExciseRegNo;
     QString mLastSavedNo; // the last bill this window saved, which the print keys print
+    int mPrintFormatNo = 0; // the template chosen with Ctrl+F11
     bool mVATSalesYN = true, mRetailRateYN = true, mMRPRateYN = false, mDealerRateYN = false, mTaxFormYN = false,
          mTaxTypeFixedYN = false, mExciseBillYN = false, mConfirmSaveYN = false, mSubFormOpenYN = false,
          mRateWithTaxYN = false;
@@ -204,6 +205,8 @@ private:
     modSales::EntryStrip strip() const;
     void Cal_Line();
     void takeCashCustomer(int custCode);
+    QString billToPrint();
+    void printWithChosenTemplate();
     void forgetCustomer();
     void setRateMode(bool dealer);
     void previewNumber();

@@ -9,6 +9,7 @@
 #include "core/SignInFlags.h"
 #include "core/StockLookups.h"
 #include "printing/modPreFormat.h"
+#include "shell/frmSearchVar.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,15 +43,19 @@ QString frmSalesPOS::btnSave_Click() {
     return saved;
 }
 
-// Prints the saved bill on screen, or else the last bill this window saved; a number that was
-// only previewed is never printed.
+// The bill the print keys print, for a user who may print: the saved bill on screen, or else the
+// last bill this window saved; a number that was only previewed is never printed. Empty when none.
+QString frmSalesPOS::billToPrint() {
+    if (!Get_UserRights(formName(), 6)) {
+        tell(RightDeniedMessage(6), ui::Icon::Critical);
+        return {};
+    }
+    return Tag == QLatin1String("1") ? txtSalesNo->text().trimmed() : mLastSavedNo;
+}
+
 void frmSalesPOS::btnPrint_Click() {
     run(QStringLiteral("btnPrint_Click"), [&] {
-        if (!Get_UserRights(formName(), 6)) {
-            tell(RightDeniedMessage(6), ui::Icon::Critical);
-            return;
-        }
-        const QString number = Tag == QLatin1String("1") ? txtSalesNo->text().trimmed() : mLastSavedNo;
+        const QString number = billToPrint();
         if (number.isEmpty())
             return;
         const auto rs = gADOConnection.query(QStringLiteral(
@@ -62,6 +67,30 @@ void frmSalesPOS::btnPrint_Click() {
             return;
         short fontSize = 0;
         modPreFormat::Make_PrintPreFormat(number, rs.getInt("FormatNo"), QStringLiteral("SALES"), fontSize);
+    });
+}
+
+// Ctrl+F11: the operator picks one of the sales templates to print the bill with.
+void frmSalesPOS::printWithChosenTemplate() {
+    run(QStringLiteral("Form_KeyDown"), [&] {
+        gstrSearchVarQuery = QStringLiteral(
+            " Select FormatNo,FormatName,FormatID from PRINTINGPREFORMAT where FormatCode= 1 Order by FormatNo ");
+        gbooSubFormOpen = true;
+        frmSearchVar dialog(this);
+        ui::ShowModal(dialog);
+        gbooSubFormOpen = false;
+        mPrintFormatNo = int(leadingNumber(gstrSearchVarResult));
+        if (mPrintFormatNo < 1 ||
+            !gADOConnection
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM PRINTINGPREFORMAT WHERE FormatNo = ? AND FormatCode = 1"),
+                         {mPrintFormatNo})
+                 .toInt())
+            return;
+        const QString number = billToPrint();
+        if (number.isEmpty())
+            return;
+        short fontSize = 0;
+        modPreFormat::Make_PrintPreFormat(number, mPrintFormatNo, QStringLiteral("SALES"), fontSize);
     });
 }
 
@@ -124,7 +153,8 @@ bool frmSalesPOS::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         if (dtpNextReminderDate->isVisible())
             dtpNextReminderDate->setFocus();
         return true;
-    } else if (ctrl && key == Qt::Key_F9) {
+    } else if (ctrl && key == Qt::Key_F11) {
+        printWithChosenTemplate();
         return true;
     } else if (key == Qt::Key_F1) {
         ui::MsgBox(modPOS::KeyHelp(), ui::Buttons::OK);

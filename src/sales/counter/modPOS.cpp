@@ -205,7 +205,7 @@ QString KeyHelp() {
         {"Ctrl+M", "2", "Sales Man"},           {"Ctrl+Q", "2", "Quantity"},
         {"Ctrl+R", "2", "Rate"},                {"Ctrl+T", "2", "Tax Details"},
         {"Ctrl+V", "2", "Received Amount"},     {"Ctrl+X", "2", "Next Reminder Date"},
-        {"Ctrl+F9", "1", "Out Standing Details"}};
+        {"Ctrl+F11", "2", "Select PreFormat Invoice"}};
     QString text;
     for (const auto& row : rows) {
         text += QLatin1String(row[0]) + QString(QLatin1String(row[1]).toInt(), QLatin1Char(' ')) + QStringLiteral("- ") +
