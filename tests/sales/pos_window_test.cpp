@@ -352,6 +352,10 @@ TEST_F(PosWindowTest, TheWindowAndItsPrintCheckTheUsersRights) {
     EXPECT_TRUE(p->isVisible());
     p->btnPrint_Click();
     EXPECT_TRUE(told(RightDeniedMessage(6)));
+    // Goods taken back become a sales return, which the clerk may not enter.
+    p->fraExchange_Toggle();
+    EXPECT_TRUE(p->fraExchange->isHidden());
+    EXPECT_TRUE(told(RightDeniedMessage(2)));
 }
 
 // Ctrl+L locks the entry screen; the signed-in user's password opens it again.
@@ -460,6 +464,10 @@ TEST_F(PosWindowTest, FreeItemsFollowAChangedOrJoinedLine) {
                        {"4", "1", "SOAP 1 20.00"},
                        {"1", "3", "SOAP 3 60.00|FREEBIE 1 "},
                        {"4", "5", "SOAP 5 100.00|FREEBIE 2 "}};
+    // An offer that asks for no quantity earns nothing and keeps no other offer from applying.
+    db().execute("INSERT INTO ITEMFREEOFFER (SalesItemCode, SalesItemQuantity, FreeItemCode, FreeItemQuantity,"
+                 " EffectiveDateFrom, EffectiveDateTo, Blocked) VALUES (?, 0, ?, 1, ?, ?, 0)",
+                 {kSoap, kPen, QDate::currentDate().addYears(-1), QDate::currentDate().addYears(1)});
     openPos();
     for (const auto& c : cases) {
         p->btnNew_Click();
@@ -488,6 +496,13 @@ TEST_F(PosWindowTest, PrintingTakesTheSavedBillAndReadsTheTemplatesFreeQuantityF
     answer = QStringLiteral("S-7");
     p->btnSave_Click();
     EXPECT_EQ(p->mLastSavedNo, "S-7");
+    // Ctrl+F11 offers the sales templates in the list it filled.
+    prompts.onNextDialog([](QDialog&) { return int(QDialog::Rejected); });
+    p->show();
+    QApplication::setActiveWindow(p);
+    posPress(p->focusWidget() ? p->focusWidget() : p.data(), Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_EQ(prompts.dialogs.value(0), "frmSearchVar");
+    EXPECT_TRUE(gstrSearchVarQuery.contains("PRINTINGPREFORMAT"));
     struct Case {
         const char* body;
         bool freeQuantity;
