@@ -29,6 +29,7 @@
 #include "numbering/frmSalesTypeNumber.h"
 #include "sales/common/frmGodown.h"
 #include "sales/godown/frmGodownTransfer.h"
+#include "sales/counter/frmSalesPOS.h"
 #include "sales/invoice/frmSales.h"
 #include "settings/frmCommonControls.h"
 #include "settings/frmReportPrintControls.h"
@@ -105,7 +106,7 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuQuotationEntry", "Quotation Entry", Shown, "frmQuotation", None, Child, nullptr},
     {1, "mnuSalesOrderEntry", "Sales Order", Shown, "frmSalesOrderEntry", None, Child, nullptr},
     {1, "mnuEntryLine01a", "-"},
-    {1, "mnuSalesPOS", "Sales POS", Disabled, "frmSalesPOS", None, OwnWindow, nullptr},
+    {1, "mnuSalesPOS", "Sales POS", Shown, "frmSalesPOS", Right1, OwnWindow, single<frmSalesPOS>},
     {1, "mnuSalesEntry", "&Sales Entry", Shown, "frmSales", None, Child, single<frmSales>},
     {1, "mnuSalesReturn", "Sales &Return", Shown, "frmSalesReturn", None, Child, nullptr},
     {1, "mnuEntryLine01", "-"},

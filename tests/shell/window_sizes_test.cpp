@@ -28,6 +28,7 @@
 #include "purchase/frmCounterMaster.h"
 #include "sales/common/frmGodown.h"
 #include "sales/common/frmLoadMan.h"
+#include "sales/counter/frmSalesPOS.h"
 #include "settings/frmCommonControls.h"
 #include "settings/frmReportPrintControls.h"
 #include "settings/frmSalesEntryControls.h"
@@ -111,6 +112,7 @@ const Window kWindows[] = {
     {"frmSalesEntryControls", &single<frmSalesEntryControls>},
     {"frmSalesPrintControls", &single<frmSalesPrintControls>},
     {"frmReportPrintControls", &single<frmReportPrintControls>},
+    {"frmSalesPOS", &single<frmSalesPOS>},
 };
 
 using WindowSizes = test::DbTest;

@@ -19,7 +19,7 @@ const QString kInvoiceMoney = QStringLiteral("0.00");
 } // namespace
 
 Totals Cal_Totals(const FlexGrid& grdItem, FlexGrid& grdTax, FlexGrid& grdDeductions, const QString& roundOffBox,
-                  bool billRound) {
+                  bool billRound, double exchange) {
     Totals t;
     double lines = 0;
     for (int r = 1; r < grdItem.Rows(); ++r)
@@ -37,7 +37,7 @@ Totals Cal_Totals(const FlexGrid& grdItem, FlexGrid& grdTax, FlexGrid& grdDeduct
         t.totalNet = t.net = QStringLiteral("0");
         return t;
     }
-    const double totalNet = leadingNumber(t.charges) + amount + leadingNumber(t.tax);
+    const double totalNet = leadingNumber(t.charges) + amount + leadingNumber(t.tax) - exchange;
     t.totalNet = formatNumber(totalNet, kInvoiceMoney);
     const double stated = leadingNumber(t.totalNet);
     if (billRound)

@@ -30,9 +30,9 @@ struct Totals {
 // percentage rows are recomputed. With bill round-off the net amount is rounded once, to whole
 // units (halves to the even unit), and `roundOff` is the difference; without it the difference
 // the operator typed is added. A bill without value has no net amount and keeps the typed
-// difference.
+// difference. Goods taken back in exchange (`exchange`) come off the total before it is rounded.
 Totals Cal_Totals(const FlexGrid& grdItem, FlexGrid& grdTax, FlexGrid& grdDeductions, const QString& roundOffBox,
-                  bool billRound);
+                  bool billRound, double exchange = 0);
 
 // ---- The line in the entry strip ----
 // The line value, discount and tax of the strip (Cal_ItemValue), keeping a discount value the
