@@ -302,6 +302,15 @@ TEST_F(PosWindowTest, ClearingTheCustomerResetsItsTaxTypeRateModeAndAccounts) {
     EXPECT_EQ(p->cmbSalesTaxType->currentText(), "CST Sales");
     EXPECT_EQ(p->windowTitle(), "QS- Dealer Price");
     EXPECT_EQ(p->mSalesAccountCode, 77);
+    // Ctrl+F9 lists the customer's open bills.
+    db().execute("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcMlCo) VALUES (?, 'C3 STORES', 'C3', 20009)",
+                 {kC3});
+    db().execute("INSERT INTO SALES (SalesNo, SalesDate, Customer, NetAmount, FinYearCode, BranchCode) "
+                 "VALUES ('A9', '2026-05-02', ?, 75, 1, 1)",
+                 {kC3});
+    prompts.onNextDialog([](QDialog&) { return int(QDialog::Rejected); });
+    p->keyPreview(Qt::Key_F9, Qt::ControlModifier, {});
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmListOfBills"});
 
     p->cmdCustomerClear_Click();
     EXPECT_EQ(p->cmbSalesTaxType->currentIndex(), 0);

@@ -8,6 +8,7 @@
 #include "core/Public_Dec.h"
 #include "core/SignInFlags.h"
 #include "core/StockLookups.h"
+#include "core/frmListOfBills.h"
 #include "printing/modPreFormat.h"
 #include "shell/frmSearchVar.h"
 
@@ -189,6 +190,10 @@ bool frmSalesPOS::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         return true;
     } else if (key == Qt::Key_F8) {
         focusAndSelect(txtItemRefNo);
+        return true;
+    } else if (key == Qt::Key_F9 && ctrl) {
+        if (!txtCustRefName->text().trimmed().isEmpty())
+            modGenCoding::Restore_OutStandingDetails(mCustomerCode, 1, mSalesType);
         return true;
     } else if (key == Qt::Key_F9 && !txtCustomer->text().trimmed().isEmpty()) {
         ui::MsgBox(QStringLiteral("Outstanding Amount of M/s. ") + txtCustomer->text() + QStringLiteral(" is \n Rs. ") +
