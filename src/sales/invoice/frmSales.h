@@ -2,10 +2,11 @@
 // The sales invoice window. One class split by concern: controls, start-up, new invoice and
 // closing (frmSales.cpp), layout (frmSalesLayout.cpp), header choices and totals
 // (frmSalesHeader.cpp), customer and the other header masters (frmSalesParties.cpp), the
-// window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp) and the
-// lines of the grid (frmSalesLines.cpp). Its computations are in modInvoice and modSales.
+// window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp), the
+// lines of the grid (frmSalesLines.cpp) and the save command (frmSalesSave.cpp, over the sales
+// document store). Its computations are in modInvoice and modSales.
 //
-// The save, loading, printing, drafts, lot and godown allocation of lines and billing from
+// Loading, printing, drafts, lot and godown allocation of lines and billing from
 // orders, quotations and challans plug in through `plugins`; while one is not plugged in, the
 // window does without it (a line is then written as a plain line).
 #include "core/DocumentWindow.h"
@@ -16,6 +17,11 @@
 
 #include <QDate>
 #include <functional>
+
+namespace quillora::sales {
+struct SalesDocument;
+struct SalesItemRow;
+} // namespace quillora::sales
 
 class QComboBox;
 class QDateEdit;
@@ -128,6 +134,11 @@ public:
     void txtSalesNo_LostFocus();
     bool Is_ExistSalesNo();
     bool btnSave_Click();
+    // ---- the save (frmSalesSave.cpp) ----
+    bool Save_Invoice();
+    bool Data_Check();
+    bool Check_SerialItems();
+    void Fill_BillSalesMan();
     void btnPrint_Click();
     void cmdPreview_Click();
     void btnExit_Click();
@@ -206,6 +217,11 @@ protected:
 
 private:
     void buildControls();
+    void installSave();
+    // What was keyed, as the sales document store saves it.
+    quillora::sales::SalesDocument keyedDocument() const;
+    quillora::sales::SalesItemRow lineRow(int row) const;
+    QList<quillora::sales::SalesItemRow> lotRows(int row) const;
     void layoutControls();
     void wireEvents();
     void wireParties();
