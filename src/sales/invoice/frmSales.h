@@ -139,6 +139,7 @@ public:
     bool Data_Check();
     bool Check_SerialItems();
     void Fill_BillSalesMan();
+    void btnRemove_Click();
     void btnPrint_Click();
     void cmdPreview_Click();
     void btnExit_Click();
