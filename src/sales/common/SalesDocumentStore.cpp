@@ -8,6 +8,7 @@
 #include "platform/db/DialectLocks.h"
 #include "sales/godown/GodownTransferStore.h"
 
+#include <QHash>
 #include <QTime>
 #include <cmath>
 #include <set>
@@ -40,16 +41,26 @@ struct SalesDocColumn {
 };
 
 void insertSalesDocRow(db::Connection& c, const char* table, std::initializer_list<SalesDocColumn> columns) {
-    QStringList names, marks;
+    // A bill writes dozens of rows of a few shapes: each shape's statement text is made once per thread.
+    thread_local QHash<QByteArray, QString> statements;
+    QByteArray shape(table);
     Params values;
+    values.reserve(qsizetype(columns.size()));
     for (const SalesDocColumn& col : columns) {
-        names << QLatin1String(col.name);
-        marks << QStringLiteral("?");
+        shape.append(',').append(col.name);
         values << col.value;
     }
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(QLatin1String(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-              values);
+    QString& sql = statements[shape];
+    if (sql.isEmpty()) {
+        QStringList names, marks;
+        for (const SalesDocColumn& col : columns) {
+            names << QLatin1String(col.name);
+            marks << QStringLiteral("?");
+        }
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(QLatin1String(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    }
+    c.execute(sql, values);
 }
 
 QVariant salesDocDate(const QDate& d) { return d.isValid() ? d : kSalesDocNoDate; }
@@ -368,44 +379,52 @@ void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& 
 // With the bill's rows written, every lot it takes must still hold at least
 // nothing: a lot another counter sold meanwhile shows below zero.
 void checkSalesDocLotStock(db::Connection& c, const SalesDocument& d, const QList<GodownRow>& rows) {
-    if (d.itemStockEffect != 1 || gNegativeStockYN)
+    if (d.itemStockEffect != 1 || gNegativeStockYN || rows.isEmpty())
         return;
+    // Items not kept in stock are sold without lots.
+    QStringList marks;
+    Params items;
+    for (const GodownRow& g : rows) {
+        marks << QStringLiteral("?");
+        items << g.ItemCode;
+    }
+    std::set<int> untracked;
+    for (auto rs = c.query(QStringLiteral("SELECT ItemCode FROM ITEM WHERE StockRequired <> 1 AND ItemCode IN (%1)")
+                               .arg(marks.join(QLatin1Char(','))),
+                           items);
+         !rs.eof(); rs.moveNext())
+        untracked.insert(rs.getInt(0));
+    const auto lotOf = [](const GodownRow& g) {
+        return std::make_tuple(g.ItemCode, g.GodownCode, g.PurchaseNo.trimmed(), g.PurchaseFinYearCode, g.PurchasePrice,
+                               g.PurchaseItemType, g.BatchNo);
+    };
     std::set<std::tuple<int, int, QString, int, double, int, QString>> seen;
     for (const GodownRow& g : rows) {
-        const auto lot = std::make_tuple(g.ItemCode, g.GodownCode, g.PurchaseNo.trimmed(), g.PurchaseFinYearCode,
-                                         g.PurchasePrice, g.PurchaseItemType, g.BatchNo);
-        if (!seen.insert(lot).second)
+        if (untracked.count(g.ItemCode) || !seen.insert(lotOf(g)).second)
             continue;
-        const auto item =
-            c.query(QStringLiteral("SELECT ItemName, StockRequired FROM ITEM WHERE ItemCode = ?"), {g.ItemCode});
-        if (item.RecordCount() && item.getInt("StockRequired") != 1)
-            continue;
-        const auto rs = c.query(QStringLiteral("SELECT COUNT(*) AS N, COALESCE(SUM(Stock), 0) "
-                                               "AS Stock FROM VW_StockLotGodown"
-                                               " WHERE ItemCode = ? AND BranchCode = ? AND "
-                                               "GodownCode = ? AND PurchaseNo = ?"
-                                               " AND FinYearCode = ? AND ItemRate = ? AND "
-                                               "ItemType = ? AND BatchNo = ?"),
-                                {g.ItemCode, gBranchCode, g.GodownCode, g.PurchaseNo.trimmed(), g.PurchaseFinYearCode,
-                                 g.PurchasePrice, g.PurchaseItemType, TextValue(g.BatchNo)});
+        const auto rs =
+            c.query(QStringLiteral("SELECT COUNT(*) AS N, COALESCE(SUM(Stock), 0) AS Stock FROM VW_StockLotGodown"
+                                   " WHERE ItemCode = ? AND BranchCode = ? AND GodownCode = ? AND PurchaseNo = ?"
+                                   " AND FinYearCode = ? AND ItemRate = ? AND ItemType = ? AND BatchNo = ?"),
+                    {g.ItemCode, gBranchCode, g.GodownCode, g.PurchaseNo.trimmed(), g.PurchaseFinYearCode,
+                     g.PurchasePrice, g.PurchaseItemType, TextValue(g.BatchNo)});
         double shortBy = -rs.getDouble("Stock");
         if (rs.getInt("N") == 0) // no such lot at all: all the bill takes of it is short
             for (const GodownRow& o : rows)
-                if (std::make_tuple(o.ItemCode, o.GodownCode, o.PurchaseNo.trimmed(), o.PurchaseFinYearCode,
-                                    o.PurchasePrice, o.PurchaseItemType, o.BatchNo) == lot)
+                if (lotOf(o) == lotOf(g))
                     shortBy += o.ItemQuantity;
         if (shortBy <= kSalesDocQuantityTolerance)
             continue;
+        const QString item =
+            c.scalar(QStringLiteral("SELECT ItemName FROM ITEM WHERE ItemCode = ?"), {g.ItemCode}).toString().trimmed();
         const QString godown =
             c.scalar(QStringLiteral("SELECT GodownID FROM GODOWNMASTER WHERE GodownCode = ?"), {g.GodownCode})
                 .toString()
                 .trimmed();
-        throw SalesDocRefusal(
-            QStringLiteral("Stock of %1 is short by %2 in godown %3 (lot %4): "
-                           "another bill may have sold it."
-                           " The bill is not saved.")
-                .arg(item.RecordCount() ? item.getString("ItemName").trimmed() : QString::number(g.ItemCode),
-                     godown::Shown_Quantity(c, g.ItemCode, shortBy), godown, g.PurchaseNo.trimmed()));
+        throw SalesDocRefusal(QStringLiteral("Stock of %1 is short by %2 in godown %3 (lot %4): another bill may have"
+                                             " sold it. The bill is not saved.")
+                                  .arg(item.isEmpty() ? QString::number(g.ItemCode) : item,
+                                       godown::Shown_Quantity(c, g.ItemCode, shortBy), godown, g.PurchaseNo.trimmed()));
     }
 }
 
@@ -567,29 +586,31 @@ SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const 
         lockSalesDocStock(c, d);
         QString number = d.salesNo.trimmed();
         qint64 actualNo = 0;
+        SalesDocReceipt receipt;
         if (d.saved) {
             updateSalesDocHeader(c, d, number);
             actualNo = c.scalar(QStringLiteral("SELECT ActualNo FROM SALES WHERE SalesNo") + kSalesDocKey +
                                     QStringLiteral(" AND EntryTypeOut = 0"),
                                 {number, gFinYearCode, gBranchCode})
                            .toLongLong();
+            // A saved invoice is replaced, not patched; its cash receipt keeps its number.
+            removeSalesDocRows(c, number);
+            removeSalesDocVoucher(c, number, kSalesBillVoucher);
+            receipt = storedSalesDocReceipt(c, number);
+            if (!receipt.number.isEmpty())
+                removeSalesDocVoucher(c, receipt.number, kCashSaleReceiptVoucher);
         } else {
             number = numberNewSalesDoc(c, d, actualNo);
             insertSalesDocHeader(c, d, number, actualNo);
         }
-        removeSalesDocRows(c, number);
         Save_SalesItems(c, d, number);
         const QList<GodownRow> godowns = salesDocGodownRows(d);
         Save_GodownItems(c, d, godowns, number);
         checkSalesDocLotStock(c, d, godowns);
         Save_ItemDetails(c, d, number);
         Save_TaxItems(c, d, number);
-        removeSalesDocVoucher(c, number, kSalesBillVoucher);
         if (d.header.SalesTypeCode != kUnpostedSalesType)
             Acc_Replace(c, d, number, actualNo);
-        const SalesDocReceipt receipt = storedSalesDocReceipt(c, number);
-        if (!receipt.number.isEmpty())
-            removeSalesDocVoucher(c, receipt.number, kCashSaleReceiptVoucher);
         QString receiptNo;
         if (d.header.SalesTypeCode == kCashSalesType)
             receiptNo = Acc_Replace_SalesType_CASH(c, d, number, receipt);

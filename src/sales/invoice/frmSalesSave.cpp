@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kCashCustomerOfSave = 4000000;
 
-// Sub-items of the godown and serial lists.
+// Sub-items of the godown, lot and serial lists.
 namespace gdnSub {
 constexpr int ItemCode = 1, GodownCode = 2, Quantity = 3, BatchNo = 4, ItemRate = 5, GroupCode = 7, PurchaseNo = 8,
               PurchasePrice = 9, Supplier = 10, PurchaseFinYear = 11, ItemType = 12, PurchaseItemType = 13,
