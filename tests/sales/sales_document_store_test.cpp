@@ -185,6 +185,42 @@ TEST_F(SalesDocumentStoreTest, HandWorkedCashInvoiceWritesEveryTable) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM USERACTIONS WHERE FormName = 'frmSales'"), 1);
 }
 
+// The number comes from the series the settings and the entry type choose, taken inside the save.
+TEST_F(SalesDocumentStoreTest, NumbersComeFromTheChosenSeries) {
+    struct Case {
+        const char* name;
+        short generation;
+        int entryType;
+        const char* setUp;
+        QString number;
+    };
+    const QList<Case> cases{
+        {"per counter", 2, 1,
+         "INSERT INTO COUNTERNUMBER (CounterCode, BranchCode, FinYearCode, Sales, SalesPrefix, SalesFormatDigits)"
+         " VALUES (1, 1, 1, 9, 'C1-', 4)",
+         "C1-0010"},
+        {"per sales type", 3, 1,
+         "INSERT INTO SALESTYPENUMBER (SalesTypeCode, BranchCode, FinYearCode, Sales, SalesPrefix, SalesFormatDigits)"
+         " VALUES (1, 1, 1, 3, 'CS', 0)",
+         "CS4"},
+        {"goods issue", 1, 2, "UPDATE CODINGTRANS SET SalesGoodsIssueNumberPrefix = 'GI' WHERE BranchCode = 1", "GI1"},
+        {"a number keyed by hand is passed over", 1, 1,
+         "INSERT INTO SALES (SalesNo, SalesDate, BranchCode, FinYearCode) VALUES ('INV7', '2025-08-01', 1, 1)", "INV8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QLatin1String(c.setUp));
+        gSalesNumberGeneration = c.generation;
+        SalesDocument d = handWorked();
+        d.header.SalesEntryType = c.entryType;
+        const SaveOutcome out = Save_SalesDocument(db(), d, kForm);
+        ASSERT_TRUE(out.saved) << out.message.toStdString() << out.failure.toStdString();
+        EXPECT_EQ(out.number, c.number);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM SALESITEMS WHERE SalesNo = ?", {c.number}), 2);
+        ASSERT_TRUE(Remove_SalesDocument(c.number, kForm).saved);
+    }
+}
+
 TEST_F(SalesDocumentStoreTest, SavingAgainRewritesTheSameInvoiceAndReceipt) {
     ASSERT_TRUE(Save_SalesDocument(db(), handWorked(), kForm).saved);
     // A voucher of another type that happens to carry the invoice's number stays.
