@@ -4,11 +4,13 @@
 #include "InvoiceShop.h"
 
 #include "core/Formatting.h"
+#include "platform/ui/WindowRegistry.h"
 #include "sales/common/SalesDocumentStore.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 namespace invoicetest {
 
@@ -134,6 +136,44 @@ TEST_F(InvoiceSaveTest, DeleteAsksFirstAndRemovesTheWholeInvoice) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNTENTRY"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM DELETEDSALES WHERE SalesNo = 'A100'"), 1);
     EXPECT_TRUE(prompts.unexpected.isEmpty()) << prompts.unexpected.join('\n').toStdString();
+}
+
+// The refusals of the command, each before anything is written; the clerk has the delete right but not the
+// save right.
+TEST_F(InvoiceSaveTest, TheCommandRefusesWhatCannotBeSaved) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"no line", [&] { open(); }, "Atleast One Item Required For Save"},
+        {"branch transfer without a branch",
+         [&] {
+             keyCashInvoice(QStringLiteral("A100"));
+             w->cmbSalesEntryType->setCurrentIndex(3);
+             w->cmbBranchName->setCurrentIndex(0);
+         },
+         "Transfer Branch Is Required For BranchTransfer Entry"},
+        {"no save right",
+         [&] {
+             keyCashInvoice(QStringLiteral("A100"));
+             signInClerk(1, 1);
+             db().execute("INSERT INTO FORMRIGHTS (UserCode, FormCode, DataFormName, DataAccess, DataSave,"
+                          " DataDelete) VALUES (7, 1, 'frmSales', 1, 0, 1)");
+         },
+         " Access Denied "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        prompts.messages.clear();
+        EXPECT_FALSE(w->btnSave_Click());
+        EXPECT_EQ(messages().join('|'), c.message);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM SALES WHERE SalesNo = 'A100'"), 0);
+        quillora::ui::WindowRegistry::forget(w);
+        delete w.data();
+    }
 }
 
 } // namespace invoicetest

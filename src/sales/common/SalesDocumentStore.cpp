@@ -104,12 +104,9 @@ QString salesDocEntryCounter(int salesEntryType) {
 // The running number of an invoice whose number was keyed: the next value of
 // the common sales counter, which stays where it is.
 qint64 Generate_ActualNo(db::Connection& c) {
-    return c
-        .scalar(QStringLiteral("SELECT COALESCE(Sales, 0) + 1 FROM CODINGTRANS "
-                               "WHERE BranchCode = ?"
-                               " AND FinYearCode = ?"),
-                {gBranchCode, gFinYearCode})
-        .toLongLong();
+    const QString sql =
+        QStringLiteral("SELECT COALESCE(Sales, 0) + 1 FROM CODINGTRANS WHERE BranchCode = ? AND FinYearCode = ?");
+    return c.scalar(sql, {gBranchCode, gFinYearCode}).toLongLong();
 }
 
 // The number of a new invoice and its sort number. A drawn number that a
