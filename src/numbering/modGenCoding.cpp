@@ -2,6 +2,7 @@
 #include "core/Handler.h"
 #include "core/MasterStore.h"
 #include "core/Public_Dec.h"
+#include "platform/db/DialectLocks.h"
 
 #include <array>
 
@@ -15,8 +16,8 @@ namespace {
 
 // The counter columns of CODINGTRANS that documents are numbered from; a column name
 // reaches SQL only when it is one of these.
-constexpr std::array<const char*, 19> kDocumentCounters{
-    "Sales", "DSales", "SalesGoodsIssueNumber", "SalesStockEntryNumber", "SalesBranchTransferNumber",
+constexpr std::array<const char*, 20> kDocumentCounters{
+    "Sales", "DSales", "SalesReceiptNumber", "SalesGoodsIssueNumber", "SalesStockEntryNumber", "SalesBranchTransferNumber",
     "DeliveryChallan", "SalesReturn", "Purchase", "DPurchase", "PurchaseGoodsInwardNumber",
     "PurchaseStockEntryNumber", "PurchaseBranchTransferNumber", "OpeningStockNumber", "PurchaseReturn",
     "OrderEntryNo", "QuotationNumber", "PONumber", "GodownTransferNumber", "DCInspectionNo"};
@@ -88,12 +89,13 @@ namespace {
 
 // The per-counter and per-sales-type series: prefix (none when blank or "0") and the counter
 // plus one padded to the series' digits; no suffix.
-QString seriesNumber(const QString& table, const QString& keyColumn, int key, bool update, bool secondSeries) {
+QString seriesNumber(const QString& table, const QString& keyColumn, int key, bool update, bool secondSeries,
+                     quillora::db::Connection& c = gADOConnection) {
     const QString d = secondSeries ? QStringLiteral("D") : QString();
     const QString counter = d + QStringLiteral("Sales");
     auto rs = counterRow(table, counter, QStringLiteral("%1, %1Prefix, %1FormatDigits").arg(counter),
                          QStringLiteral("%1 = ? AND FinYearCode = ? AND BranchCode = ?").arg(keyColumn),
-                         {key, gFinYearCode, gBranchCode}, update);
+                         {key, gFinYearCode, gBranchCode}, update, c);
     if (rs.RecordCount() == 0)
         return {};
     if (rs.isNull(0))
@@ -107,10 +109,11 @@ QString seriesNumber(const QString& table, const QString& keyColumn, int key, bo
 
 // The sort number of a bill of the per-counter or per-sales-type series: one above the
 // highest stored.
-void nextSortNumber() {
-    const QVariant max = gADOConnection.scalar(QStringLiteral("SELECT MAX(SortSalesNo) FROM SALES"));
-    gNextNumber = max.isNull() ? 1 : int(Recordset::toLong(max) + 1);
+qint64 highestSortNumberPlusOne(quillora::db::Connection& c) {
+    const QVariant max = c.scalar(QStringLiteral("SELECT MAX(SortSalesNo) FROM SALES"));
+    return max.isNull() ? 1 : Recordset::toLong(max) + 1;
 }
+void nextSortNumber() { gNextNumber = int(highestSortNumberPlusOne(gADOConnection)); }
 
 } // namespace
 
@@ -141,6 +144,42 @@ QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries) {
     default:
         return {};
     }
+}
+
+QString Take_SalesNumber(quillora::db::Connection& c, int salesTypeCode, qint64& plain) {
+    QString number;
+    switch (gSalesNumberGeneration) {
+    case 1: {
+        auto rs = counterRow(QStringLiteral("CODINGTRANS"), QStringLiteral("Sales"),
+                             QStringLiteral("Sales, SalesPrefix, SalesSuffix, SalesFormatDigits"),
+                             QStringLiteral("BranchCode = ? AND FinYearCode = ?"), {gBranchCode, gFinYearCode}, true, c);
+        if (rs.RecordCount() == 0)
+            break;
+        plain = rs.getLong(0);
+        number = (rs.getString(1).trimmed() + padded(plain, rs.value(3)) + rs.getString(2)).trimmed();
+        break;
+    }
+    case 2:
+    case 3: {
+        // The sort number is one above the highest stored: two counters take it one after the other.
+        if (const QString lock = quillora::db::transactionLockSql(c.dialect()); !lock.isEmpty())
+            c.query(lock, {QStringLiteral("SALES SortSalesNo")});
+        number = gSalesNumberGeneration == 2
+                     ? seriesNumber(QStringLiteral("COUNTERNUMBER"), QStringLiteral("CounterCode"), gCounterCode, true,
+                                    false, c)
+                     : seriesNumber(QStringLiteral("SALESTYPENUMBER"), QStringLiteral("SalesTypeCode"), salesTypeCode,
+                                    true, false, c);
+        plain = highestSortNumberPlusOne(c);
+        break;
+    }
+    default:
+        break;
+    }
+    if (number.isEmpty())
+        throw DbError(3021, QStringLiteral("No sales number series for branch %1 and year %2")
+                                .arg(gBranchCode)
+                                .arg(gFinYearCode));
+    return number;
 }
 
 int ItemCode_Add(quillora::db::Connection& c) {

@@ -19,6 +19,11 @@ QString Gen_Code(const QString& counterColumn, const QString& table, bool update
 // no row, so that the caller's save stops.
 QString Take_Code(quillora::db::Connection& c, const QString& counterColumn, qint64& plain);
 
+// A sales bill's number taken on `c` inside its transaction, from the series the settings choose
+// (always the normal series); `plain` gets its sort number. Throws when the branch and year have no
+// series, so that the caller's save stops.
+QString Take_SalesNumber(quillora::db::Connection& c, int salesTypeCode, qint64& plain);
+
 // A sales bill's number from the series the settings choose: common, per counter or per sales type.
 QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries);
 // The per-counter series of COUNTERNUMBER.

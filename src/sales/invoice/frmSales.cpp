@@ -29,6 +29,7 @@ frmSales::frmSales(QWidget* parent)
     wireEvents();
     installKeys();
     Form_Load();
+    installSave();
 }
 
 void frmSales::tell(const QString& text, ui::Icon icon) { ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle()); }

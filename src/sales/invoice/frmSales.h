@@ -3,12 +3,13 @@
 // closing (frmSales.cpp), layout (frmSalesLayout.cpp), header choices and totals
 // (frmSalesHeader.cpp), customer and the other header masters (frmSalesParties.cpp), the
 // window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp), the
-// lines of the grid (frmSalesLines.cpp) and the lines over purchase lots (frmSalesLots.cpp).
-// Its computations are in modInvoice, modSales and modLotAllocation.
+// lines of the grid (frmSalesLines.cpp), the lines over purchase lots (frmSalesLots.cpp) and
+// the save command (frmSalesSave.cpp, over the sales document store). Its computations are in
+// modInvoice, modSales and modLotAllocation.
 //
-// The save, loading, printing, drafts, the lot allocation of lines (plugged in by the window
-// itself) and billing from orders, quotations and challans plug in through `plugins`; while one
-// is not plugged in, the window does without it (a line is then written as a plain line).
+// Loading, printing, drafts, the lot allocation of lines (plugged in by the window itself) and
+// billing from orders, quotations and challans plug in through `plugins`; while one is not
+// plugged in, the window does without it (a line is then written as a plain line).
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
@@ -18,6 +19,11 @@
 
 #include <QDate>
 #include <functional>
+
+namespace quillora::sales {
+struct SalesDocument;
+struct SalesItemRow;
+} // namespace quillora::sales
 
 class QComboBox;
 class QDateEdit;
@@ -130,6 +136,12 @@ public:
     void txtSalesNo_LostFocus();
     bool Is_ExistSalesNo();
     bool btnSave_Click();
+    // ---- the save (frmSalesSave.cpp) ----
+    bool Save_Invoice();
+    bool Data_Check();
+    bool Check_SerialItems();
+    void Fill_BillSalesMan();
+    void btnRemove_Click();
     void btnPrint_Click();
     void cmdPreview_Click();
     void btnExit_Click();
@@ -232,6 +244,11 @@ protected:
 
 private:
     void buildControls();
+    void installSave();
+    // What was keyed, as the sales document store saves it.
+    quillora::sales::SalesDocument keyedDocument() const;
+    quillora::sales::SalesItemRow lineRow(int row) const;
+    QList<quillora::sales::SalesItemRow> lotRows(int row) const;
     void layoutControls();
     void wireEvents();
     void wireParties();
