@@ -8,10 +8,14 @@
 //   SUGAR 208, 12 pieces to the box, master price 60: S1 1 Apr, 20 pieces in godown 1; S2 2 Apr, 30
 //                                          pieces in godown 2
 //   HONEY 209, by batch:                   H1 1 Apr batch B1, 5; H2 2 Apr batch B2, 5 (godown 1)
+//   MILK 210, priced by lot:               M1 1 Apr, 3 at 30 in godown 1; M2 2 Apr, 4 at 30 in godown 2
 #include "InvoiceShop.h"
 
 #include "core/Formatting.h"
+#include "sales/common/LineState.h"
 #include "sales/common/frmGodownItems.h"
+#include "sales/common/frmItemReturnList.h"
+#include "sales/common/modGodown.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,7 +29,7 @@ namespace line = modInvoice::line;
 
 namespace {
 
-constexpr int kTea = 206, kCoffee = 207, kSugar = 208, kHoney = 209;
+constexpr int kTea = 206, kCoffee = 207, kSugar = 208, kHoney = 209, kMilk = 210;
 constexpr int kLotSupplier = 5000201;
 
 } // namespace
@@ -43,6 +47,7 @@ protected:
         stockItem(kCoffee, "COFFEE", 110, 0);
         stockItem(kSugar, "SUGAR", 60, 1, 12, 2);
         stockItem(kHoney, "HONEY", 40, 0);
+        stockItem(kMilk, "MILK", 30, 0);
         d.execute("UPDATE ITEM SET ItemBatchSerial = 1 WHERE ItemCode = ?", {kHoney});
         lot("T1", QDate(2025, 4, 1), kTea, 80, 1, 4);
         lot("T2", QDate(2025, 4, 10), kTea, 80, 2, 5);
@@ -53,6 +58,8 @@ protected:
         lot("S2", QDate(2025, 4, 2), kSugar, 60, 2, 30);
         lot("H1", QDate(2025, 4, 1), kHoney, 40, 1, 5, "B1");
         lot("H2", QDate(2025, 4, 2), kHoney, 40, 1, 5, "B2");
+        lot("M1", QDate(2025, 4, 1), kMilk, 30, 1, 3);
+        lot("M2", QDate(2025, 4, 2), kMilk, 30, 2, 4);
         gPriceLookUpYN = true;
         gGodownYN = false;
         gDefaultGodownCode = 0;
@@ -106,6 +113,30 @@ protected:
                        .arg(cell(r, line::ItemId), cell(r, line::Quantity), cell(r, line::Rate),
                             cell(r, line::MultiGroupCode));
         return out.join(QStringLiteral(" | "));
+    }
+    // The operator looks the item up and opens the stock pop-up with F2 in the quantity box, ticks the
+    // given rows of the list and confirms; returns the list's rows as "sub-item values" per row.
+    QStringList pickLots(const QString& item, const QString& typed, std::vector<int> tickRows,
+                         std::vector<int> subItems) {
+        w->txtItemRefNo->setText(item);
+        w->txtItemRefNo_LostFocus();
+        w->txtItemQuantity->setText(typed);
+        QStringList shown;
+        prompts.onNextDialog([&](QDialog& dialog) {
+            auto& list = *static_cast<frmItemReturnList&>(dialog).lvwItems;
+            for (int r = 1; r <= list.count(); ++r) {
+                QStringList cells;
+                for (int s : subItems)
+                    cells << list.ListItems(r)->SubItems(s);
+                shown << cells.join(QLatin1Char(' '));
+            }
+            for (int r : tickRows)
+                list.ListItems(r)->setChecked(true);
+            static_cast<frmItemReturnList&>(dialog).btnOk_Click();
+            return int(QDialog::Accepted);
+        });
+        w->txtItemQuantity_KeyDown(Qt::Key_F2);
+        return shown;
     }
     QString lastMessage() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
 };
@@ -239,6 +270,63 @@ TEST_F(InvoiceLotsTest, AChangedLineIsSpreadAgain) {
     EXPECT_EQ(cell(1, line::Value), "510.00");
     EXPECT_EQ(lotRows(), "T1/g1:4@85#1 T2/g2:2@85#1");
     EXPECT_EQ(godownRows(), lotRows());
+}
+
+// With a default godown (1) F2 lists COFFEE's lots there: C1 holds 3, of which the first line took 2
+// (1 left); C2 holds 5. Ticking C2 proposes 5, and the line draws on C2 alone, though C1 is older.
+TEST_F(InvoiceLotsTest, LotsTickedInTheDefaultGodownAreTheLinesOnlyLots) {
+    gGodownYN = true;
+    gDefaultGodownCode = 1;
+    open();
+    customer("C1");
+    key("COFFEE", "2");
+    EXPECT_EQ(lotRows(), "C1/g1:2@100#1");
+    const auto listed = pickLots("COFFEE", "0", {2}, {1, 8, 10, 12, 13, 17});
+    EXPECT_EQ(listed, (QStringList{"C1 50 3 2 1 Billable", "C2 50 5 0 5 Billable"}));
+    EXPECT_EQ(w->txtItemQuantity->text(), "5");
+    EXPECT_EQ(w->lblCurrentStk->text(), "5");
+    EXPECT_EQ(w->txtItemRate->property("Tag").toString(), "50");
+    w->txtItemRate->setText("130");
+    w->txtItemRate_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "COFFEE 2 x 100.00 #1 | COFFEE 5 x 120.00 #2");
+    EXPECT_EQ(lotRows(), "C1/g1:2@100#1 C2/g1:5@120#2");
+    EXPECT_FALSE(gbooManualLotPick) << "the pick ends with the line";
+}
+
+// Without a default godown F2 lists MILK's lots of every godown; both ticked (3 in godown 1, 4 in godown
+// 2) give the godown dialog a row each and the line 7 from them, without asking for the split again.
+TEST_F(InvoiceLotsTest, LotsTickedOverGodownsBecomeTheGodownSplit) {
+    gGodownYN = true;
+    open();
+    customer("C1");
+    const auto listed = pickLots("MILK", "5", {1, 2}, {1, 2, 4, 13, 14});
+    EXPECT_EQ(listed, (QStringList{"1 G1 M1 3 1", "2 G2 M2 4 1"}));
+    EXPECT_EQ(w->txtItemQuantity->text(), "7");
+    EXPECT_EQ(w->mstrGodownCode, "1,2");
+    const auto& grid = *modGodown::GodownDialog().grdItem;
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 1) + "/" + grid.TextMatrix(1, 5), "1/3");
+    EXPECT_EQ(grid.TextMatrix(2, 1) + "/" + grid.TextMatrix(2, 5), "2/4");
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "MILK 7 x 30.00 #1");
+    EXPECT_EQ(lotRows(), "M1/g1:3@30#1 M2/g2:4@30#1");
+    EXPECT_EQ(godownRows(), lotRows());
+}
+
+// The customer's own rate and discount are those of the signed-in branch.
+TEST_F(InvoiceLotsTest, PriceListRowsAreReadForTheSignedInBranch) {
+    db().execute("INSERT INTO ITEMPRICELIST (PartyType, PartyCode, ItemCode, ItemRate, BranchCode) VALUES (2, ?, ?, 95, 1)",
+                 {kC1, kTea});
+    db().execute("INSERT INTO ITEMDISCOUNT (PartyType, PartyCode, ItemCode, DiscountPercentage, BranchCode)"
+                 " VALUES (2, ?, ?, 4, 2)",
+                 {kC1, kTea});
+    open();
+    customer("C1");
+    w->mlngItemCode = kTea;
+    EXPECT_DOUBLE_EQ(w->Get_PriceListRate_Discount("PRICELIST"), 95);
+    EXPECT_DOUBLE_EQ(w->Get_PriceListRate_Discount("DISCOUNT"), 0) << "the discount row is branch 2's";
+    EXPECT_DOUBLE_EQ(w->Get_PriceListRate_Discount("OTHER"), 0);
 }
 
 } // namespace invoicetest

@@ -191,6 +191,32 @@ TEST_F(LotAllocationShop, WhatTheOpenWindowTakesOfALot) {
     EXPECT_DOUBLE_EQ(Get_FormQtyGodown(win.w, kSoap, g1, 1), -24 + 2 - 6) << "the changed line gives its saved 24";
 }
 
+// The stock lists offer a lot with what the bill holds of it (every line's rows added up) and what the
+// line may still take: 51 pieces in godown 1, 14 and 5 held by two lines; the line of group 1 being
+// changed may take its own 14 again.
+TEST_F(LotAllocationShop, LotOffersShowWhatTheBillHoldsAndWhatIsLeft) {
+    Window win;
+    Is_SubQty(kSoap);
+    const auto lots = Read_Lots({kSoap});
+    Add_LvwDup_Godown(win.lvwDupItem, {kSoap}, lots[0], 14, 1, 120);
+    Add_LvwDup_Godown(win.lvwDupItem, {kSoap}, lots[0], 5, 2, 120);
+    auto offers = Lot_Offers(win.w, {kSoap}, 0);
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_DOUBLE_EQ(offers[0].entry, 19);
+    EXPECT_DOUBLE_EQ(offers[0].balance, 32);
+    EXPECT_DOUBLE_EQ(offers[1].entry, 0);
+    EXPECT_DOUBLE_EQ(offers[1].balance, 30);
+    offers = Lot_Offers(win.w, {kSoap, 1}, 1);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_DOUBLE_EQ(offers[0].entry, 19);
+    EXPECT_DOUBLE_EQ(offers[0].balance, 46);
+    // A lot the bill has used up is still shown while the bill holds some of it; none is left to take.
+    Add_LvwDup_Godown(win.lvwDupItem, {kSoap}, lots[1], 30, 3, 120);
+    offers = Lot_Offers(win.w, {kSoap, 2}, 0);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_DOUBLE_EQ(offers[0].balance, 0);
+}
+
 // A plan of two lines over soap's two godowns, booked; a second booking of the first line merges into
 // its rows; a writer that fails on the second line leaves every list as it was.
 TEST_F(LotAllocationShop, BookingWritesMergesAndFailsWhole) {

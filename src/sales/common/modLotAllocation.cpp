@@ -152,11 +152,16 @@ bool Older(const Lot& a, const Lot& b) {
     return a.batch.compare(b.batch, Qt::CaseInsensitive) < 0;
 }
 
+bool Same_Lot(const Lot& a, const Lot& b) {
+    return a.purchaseNo.trimmed() == b.purchaseNo.trimmed() && a.finYear == b.finYear && a.godown == b.godown &&
+           a.purchaseRate == b.purchaseRate && a.itemType == b.itemType && sameText(a.batch, b.batch);
+}
+
 std::vector<Lot> Read_Lots(const LotFilter& f) {
     modSales::StockQuery q{
         QStringLiteral("SELECT PurchaseNo, FinYearCode, PurchaseDate, GodownCode, ItemRate, SaleRate, DealerPrice,"
-                       " MRPPrice, ItemType, BatchNo, Supplier, Stock FROM VW_PurchaseStock"
-                       " WHERE ItemCode = ? AND BranchCode = ?"),
+                       " MRPPrice, ItemType, BatchNo, Supplier, Stock, SuppName, SupplierInvoiceNo, PriceListCode,"
+                       " DiscountCode FROM VW_PurchaseStock WHERE ItemCode = ? AND BranchCode = ?"),
         {f.itemCode, gBranchCode}};
     const auto andIf = [&](bool given, const char* condition, const QVariant& value) {
         if (given) {
@@ -175,12 +180,14 @@ std::vector<Lot> Read_Lots(const LotFilter& f) {
         lots.push_back({rs.getString("PurchaseNo"), rs.getInt("FinYearCode"), rs.getDate("PurchaseDate"),
                         rs.getInt("GodownCode"), rs.getDouble("ItemRate"), rs.getDouble("SaleRate"),
                         rs.getDouble("DealerPrice"), rs.getDouble("MRPPrice"), rs.getInt("ItemType"),
-                        rs.getString("BatchNo"), rs.getInt("Supplier"), rs.getDouble("Stock")});
+                        rs.getString("BatchNo"), rs.getInt("Supplier"), rs.getDouble("Stock"),
+                        rs.getString("SuppName"), rs.getString("SupplierInvoiceNo"), rs.getInt("PriceListCode"),
+                        rs.getInt("DiscountCode")});
     std::sort(lots.begin(), lots.end(), Older);
     // Two godown rows of one purchase line in one godown are one lot.
     std::vector<Lot> merged;
     for (const Lot& l : lots) {
-        if (!merged.empty() && !Older(merged.back(), l))
+        if (!merged.empty() && Same_Lot(merged.back(), l))
             merged.back().stock += l.stock;
         else
             merged.push_back(l);
@@ -221,6 +228,33 @@ double Get_FormQtyGodown(const modSales::SalesWindow& w, int itemCode, const Lot
                 taken -= Counted(it.SubItems(lotcol::Restored));
         }
     return lotSettle(taken);
+}
+
+std::vector<LotOffer> Lot_Offers(const modSales::SalesWindow& w, const LotFilter& filter, short skipGroup) {
+    std::vector<LotOffer> offers;
+    for (const Lot& lot : Read_Lots(filter)) {
+        double entry = 0;
+        for (int r = 1; r <= w.lvwDupItem->count(); ++r)
+            if (const auto& it = *w.lvwDupItem->ListItems(r); rowHoldsLot(it, filter.itemCode, lot))
+                entry += Counted(it.SubItems(lotcol::Quantity));
+        const double balance = lotSettle(lot.stock - Get_FormQtyGodown(w, filter.itemCode, lot, skipGroup));
+        if (lot.stock > 0 || balance > 0)
+            offers.push_back({lot, lotSettle(entry), balance});
+    }
+    return offers;
+}
+
+void FillMultiple_GodownAdd(FlexGrid& grid, const QString& quantity, double stock, int godownCode,
+                            const QString& godownId, const QString& godownName) {
+    const int r = grid.Rows();
+    grid.setRows(r + 1);
+    grid.setRow(r);
+    grid.setTextMatrix(r, 0, QString::number(r));
+    grid.setTextMatrix(r, 1, QString::number(gDefaultGodownCode >= 1 ? gDefaultGodownCode : godownCode));
+    grid.setTextMatrix(r, 2, godownId);
+    grid.setTextMatrix(r, 3, godownName);
+    grid.setTextMatrix(r, 4, lotPlain(stock));
+    grid.setTextMatrix(r, 5, quantity);
 }
 
 Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,

@@ -30,7 +30,13 @@ struct Lot {
     QString batch;
     int supplier = 0;
     double stock = 0; // what the lot holds in the godown, stored unit
+    // What the stock lists show of the lot.
+    QString supplierName, supplierInvoiceNo;
+    int priceListCode = 0, discountCode = 0;
 };
+
+// The same lot: purchase number, year, godown, purchase rate, item type and batch.
+bool Same_Lot(const Lot& a, const Lot& b);
 
 // The price column a window sells at: 1 retail (SaleRate), 2 dealer, 3 MRP.
 enum PriceMode : short { RetailPrice = 1, DealerPrice = 2, MRPPrice = 3 };
@@ -58,6 +64,21 @@ std::vector<Lot> Read_Lots(const LotFilter& filter);
 // group `skipGroup` (the line being rewritten). On a reopened bill only the growth over the saved
 // quantity is taken, and what its lowered and removed rows held is given back (a negative result).
 double Get_FormQtyGodown(const modSales::SalesWindow& w, int itemCode, const Lot& lot, short skipGroup);
+
+// A lot as the stock lists offer it to the line being keyed: what the open window's lines hold of it
+// (`entry`, the rows' quantities) and what the line may still take (`balance`, its stock less what
+// the window takes, Get_FormQtyGodown), both in the stored unit. Lots with nothing to offer are left
+// out.
+struct LotOffer {
+    Lot lot;
+    double entry = 0, balance = 0;
+};
+std::vector<LotOffer> Lot_Offers(const modSales::SalesWindow& w, const LotFilter& filter, short skipGroup);
+
+// Appends a row to the godown dialog's grid (row number, godown code, ID, name, stock, quantity); with a
+// default godown the row names it, whatever godown is given.
+void FillMultiple_GodownAdd(quillora::ui::FlexGrid& grid, const QString& quantity, double stock, int godownCode,
+                            const QString& godownId, const QString& godownName);
 
 // ---- The plan ----
 

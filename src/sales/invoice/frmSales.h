@@ -20,6 +20,7 @@
 #include <functional>
 
 class QComboBox;
+class frmItemReturnList;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -219,6 +220,14 @@ public:
     bool Add_RateItems_Without_Rate(int itemCode, double rate);
     // The line over the lots of each godown row of the godown dialog.
     bool Add_MasterPriceItems_Godown(int itemCode, bool lineEdit);
+    // ---- stock pop-ups by purchase lot (frmSalesStock.cpp) ----
+    // The lots of the default godown, and the lots of every godown (whose ticks become the godown
+    // dialog's rows), offered to the line; the ticked ones become its quantity and its only lots.
+    void Align_PurchaseNoWiseStock();
+    void Align_ShowMultiGodownPurchaseNoWiseStock();
+    // The customer's own rate ("PRICELIST") or discount ("DISCOUNT") for the strip's item in the
+    // signed-in branch; 0 when none.
+    double Get_PriceListRate_Discount(const QString& kind);
 
 protected:
     void documentClosing() override;
@@ -248,6 +257,12 @@ private:
     short writeLotLine(const modLotAllocation::PlannedLine& l, bool merging);
     short rewriteLotLine(const modLotAllocation::PlannedLine& l);
     short lineGroup(int row);
+    // The pick list emptied and told what the window is doing; the ticked lots of a stock pop-up taken
+    // into the strip (the supplier read from sub-item `supplierColumn` on an excise bill).
+    frmItemReturnList& freshPickList(short subQuantity);
+    void takePickedLots(const std::vector<modLotAllocation::LotOffer>& offers, int supplierColumn);
+    // The lots the operator ticked for the line in a stock pop-up; empty when none were picked.
+    std::vector<modLotAllocation::Lot> m_pickedLots;
     void setRateMode(int mode);
     int rateMode() const;
     // Tells, with the window's caption as title.

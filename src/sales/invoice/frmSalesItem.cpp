@@ -11,6 +11,7 @@
 #include "masters/frmProductNormal.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WindowRegistry.h"
+#include "sales/common/LineState.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -320,6 +321,13 @@ void frmSales::txtItemQuantity_KeyDown(int key) {
             tell(QStringLiteral("This Is Batch Item,Press F2 In BatchNo"), ui::Icon::Information);
             if (txtBatchNo->isEnabled())
                 txtBatchNo->setFocus();
+        } else if (key == Qt::Key_F2) {
+            if (gDefaultGodownCode <= 0)
+                Align_ShowMultiGodownPurchaseNoWiseStock();
+            else
+                Align_PurchaseNoWiseStock();
+            mbooLotPopupUsed = true;
+            gbooManualLotPick = true;
         }
     });
 }

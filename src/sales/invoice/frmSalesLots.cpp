@@ -7,6 +7,7 @@
 #include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "sales/common/LineState.h"
 #include "sales/common/frmGodownItems.h"
 #include "sales/common/modGodown.h"
 #include "sales/common/modLotAllocation.h"
@@ -15,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Public_Dec;
@@ -44,6 +46,8 @@ bool frmSales::Allocate_Line() {
             modGodown::FillDefault_GodownDetails(*dialog.grdItem, leadingNumber(txtItemQuantity->text()),
                                                  leadingNumber(lblCurrentStk->text()), txtBatchNo->text().trimmed(),
                                                  batchLabel);
+        } else if (gbooManualLotPick && !mbooItemEditMode) {
+            // The lots ticked in the stock pop-up have filled the godown dialog already.
         } else if (!askGodownSplit()) {
             return false;
         }
@@ -117,7 +121,13 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     filter.itemCode = itemCode;
     if (gBatchNumberYN && mbooBatchItem)
         filter.batch = txtBatchNo->text().trimmed();
-    const auto lots = mbooStockItem ? alloc::Read_Lots(filter) : std::vector<alloc::Lot>{};
+    auto lots = mbooStockItem ? alloc::Read_Lots(filter) : std::vector<alloc::Lot>{};
+    // Lots ticked in a stock pop-up are the only ones the line draws on.
+    if (gbooManualLotPick && !m_pickedLots.empty())
+        std::erase_if(lots, [&](const alloc::Lot& lot) {
+            return std::none_of(m_pickedLots.begin(), m_pickedLots.end(),
+                                [&](const alloc::Lot& picked) { return alloc::Same_Lot(lot, picked); });
+        });
     const auto w = salesWindow();
     const auto plan = alloc::Plan_Allocation(request, lots, [&](const alloc::Lot& lot) {
         return alloc::Get_FormQtyGodown(w, itemCode, lot, editedGroup);
