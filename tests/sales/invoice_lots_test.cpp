@@ -18,9 +18,11 @@
 #include "sales/common/modGodown.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace invoicetest {
 
@@ -114,13 +116,9 @@ protected:
                             cell(r, line::MultiGroupCode));
         return out.join(QStringLiteral(" | "));
     }
-    // The operator looks the item up and opens the stock pop-up with F2 in the quantity box, ticks the
-    // given rows of the list and confirms; returns the list's rows as "sub-item values" per row.
-    QStringList pickLots(const QString& item, const QString& typed, std::vector<int> tickRows,
-                         std::vector<int> subItems) {
-        w->txtItemRefNo->setText(item);
-        w->txtItemRefNo_LostFocus();
-        w->txtItemQuantity->setText(typed);
+    // The operator opens a stock pop-up (`f2`), ticks the given rows of the list and confirms; returns
+    // the listed rows, each as the given sub-items joined by blanks.
+    QStringList popUp(const std::function<void()>& f2, std::vector<int> tickRows, std::vector<int> subItems) {
         QStringList shown;
         prompts.onNextDialog([&](QDialog& dialog) {
             auto& list = *static_cast<frmItemReturnList&>(dialog).lvwItems;
@@ -135,8 +133,23 @@ protected:
             static_cast<frmItemReturnList&>(dialog).btnOk_Click();
             return int(QDialog::Accepted);
         });
-        w->txtItemQuantity_KeyDown(Qt::Key_F2);
+        f2();
         return shown;
+    }
+    // The item looked up, a quantity typed, and F2 in the quantity box.
+    QStringList pickLots(const QString& item, const QString& typed, std::vector<int> tickRows,
+                         std::vector<int> subItems) {
+        w->txtItemRefNo->setText(item);
+        w->txtItemRefNo_LostFocus();
+        w->txtItemQuantity->setText(typed);
+        return popUp([this] { w->txtItemQuantity_KeyDown(Qt::Key_F2); }, tickRows, subItems);
+    }
+    QString dialogRows() const {
+        const auto& grid = *modGodown::GodownDialog().grdItem;
+        QStringList out;
+        for (int r = 1; r < grid.Rows(); ++r)
+            out << grid.TextMatrix(r, 1) + "/" + grid.TextMatrix(r, 5);
+        return out.join(QLatin1Char(' '));
     }
     QString lastMessage() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
 };
@@ -304,14 +317,60 @@ TEST_F(InvoiceLotsTest, LotsTickedOverGodownsBecomeTheGodownSplit) {
     EXPECT_EQ(listed, (QStringList{"1 G1 M1 3 1", "2 G2 M2 4 1"}));
     EXPECT_EQ(w->txtItemQuantity->text(), "7");
     EXPECT_EQ(w->mstrGodownCode, "1,2");
-    const auto& grid = *modGodown::GodownDialog().grdItem;
-    ASSERT_EQ(grid.Rows(), 3);
-    EXPECT_EQ(grid.TextMatrix(1, 1) + "/" + grid.TextMatrix(1, 5), "1/3");
-    EXPECT_EQ(grid.TextMatrix(2, 1) + "/" + grid.TextMatrix(2, 5), "2/4");
+    EXPECT_EQ(dialogRows(), "1/3 2/4");
     w->btnItemAdd_Click();
     EXPECT_EQ(lines(), "MILK 7 x 30.00 #1");
     EXPECT_EQ(lotRows(), "M1/g1:3@30#1 M2/g2:4@30#1");
     EXPECT_EQ(godownRows(), lotRows());
+}
+
+// F2 in the rate box lists COFFEE per godown and rate: 3 at 100 and 5 at 120 in godown 1. Ticking the
+// row at 120 gives the rate, 5 and a godown row; 4 keyed then come from C2 alone, at 120.
+TEST_F(InvoiceLotsTest, ARateTickedInTheRateWiseListDecidesTheLinesLots) {
+    gGodownYN = true;
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("COFFEE");
+    w->txtItemRefNo_LostFocus();
+    const auto listed = popUp([this] { w->txtItemRate_KeyDown(Qt::Key_F2); }, {2}, {4, 5, 8, 10, 11});
+    EXPECT_EQ(listed, (QStringList{"3 100 50 FRONT 1", "5 120 50 FRONT 1"}));
+    EXPECT_EQ(w->txtItemRate->text(), "120.00");
+    EXPECT_EQ(w->txtItemQuantity->text(), "5");
+    EXPECT_EQ(w->txtItemRate->property("Tag").toString(), "50.00");
+    EXPECT_EQ(w->mstrGodownCode, "1");
+    EXPECT_EQ(w->mstrItemTypes, "1");
+    EXPECT_EQ(dialogRows(), "1/5");
+    w->txtItemQuantity->setText("4");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "COFFEE 4 x 120.00 #1");
+    EXPECT_EQ(lotRows(), "C2/g1:4@120#1");
+}
+
+// F2 in the batch box lists HONEY's batches B1 and B2 (5 each in godown 1); ticking B2 gives the batch,
+// its expiry and 5; 2 keyed come from H2.
+TEST_F(InvoiceLotsTest, ABatchTickedInTheBatchListIsTheLines) {
+    gGodownYN = true;
+    gBatchNumberYN = true;
+    db().execute("UPDATE PURCHASEITEMS SET ExpiryDate = ? WHERE PurchaseNo = 'H2'", {QDate(2027, 3, 31)});
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("HONEY");
+    w->txtItemRefNo_LostFocus();
+    const auto listed = popUp([this] { w->txtBatchNo_KeyDown(Qt::Key_F2); }, {2}, {8, 9, 12, 19, 20});
+    EXPECT_EQ(listed, (QStringList{"B1  5 1 FRONT", "B2 31/03/2027 5 1 FRONT"}));
+    EXPECT_EQ(w->txtBatchNo->text(), "B2");
+    EXPECT_EQ(w->dtpExpiryDate->date(), QDate(2027, 3, 31));
+    EXPECT_EQ(w->txtItemQuantity->text(), "5");
+    EXPECT_EQ(w->mlngGodownCode, 1);
+    EXPECT_EQ(w->lblRateWise->text(), "BATCHWISE");
+    w->txtItemQuantity->setText("2");
+    w->txtItemQuantity_LostFocus();
+    w->txtItemRate->setText("40");
+    w->txtItemRate_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "HONEY 2 x 40.00 #1");
+    EXPECT_EQ(lotRows(), "H2/g1:2@40#1");
 }
 
 // The customer's own rate and discount are those of the signed-in branch.

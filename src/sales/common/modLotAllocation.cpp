@@ -160,8 +160,8 @@ bool Same_Lot(const Lot& a, const Lot& b) {
 std::vector<Lot> Read_Lots(const LotFilter& f) {
     modSales::StockQuery q{
         QStringLiteral("SELECT PurchaseNo, FinYearCode, PurchaseDate, GodownCode, ItemRate, SaleRate, DealerPrice,"
-                       " MRPPrice, ItemType, BatchNo, Supplier, Stock, SuppName, SupplierInvoiceNo, PriceListCode,"
-                       " DiscountCode FROM VW_PurchaseStock WHERE ItemCode = ? AND BranchCode = ?"),
+                       " MRPPrice, ItemType, BatchNo, ExpiryDate, Supplier, Stock, SuppName, SupplierInvoiceNo,"
+                       " PriceListCode, DiscountCode FROM VW_PurchaseStock WHERE ItemCode = ? AND BranchCode = ?"),
         {f.itemCode, gBranchCode}};
     const auto andIf = [&](bool given, const char* condition, const QVariant& value) {
         if (given) {
@@ -180,7 +180,7 @@ std::vector<Lot> Read_Lots(const LotFilter& f) {
         lots.push_back({rs.getString("PurchaseNo"), rs.getInt("FinYearCode"), rs.getDate("PurchaseDate"),
                         rs.getInt("GodownCode"), rs.getDouble("ItemRate"), rs.getDouble("SaleRate"),
                         rs.getDouble("DealerPrice"), rs.getDouble("MRPPrice"), rs.getInt("ItemType"),
-                        rs.getString("BatchNo"), rs.getInt("Supplier"), rs.getDouble("Stock"),
+                        rs.getString("BatchNo"), rs.getDate("ExpiryDate"), rs.getInt("Supplier"), rs.getDouble("Stock"),
                         rs.getString("SuppName"), rs.getString("SupplierInvoiceNo"), rs.getInt("PriceListCode"),
                         rs.getInt("DiscountCode")});
     std::sort(lots.begin(), lots.end(), Older);
@@ -255,6 +255,20 @@ void FillMultiple_GodownAdd(FlexGrid& grid, const QString& quantity, double stoc
     grid.setTextMatrix(r, 3, godownName);
     grid.setTextMatrix(r, 4, lotPlain(stock));
     grid.setTextMatrix(r, 5, quantity);
+}
+
+void Fit_Shares(std::vector<GodownShare>& shares, double quantity) {
+    double total = 0;
+    for (const auto& s : shares)
+        total = lotSettle(total + s.quantity);
+    for (auto it = shares.rbegin(); it != shares.rend() && total > quantity; ++it) {
+        const double cut = std::min(it->quantity, lotSettle(total - quantity));
+        it->quantity = lotSettle(it->quantity - cut);
+        total = lotSettle(total - cut);
+    }
+    std::erase_if(shares, [](const GodownShare& s) { return s.quantity <= 0; });
+    if (total < quantity && !shares.empty())
+        shares.back().quantity = lotSettle(shares.back().quantity + quantity - total);
 }
 
 Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,

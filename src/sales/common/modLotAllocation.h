@@ -28,6 +28,7 @@ struct Lot {
     double saleRate = 0, dealerPrice = 0, mrpPrice = 0;
     int itemType = 1; // the purchase line's item type (1 billable)
     QString batch;
+    QDate expiry;
     int supplier = 0;
     double stock = 0; // what the lot holds in the godown, stored unit
     // What the stock lists show of the lot.
@@ -65,6 +66,11 @@ std::vector<Lot> Read_Lots(const LotFilter& filter);
 // quantity is taken, and what its lowered and removed rows held is given back (a negative result).
 double Get_FormQtyGodown(const modSales::SalesWindow& w, int itemCode, const Lot& lot, short skipGroup);
 
+struct GodownShare {
+    int godown = 0;      // 0: any godown of the branch
+    double quantity = 0; // stored unit
+};
+
 // A lot as the stock lists offer it to the line being keyed: what the open window's lines hold of it
 // (`entry`, the rows' quantities) and what the line may still take (`balance`, its stock less what
 // the window takes, Get_FormQtyGodown), both in the stored unit. Lots with nothing to offer are left
@@ -80,12 +86,11 @@ std::vector<LotOffer> Lot_Offers(const modSales::SalesWindow& w, const LotFilter
 void FillMultiple_GodownAdd(quillora::ui::FlexGrid& grid, const QString& quantity, double stock, int godownCode,
                             const QString& godownId, const QString& godownName);
 
-// ---- The plan ----
+// The godown shares cut or stretched to the line's quantity: the last shares give up what is too much,
+// the last share takes what is missing (the allocation then tells what the lots lack).
+void Fit_Shares(std::vector<GodownShare>& shares, double quantity);
 
-struct GodownShare {
-    int godown = 0;      // 0: any godown of the branch
-    double quantity = 0; // stored unit
-};
+// ---- The plan ----
 
 struct Request {
     std::vector<GodownShare> shares;

@@ -100,6 +100,7 @@ public:
         mlngGodownRowsItemCode = 0, mlngSerialRowsItemCode = 0;
     int mlngGodownCode = 0; // read by the godown dialog
     QString mstrGodownCode, mstrExciseRegNo, mstrPurchaseNo;
+    QString mstrItemTypes; // item types of the rows ticked in the rate-wise stock list
     short mintSalesNoSeries = 1, mintTaxGridEdit = 0, mintMultiGroupCode = 0;
     bool mbooItemEditMode = false, mbooVATSale = true, mbooNoTax = false, mbooCustTaxForm = false,
          mbooRetailRate = true, mbooDealerRate = false, mbooMRPRate = false, mbooAskBeforeSave = false,
@@ -225,6 +226,12 @@ public:
     // dialog's rows), offered to the line; the ticked ones become its quantity and its only lots.
     void Align_PurchaseNoWiseStock();
     void Align_ShowMultiGodownPurchaseNoWiseStock();
+    // The stock per godown and rate (F2 in the rate box): the ticked rows give the rate, the quantity,
+    // the godown rows and their lots. The stock per batch (F2 in the batch box): the first ticked row
+    // gives the batch, its expiry, the quantity, the godown and its lots.
+    void Align_ShowRateWiseStock();
+    void Align_BatchNoWiseStock();
+    void txtBatchNo_KeyDown(int key);
     // The customer's own rate ("PRICELIST") or discount ("DISCOUNT") for the strip's item in the
     // signed-in branch; 0 when none.
     double Get_PriceListRate_Discount(const QString& kind);

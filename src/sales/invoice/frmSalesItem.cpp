@@ -378,6 +378,12 @@ void frmSales::txtItemRate_KeyDown(int key) {
             if (mbooBatchItem) {
                 tell(QStringLiteral("This Is Batch Item,Press F2 In BatchNo"), ui::Icon::Information);
                 txtBatchNo->setFocus();
+            } else {
+                lblRateWise->setText(QStringLiteral("RATEWISE"));
+                mbooRateWise = true;
+                Align_ShowRateWiseStock();
+                if (mbooMasterPriceItem)
+                    mbooRateWise = false;
             }
             return;
         }

@@ -7,7 +7,7 @@
 #include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
-#include "sales/common/LineState.h"
+#include "sales/common/KeyHooks.h"
 #include "sales/common/frmGodownItems.h"
 #include "sales/common/modGodown.h"
 #include "sales/common/modLotAllocation.h"
@@ -28,6 +28,7 @@ namespace ui = quillora::ui;
 
 void frmSales::Wire_LotAllocation() {
     plugins.allocate = [this](modInvoice::AddRoute) { return Allocate_Line(); };
+    quillora::onKey(txtBatchNo, Qt::Key_F2, [this] { txtBatchNo_KeyDown(Qt::Key_F2); });
 }
 
 bool frmSales::Allocate_Line() {
@@ -46,8 +47,8 @@ bool frmSales::Allocate_Line() {
             modGodown::FillDefault_GodownDetails(*dialog.grdItem, leadingNumber(txtItemQuantity->text()),
                                                  leadingNumber(lblCurrentStk->text()), txtBatchNo->text().trimmed(),
                                                  batchLabel);
-        } else if (gbooManualLotPick && !mbooItemEditMode) {
-            // The lots ticked in the stock pop-up have filled the godown dialog already.
+        } else if (!m_pickedLots.empty() && !mbooItemEditMode) {
+            // The lots ticked in a stock pop-up have filled the godown dialog already.
         } else if (!askGodownSplit()) {
             return false;
         }
@@ -101,6 +102,9 @@ bool frmSales::Add_MasterPriceItems_Godown(int itemCode, bool lineEdit) {
     for (int r = 1; r < grid.Rows(); ++r)
         if (const double quantity = alloc::Counted(grid.TextMatrix(r, 5)); quantity > 0)
             shares.push_back({int(leadingNumber(grid.TextMatrix(r, 1))), quantity});
+    // Rows a stock pop-up filled hold what the ticked lots offer: the line may take less (or ask more).
+    if (!m_pickedLots.empty())
+        alloc::Fit_Shares(shares, alloc::Counted(txtItemQuantity->text()));
     return allocateLine(itemCode, shares, mbooMasterPriceItem || mbooRateWise || lineEdit);
 }
 
@@ -115,7 +119,8 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     request.oneLine = oneLine;
     request.lineRate = leadingNumber(txtItemRate->text());
     request.priceMode = short(rateMode());
-    request.onlyPrice = mbooRateWise && !editing ? mdblListPrice : 0;
+    // A rate picked from the rate list keeps the line to lots of that price; ticked lots say so themselves.
+    request.onlyPrice = mbooRateWise && !editing && m_pickedLots.empty() ? mdblListPrice : 0;
     request.negativeStock = gNegativeStockYN || !mbooStockItem;
     alloc::LotFilter filter;
     filter.itemCode = itemCode;
@@ -123,7 +128,7 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
         filter.batch = txtBatchNo->text().trimmed();
     auto lots = mbooStockItem ? alloc::Read_Lots(filter) : std::vector<alloc::Lot>{};
     // Lots ticked in a stock pop-up are the only ones the line draws on.
-    if (gbooManualLotPick && !m_pickedLots.empty())
+    if (!m_pickedLots.empty())
         std::erase_if(lots, [&](const alloc::Lot& lot) {
             return std::none_of(m_pickedLots.begin(), m_pickedLots.end(),
                                 [&](const alloc::Lot& picked) { return alloc::Same_Lot(lot, picked); });
