@@ -9,6 +9,9 @@
 //                                          pieces in godown 2
 //   HONEY 209, by batch:                   H1 1 Apr batch B1, 5; H2 2 Apr batch B2, 5 (godown 1)
 //   MILK 210, priced by lot:               M1 1 Apr, 3 at 30 in godown 1; M2 2 Apr, 4 at 30 in godown 2
+//   PEPPER 211, 12 pieces to the box, bought with duty: X1 1 Apr at 50, 120 pieces in godown 1, duty 10 %
+//                                          50.00, cess 2 % 1.00, SHE 1 % 0.50 on its 120 pieces; X2 2 Apr at 55,
+//                                          60 pieces in godown 2, duty 10 % 20.00 on a purchase line of no quantity
 #include "InvoiceShop.h"
 
 #include "core/Formatting.h"
@@ -31,7 +34,7 @@ namespace line = modInvoice::line;
 
 namespace {
 
-constexpr int kTea = 206, kCoffee = 207, kSugar = 208, kHoney = 209, kMilk = 210;
+constexpr int kTea = 206, kCoffee = 207, kSugar = 208, kHoney = 209, kMilk = 210, kPepper = 211;
 constexpr int kLotSupplier = 5000201;
 
 } // namespace
@@ -50,6 +53,7 @@ protected:
         stockItem(kSugar, "SUGAR", 60, 1, 12, 2);
         stockItem(kHoney, "HONEY", 40, 0);
         stockItem(kMilk, "MILK", 30, 0);
+        stockItem(kPepper, "PEPPER", 70, 0, 12, 2);
         d.execute("UPDATE ITEM SET ItemBatchSerial = 1 WHERE ItemCode = ?", {kHoney});
         lot("T1", QDate(2025, 4, 1), kTea, 80, 1, 4);
         lot("T2", QDate(2025, 4, 10), kTea, 80, 2, 5);
@@ -62,6 +66,13 @@ protected:
         lot("H2", QDate(2025, 4, 2), kHoney, 40, 1, 5, "B2");
         lot("M1", QDate(2025, 4, 1), kMilk, 30, 1, 3);
         lot("M2", QDate(2025, 4, 2), kMilk, 30, 2, 4);
+        lot("X1", QDate(2025, 4, 1), kPepper, 70, 1, 120);
+        lot("X2", QDate(2025, 4, 2), kPepper, 70, 2, 60);
+        d.execute("UPDATE PURCHASEITEMS SET ItemQuantity = 120, ExciseDutyPercentage = 10, ExciseDutyAmount = 50,"
+                  " CessPercentage = 2, CessAmount = 1, SHEPercentage = 1, SHEAmount = 0.5 WHERE PurchaseNo = 'X1'");
+        d.execute("UPDATE PURCHASEITEMS SET ItemRate = 55, ExciseDutyPercentage = 10, ExciseDutyAmount = 20"
+                  " WHERE PurchaseNo = 'X2'");
+        d.execute("UPDATE PURCHASEITEMSGODOWN SET ItemRate = 55 WHERE PurchaseNo = 'X2'");
         gPriceLookUpYN = true;
         gGodownYN = false;
         gDefaultGodownCode = 0;
@@ -371,6 +382,31 @@ TEST_F(InvoiceLotsTest, ABatchTickedInTheBatchListIsTheLines) {
     w->btnItemAdd_Click();
     EXPECT_EQ(lines(), "HONEY 2 x 40.00 #1");
     EXPECT_EQ(lotRows(), "H2/g1:2@40#1");
+}
+
+// An excise bill: PEPPER 12.06 (150 pieces) takes X1's 120 pieces (10 boxes) and 30 of X2 (2.06), each on
+// a line of its own at the lot's rate, with the duty of its own share: X1 all 120 pieces of its purchase
+// line, so duty 50.00, cess 1.00, SHE 0.50; X2 no duty (its purchase line has no quantity, and no
+// division fails). Each line's VAT goes into the tax grid, sub unit or not.
+TEST_F(InvoiceLotsTest, AnExciseBillCarriesEachLotOnItsOwnLineWithItsDuty) {
+    open();
+    customer("C1");
+    w->cmbSalesExciseType->setCurrentIndex(1);
+    key("PEPPER", "12.06");
+    ASSERT_EQ(w->grdItem->Rows(), 3) << lines().toStdString();
+    EXPECT_EQ(lines().toStdString(), "PEPPER 10.00 x 50.00 #1 | PEPPER 2.06 x 55.00 #1");
+    const auto duty = [&](int r) {
+        QStringList out;
+        for (int c : {20, 21, 30, 31, 32, 33, 34, 35, 29, 36, 37})
+            out << cell(r, c);
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(duty(1).toStdString(), "X1 50 10 50.00 2 1.00 1 0.50 1 5000201 1");
+    EXPECT_EQ(duty(2).toStdString(), "X2 55 10 0.00 0 0.00 0 0.00 2 5000201 1");
+    EXPECT_EQ(lotRows().toStdString(), "X1/g1:10.00@50#1 X2/g2:2.06@55#1");
+    EXPECT_EQ(godownRows(), lotRows());
+    EXPECT_NE(taxRow(21), "0.00") << "the sub-unit lines add their tax";
+    EXPECT_NE(taxRow(21), "no row");
 }
 
 // The customer's own rate and discount are those of the signed-in branch.

@@ -277,14 +277,27 @@ Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,
     std::map<size_t, double> drawn; // by lot index, over the shares of this line
     const auto lineFor = [&](double rate) -> PlannedLine& {
         for (auto& l : plan.lines)
-            if (request.oneLine || l.rate == rate)
+            if (!request.linePerLot && (request.oneLine || l.rate == rate))
                 return l;
         plan.lines.push_back({rate, 0, {}});
         return plan.lines.back();
     };
-    const auto book = [&](const Lot& lot, double part) {
+    const auto book = [&](const Lot& lot, double part, bool more) {
         const double price = Lot_Price(lot, request.priceMode);
-        PlannedLine& l = lineFor(request.oneLine || price <= 0 ? request.lineRate : price);
+        // What goes beyond stock joins the lot's own portion.
+        if (more)
+            for (auto& l : plan.lines)
+                for (auto& p : l.portions)
+                    if (Same_Lot(p.lot, lot) && !lot.purchaseNo.isEmpty()) {
+                        p.quantity = lotSettle(p.quantity + part);
+                        l.quantity = lotSettle(l.quantity + part);
+                        plan.allocated = lotSettle(plan.allocated + part);
+                        return;
+                    }
+        const double rate = request.atPurchaseRate && !lot.purchaseNo.isEmpty() ? lot.purchaseRate
+                            : request.oneLine || price <= 0                   ? request.lineRate
+                                                                              : price;
+        PlannedLine& l = lineFor(rate);
         l.portions.push_back({lot, part});
         l.quantity = lotSettle(l.quantity + part);
         plan.allocated = lotSettle(plan.allocated + part);
@@ -306,17 +319,17 @@ Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,
             drawn[i] = lotSettle(drawn[i] + part);
             wanted = lotSettle(wanted - part);
             last = i;
-            book(lot, part);
+            book(lot, part, false);
         }
         if (wanted <= 0 || !request.negativeStock)
             continue;
         // The loop saw every lot, so `newest` is the last one the share could draw on.
         if (last || newest) {
-            book(lots[last ? *last : *newest], wanted);
+            book(lots[last ? *last : *newest], wanted, true);
         } else {
             Lot none;
             none.godown = share.godown;
-            book(none, wanted);
+            book(none, wanted, true);
         }
     }
     return plan;

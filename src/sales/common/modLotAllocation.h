@@ -98,6 +98,10 @@ struct Request {
     // one line per price of the lots drawn on, at that price (a lot without a price takes `lineRate`).
     bool oneLine = true;
     double lineRate = 0;
+    // Every lot drawn on is a line of its own (an excise bill carries each lot's duty on its line), at
+    // the lot's purchase rate when `atPurchaseRate`.
+    bool linePerLot = false;
+    bool atPurchaseRate = false;
     short priceMode = RetailPrice;
     // Only lots whose price is `onlyPrice` (a rate picked from the rate list), when above 0.
     double onlyPrice = 0;

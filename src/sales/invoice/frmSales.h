@@ -221,6 +221,18 @@ public:
     bool Add_RateItems_Without_Rate(int itemCode, double rate);
     // The line over the lots of each godown row of the godown dialog.
     bool Add_MasterPriceItems_Godown(int itemCode, bool lineEdit);
+    // A planned line at its rate: raised into the row of the same item, rate, batch and item type when
+    // `merging`, else a new row; returns the row's group code. Throws when the row could not be written.
+    short Add_Item_WithoutMasterPrice(const modLotAllocation::PlannedLine& l, bool merging);
+    // A planned line of one lot on an excise bill: always a new row at the planned rate, with the duty,
+    // cess and SHE cess the lot was bought with for its share; the lines of one keyed line share `group`
+    // (taken on the first). Throws when the row could not be written.
+    short Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l, short& group);
+    // Duty ("EXISE"), cess ("CESS") or SHE cess ("SHE", any case) per unit of a purchase line, 0 when the
+    // line has none or no quantity; and of the strip's value at the window's sales percentages.
+    double Get_ExiseDutyAmount_FromPurchase(const QString& kind, int itemCode, const QString& purchaseNo,
+                                            double purchaseRate, int purchaseYear);
+    double Get_ExiseCessSHE_Amount(const QString& kind);
     // ---- stock pop-ups by purchase lot (frmSalesStock.cpp) ----
     // The lots of the default godown, and the lots of every godown (whose ticks become the godown
     // dialog's rows), offered to the line; the ticked ones become its quantity and its only lots.
@@ -261,7 +273,6 @@ private:
     bool askGodownSplit();
     bool allocateLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares, bool oneLine);
     void putLineInStrip(double quantity, double rate);
-    short writeLotLine(const modLotAllocation::PlannedLine& l, bool merging);
     short rewriteLotLine(const modLotAllocation::PlannedLine& l);
     short lineGroup(int row);
     // The pick list emptied and told what the window is doing; the ticked lots of a stock pop-up taken

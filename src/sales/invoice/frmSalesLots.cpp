@@ -11,11 +11,13 @@
 #include "sales/common/frmGodownItems.h"
 #include "sales/common/modGodown.h"
 #include "sales/common/modLotAllocation.h"
+#include "sales/common/modTax.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <algorithm>
 #include <stdexcept>
 
@@ -25,6 +27,15 @@ using quillora::leadingNumber;
 namespace alloc = modLotAllocation;
 namespace line = modInvoice::line;
 namespace ui = quillora::ui;
+
+namespace {
+
+// Columns of an excise line beside those of modInvoice::line.
+namespace exciseline {
+constexpr int Supplier = 36, PurchaseFinYear = 37, PurchaseItemType = 39, StockQty = 44;
+}
+
+} // namespace
 
 void frmSales::Wire_LotAllocation() {
     plugins.allocate = [this](modInvoice::AddRoute) { return Allocate_Line(); };
@@ -122,6 +133,11 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     // A rate picked from the rate list keeps the line to lots of that price; ticked lots say so themselves.
     request.onlyPrice = mbooRateWise && !editing && m_pickedLots.empty() ? mdblListPrice : 0;
     request.negativeStock = gNegativeStockYN || !mbooStockItem;
+    // An excise bill carries each lot on a line of its own, with the lot's duty.
+    const bool excise = cmbSalesExciseType->currentIndex() == 1;
+    request.linePerLot = excise && !editing;
+    // At the lot's own rate, unless the operator picked the lots and keyed the rate.
+    request.atPurchaseRate = request.linePerLot && m_pickedLots.empty();
     alloc::LotFilter filter;
     filter.itemCode = itemCode;
     if (gBatchNumberYN && mbooBatchItem)
@@ -156,13 +172,23 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     // sold at its master price, and always for the lines priced by lot.
     const bool merging = gIncludeItemYN || mbooMasterPriceItem || !oneLine;
     bool first = true;
+    short exciseGroup = 0;
+    const QString linePurchaseNo = mstrPurchaseNo;
+    const QVariant rateTag = txtItemRate->property("Tag");
     const alloc::LineWriter write = [&](const alloc::PlannedLine& l) {
         Is_SubQty(itemCode);
         if (editing && first)
             alloc::Remove_LineRows(*lvwDupItem, *lvwGodownItems, itemCode, editedGroup);
         first = false;
-        return editing ? rewriteLotLine(l) : writeLotLine(l, merging);
+        if (editing)
+            return rewriteLotLine(l);
+        return excise ? Add_Item_ExiseDuty(l, exciseGroup) : Add_Item_WithoutMasterPrice(l, merging);
     };
+    // The excise lines set the strip's lot for each line; the strip's own comes back afterwards.
+    const auto restore = qScopeGuard([&] {
+        mstrPurchaseNo = linePurchaseNo;
+        txtItemRate->setProperty("Tag", rateTag);
+    });
     alloc::Book_Plan(w, *lvwGodownItems, plan, details, write,
                      {{grdItem, grdTax}, {lvwDupItem, lvwGodownItems, lvwFreeItemInfo}});
     return true;
@@ -183,7 +209,7 @@ short frmSales::lineGroup(int row) {
     return group;
 }
 
-short frmSales::writeLotLine(const modLotAllocation::PlannedLine& l, bool merging) {
+short frmSales::Add_Item_WithoutMasterPrice(const modLotAllocation::PlannedLine& l, bool merging) {
     putLineInStrip(l.quantity, l.rate);
     const int row = merging ? modInvoice::Find_MatchingRow(*grdItem, mlngItemCode, l.rate, txtBatchNo->text(),
                                                            cmbItemType->currentData().toInt())
@@ -208,5 +234,93 @@ short frmSales::rewriteLotLine(const modLotAllocation::PlannedLine& l) {
     const short group = lineGroup(grdItem->Rows() == 2 ? 1 : grdItem->Row());
     if (!Edit_Item(false))
         throw std::runtime_error("the line could not be changed");
+    return group;
+}
+
+double frmSales::Get_ExiseDutyAmount_FromPurchase(const QString& kind, int itemCode, const QString& purchaseNo,
+                                                   double purchaseRate, int purchaseYear) {
+    return quillora::guarded(formName(), QStringLiteral("Get_ExiseDutyAmount_FromPurchase"), [&] {
+        const QString k = kind.trimmed().toUpper();
+        const QString column = k == QLatin1String("EXISE")  ? QStringLiteral("ExciseDutyAmount")
+                               : k == QLatin1String("CESS") ? QStringLiteral("CessAmount")
+                               : k == QLatin1String("SHE")  ? QStringLiteral("SHEAmount")
+                                                            : QString();
+        if (column.isEmpty())
+            return 0.0;
+        const auto rs = gADOConnection.query(
+            QStringLiteral("SELECT %1 AS Amount, ItemQuantity FROM PURCHASEITEMS WHERE PurchaseNo = ? AND FinYearCode = ?"
+                           " AND BranchCode = ? AND ItemCode = ? AND ItemRate = ? ORDER BY SerialNo")
+                .arg(column),
+            {purchaseNo.trimmed(), purchaseYear, gBranchCode, itemCode, purchaseRate});
+        // A purchase line of no quantity carries no duty per unit.
+        if (!rs.RecordCount() || rs.getDouble("ItemQuantity") == 0)
+            return 0.0;
+        return rs.getDouble("Amount") / rs.getDouble("ItemQuantity");
+    }, 0.0);
+}
+
+double frmSales::Get_ExiseCessSHE_Amount(const QString& kind) {
+    return quillora::guarded(formName(), QStringLiteral("Get_ExiseCessSHE_Amount"), [&] {
+        const double base = leadingNumber(txtItemValue->text()) - leadingNumber(txtDiscountValue->text());
+        const double excise = base * mdblExciseDutyPercentage / 100;
+        const QString k = kind.trimmed().toUpper();
+        if (k == QLatin1String("EXISE"))
+            return excise;
+        if (k == QLatin1String("CESS"))
+            return excise * mdblCessPercentage / 100;
+        if (k == QLatin1String("SHE"))
+            return excise * mdblSHEPercentage / 100;
+        return 0.0;
+    }, 0.0);
+}
+
+short frmSales::Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l, short& group) {
+    const alloc::Portion& p = l.portions.front();
+    const alloc::Lot& lot = p.lot;
+    mstrPurchaseNo = lot.purchaseNo;
+    txtItemRate->setProperty("Tag", QString::number(lot.purchaseRate, 'g', 15));
+    putLineInStrip(p.quantity, l.rate);
+    if (group <= 0)
+        group = modSales::Get_MultiGrCode(salesWindow());
+    gLineGodownCode = lot.godown;
+    // An excise line is never merged: each lot carries its own duty.
+    if (!Add_Item(false, group))
+        throw std::runtime_error("the excise line could not be added");
+    const int r = grdItem->Row();
+    const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
+    const auto money = [](double v) { return formatNumber(v, QStringLiteral("0.00")); };
+    const auto purchase = gADOConnection.query(
+        QStringLiteral("SELECT ExciseDutyPercentage, CessPercentage, SHEPercentage, ActualRate, ArrivedRate,"
+                       " ItemAssessableAmount, ItemAssessableRate FROM PURCHASEITEMS WHERE PurchaseNo = ?"
+                       " AND FinYearCode = ? AND BranchCode = ? AND ItemCode = ? AND ItemRate = ? ORDER BY SerialNo"),
+        {lot.purchaseNo.trimmed(), lot.finYear, gBranchCode, mlngItemCode, lot.purchaseRate});
+    const auto of = [&](const char* column) { return purchase.RecordCount() ? purchase.getDouble(column) : 0.0; };
+    double duties[3];
+    const char* const kinds[] = {"EXISE", "CESS", "SHE"};
+    const char* const percents[] = {"ExciseDutyPercentage", "CessPercentage", "SHEPercentage"};
+    for (int k = 0; k < 3; ++k) {
+        const double percent = of(percents[k]);
+        duties[k] = percent == 0 ? 0
+                                 : Get_ExiseDutyAmount_FromPurchase(QLatin1String(kinds[k]), mlngItemCode,
+                                                                    lot.purchaseNo, lot.purchaseRate, lot.finYear) *
+                                       p.quantity;
+        set(line::ExciseDutyPercent + 2 * k, QString::number(percent, 'g', 15));
+        set(line::ExciseDutyPercent + 2 * k + 1, money(duties[k]));
+    }
+    set(line::PurchasePrice, QString::number(lot.purchaseRate, 'g', 15));
+    set(line::Godown, QString::number(lot.godown));
+    set(exciseline::Supplier, QString::number(lot.supplier));
+    set(exciseline::PurchaseFinYear, QString::number(lot.finYear));
+    set(exciseline::PurchaseItemType, QString::number(lot.itemType));
+    const char* const assessable[] = {"ActualRate", "ArrivedRate", "ItemAssessableAmount", "ItemAssessableRate"};
+    for (int k = 0; k < 4; ++k)
+        set(line::ActualRate + k, money(of(assessable[k])));
+    set(exciseline::StockQty, QString::number(leadingNumber(lblCurrentStk->text()), 'g', 15));
+    // The duties go into the tax grid beside the line's sales tax, which Add_Item put there.
+    if (gItemWiseTaxYN && cmbSalesTaxType->currentIndex() != 3) {
+        double none = 0;
+        modTax::AddTax(mlngTaxCode, none, duties[0], duties[1], duties[2], *grdTax);
+        Cal_NetAmount();
+    }
     return group;
 }
