@@ -409,6 +409,21 @@ TEST_F(InvoiceLotsTest, AnExciseBillCarriesEachLotOnItsOwnLineWithItsDuty) {
     EXPECT_NE(taxRow(21), "no row");
 }
 
+// On an excise bill with a default godown (1) the stock shown is that of the godown: TEA's T1 and T3, 10;
+// of one supplier's lots when given, none of another's.
+TEST_F(InvoiceLotsTest, AnExciseBillShowsTheStockOfTheDefaultGodown) {
+    gDefaultGodownCode = 1;
+    open();
+    EXPECT_DOUBLE_EQ(w->Get_SupplierStockGodown(0, kTea), 10);
+    EXPECT_DOUBLE_EQ(w->Get_SupplierStockGodown(kLotSupplier, kTea), 10);
+    EXPECT_DOUBLE_EQ(w->Get_SupplierStockGodown(kLotSupplier + 1, kTea), 0);
+    customer("C1");
+    w->cmbSalesExciseType->setCurrentIndex(1);
+    w->txtItemRefNo->setText("TEA");
+    w->txtItemRefNo_LostFocus();
+    EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "10");
+}
+
 // The customer's own rate and discount are those of the signed-in branch.
 TEST_F(InvoiceLotsTest, PriceListRowsAreReadForTheSignedInBranch) {
     db().execute("INSERT INTO ITEMPRICELIST (PartyType, PartyCode, ItemCode, ItemRate, BranchCode) VALUES (2, ?, ?, 95, 1)",

@@ -247,6 +247,8 @@ public:
     // The customer's own rate ("PRICELIST") or discount ("DISCOUNT") for the strip's item in the
     // signed-in branch; 0 when none.
     double Get_PriceListRate_Discount(const QString& kind);
+    // Stock of the item in the default godown, of one supplier's lots when the code is above 0.
+    double Get_SupplierStockGodown(int supplierCode, int itemCode);
 
 protected:
     void documentClosing() override;

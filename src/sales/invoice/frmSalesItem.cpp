@@ -271,6 +271,9 @@ void frmSales::Restore_ItemInfo() {
                 double stock = txtBatchNo->text().trimmed().isEmpty()
                                    ? Get_Stock(mlngItemCode)
                                    : Find_StockBatch(mlngItemCode, txtBatchNo->text().trimmed(), 0, 0);
+                // An excise bill sells out of the default godown, from the supplier of the lots picked.
+                if (cmbSalesExciseType->currentIndex() == 1 && gDefaultGodownCode > 0)
+                    stock = Get_SupplierStockGodown(mlngExciseSupplierCode, mlngItemCode);
                 stock = modSales::RoundHalfEven(stock, 2);
                 if (Tag == QLatin1String("1"))
                     for (int r = 1; r < grdItem->Rows(); ++r) {

@@ -66,6 +66,19 @@ double frmSales::Get_PriceListRate_Discount(const QString& kind) {
     }, 0.0);
 }
 
+double frmSales::Get_SupplierStockGodown(int supplierCode, int itemCode) {
+    return quillora::guarded(formName(), QStringLiteral("Get_SupplierStockGodown"), [&] {
+        QString sql = QStringLiteral("SELECT COALESCE(SUM(Stock), 0) AS Stock FROM Vw_SupplierStock_Godown"
+                                     " WHERE ItemCode = ? AND GodownCode = ?");
+        quillora::db::Params params{itemCode, gDefaultGodownCode};
+        if (supplierCode > 0) {
+            sql += QStringLiteral(" AND Supplier = ?");
+            params << supplierCode;
+        }
+        return gADOConnection.query(sql, params).getDouble("Stock");
+    }, 0.0);
+}
+
 frmItemReturnList& frmSales::freshPickList(short subQuantity) {
     modItemReturnList::Unload_PickList();
     auto& d = modItemReturnList::PickList();
