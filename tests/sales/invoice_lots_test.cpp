@@ -424,6 +424,36 @@ TEST_F(InvoiceLotsTest, AnExciseBillShowsTheStockOfTheDefaultGodown) {
     EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "10");
 }
 
+// The rate list row of C1 (retail 100, MRP 105, dealer 95, bought at 50) into the strip by price mode; in
+// MRP mode the MRP is taken whether or not rates include tax, and the purchase price always comes along.
+TEST_F(InvoiceLotsTest, TheRateListRowGivesTheRateOfThePriceMode) {
+    db().execute("UPDATE PURCHASEITEMS SET MRPPrice = 105, DealerPrice = 95 WHERE PurchaseNo = 'C1'");
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("COFFEE");
+    w->txtItemRefNo_LostFocus();
+    for (int r = 1; r <= w->lvwRate->count(); ++r)
+        if (w->lvwRate->ListItems(r)->SubItems(1) == "100.00")
+            w->lvwRate->setSelectedItem(w->lvwRate->ListItems(r));
+    struct Mode {
+        bool retail, dealer, mrp, taxIncluded;
+        const char* rate;
+    };
+    for (const Mode& m : {Mode{true, false, false, false, "100.00"}, Mode{false, true, false, false, "95.00"},
+                          Mode{false, false, true, false, "105.00"}, Mode{false, false, true, true, "105.00"}}) {
+        w->mbooRetailRate = m.retail;
+        w->mbooDealerRate = m.dealer;
+        w->mbooMRPRate = m.mrp;
+        w->mbooRateTaxIncluded = m.taxIncluded;
+        w->txtItemRate->setText("1.00");
+        w->txtItemRate->setProperty("Tag", "7.00");
+        w->LvwRate_Process();
+        EXPECT_EQ(w->txtItemRate->text().toStdString(), m.rate);
+        EXPECT_EQ(w->txtItemRate->property("Tag").toString().toStdString(), "50.00");
+    }
+    EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3");
+}
+
 // The customer's own rate and discount are those of the signed-in branch.
 TEST_F(InvoiceLotsTest, PriceListRowsAreReadForTheSignedInBranch) {
     db().execute("INSERT INTO ITEMPRICELIST (PartyType, PartyCode, ItemCode, ItemRate, BranchCode) VALUES (2, ?, ?, 95, 1)",

@@ -187,6 +187,7 @@ public:
     void txtItemRate_KeyDown(int key);
     void txtItemRate_LostFocus();
     void lvwRate_KeyDown(int key);
+    void LvwRate_Process();
     void txtDiscountPercent_LostFocus();
     // ---- lines (frmSalesLines.cpp) ----
     void btnItemAdd_Click();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <stdexcept>
 
 using namespace Public_Dec;
 using quillora::formatNumber;
@@ -197,13 +198,7 @@ void frmSales::Restore_ItemInfo() {
                 modSales::Fill_Rate_New(mlngItemCode, w);
                 if (lvwRate->count() > 0) {
                     lvwRate->setSelectedItem(lvwRate->ListItems(1));
-                    const auto* row = lvwRate->ListItems(1);
-                    const int column = mbooMRPRate && !mbooRateTaxIncluded ? 2 : mbooDealerRate ? 3 : 1;
-                    txtItemRate->setText(formatNumber(leadingNumber(row->SubItems(column)), kSalesItemMoney));
-                    if (mbooRateTaxIncluded)
-                        mdblRateBeforeTax = leadingNumber(txtItemRate->text());
-                    txtItemRate->setProperty("Tag", row->SubItems(4));
-                    lblCurrentStk->setText(row->Text());
+                    LvwRate_Process();
                 }
             }
             if (mlngPriceOption == 2) {
@@ -428,6 +423,24 @@ void frmSales::txtItemRate_LostFocus() {
         Cal_Line();
         txtTaxPrecentage->setEnabled(true);
         mbooRateEntered = false;
+    });
+}
+
+// The rate of the price mode, the purchase price and the stock of the selected rate list row. The row's
+// purchase price is always the line's (never the previous item's), and in MRP mode the row's MRP is the
+// rate whether or not rates include tax.
+void frmSales::LvwRate_Process() {
+    run(QStringLiteral("LvwRate_Process"), [&] {
+        const auto* row = lvwRate->SelectedItem();
+        if (!row)
+            throw std::runtime_error("no rate list row is selected");
+        const int column = mbooMRPRate ? 2 : mbooDealerRate ? 3 : 1;
+        txtItemRate->setText(formatNumber(leadingNumber(row->SubItems(column)), kSalesItemMoney));
+        if (mbooRateTaxIncluded)
+            mdblRateBeforeTax = leadingNumber(txtItemRate->text());
+        txtItemRate->setProperty("Tag", formatNumber(leadingNumber(row->SubItems(4)), kSalesItemMoney));
+        if (!mbooMasterPriceItem)
+            lblCurrentStk->setText(formatNumber(leadingNumber(row->Text()), gstrQtyFormat));
     });
 }
 
