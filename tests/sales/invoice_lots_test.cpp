@@ -454,6 +454,63 @@ TEST_F(InvoiceLotsTest, TheRateListRowGivesTheRateOfThePriceMode) {
     EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3");
 }
 
+// The batch box: Down opens HONEY's batches (B1 and B2, 5 each), the arrows go round them and never onto
+// the caption row, typing narrows the list as typed, Enter takes a batch with its whole quantity and
+// rate. Leaving the box shows what the batch still has for this bill, and refuses a batch never bought.
+TEST_F(InvoiceLotsTest, TheBatchBoxListsTakesAndChecksBatches) {
+    gBatchNumberYN = true;
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("HONEY");
+    w->txtItemRefNo_LostFocus();
+    const auto batches = [&] {
+        QStringList out;
+        for (int r = 1; r < w->grdBatch->Rows(); ++r)
+            out << w->grdBatch->TextMatrix(r, 0) + " " + w->grdBatch->TextMatrix(r, 2);
+        return out.join(QStringLiteral(", ")).toStdString();
+    };
+    w->txtBatchNo_KeyDown(Qt::Key_Down);
+    ASSERT_FALSE(w->grdBatch->isHidden());
+    EXPECT_EQ(batches(), "B1 5, B2 5");
+    EXPECT_EQ(w->grdBatch->Row(), 1);
+    w->txtBatchNo_KeyDown(Qt::Key_Up);
+    EXPECT_EQ(w->grdBatch->Row(), 2) << "Up from the first batch goes round to the last";
+    w->txtBatchNo_KeyDown(Qt::Key_Down);
+    EXPECT_EQ(w->grdBatch->Row(), 1) << "Down from the last batch goes round to the first";
+    w->txtBatchNo->setText("B2");
+    emit w->txtBatchNo->textEdited("B2");
+    EXPECT_EQ(batches(), "B2 5") << "the list follows the text as typed";
+    w->txtBatchNo_KeyDown(Qt::Key_Return);
+    EXPECT_TRUE(w->grdBatch->isHidden());
+    EXPECT_EQ(w->txtBatchNo->text().toStdString(), "B2");
+    EXPECT_EQ(w->txtItemQuantity->text().toStdString(), "5");
+    EXPECT_EQ(w->txtItemRate->text().toStdString(), "40.00");
+    w->txtItemQuantity->setText("2");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lotRows(), "H2/g1:2@40#1");
+
+    w->txtItemRefNo->setText("HONEY");
+    w->txtItemRefNo_LostFocus();
+    w->txtBatchNo->setText("B2");
+    w->txtBatchNo_LostFocus();
+    EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3") << "B2 holds 5, the bill takes 2";
+    w->txtBatchNo->setText("B9");
+    w->txtItemQuantity->setText("1");
+    w->txtBatchNo_LostFocus();
+    EXPECT_EQ(lastMessage().toStdString(), " Batch does not exist");
+    EXPECT_EQ(w->txtItemQuantity->text().toStdString(), "0");
+
+    // Without a batch, the item's stock less what its lot rows take: TEA 15, 12 on the bill.
+    w->Clear_ItemDetails();
+    key("TEA", "12");
+    w->txtItemRefNo->setText("TEA");
+    w->txtItemRefNo_LostFocus();
+    w->txtBatchNo->clear();
+    w->txtBatchNo_LostFocus();
+    EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3");
+}
+
 // The customer's own rate and discount are those of the signed-in branch.
 TEST_F(InvoiceLotsTest, PriceListRowsAreReadForTheSignedInBranch) {
     db().execute("INSERT INTO ITEMPRICELIST (PartyType, PartyCode, ItemCode, ItemRate, BranchCode) VALUES (2, ?, ?, 95, 1)",

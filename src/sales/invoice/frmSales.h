@@ -244,7 +244,12 @@ public:
     // gives the batch, its expiry, the quantity, the godown and its lots.
     void Align_ShowRateWiseStock();
     void Align_BatchNoWiseStock();
+    // ---- the batch box (frmSalesBatch.cpp) ----
+    // Down opens the batch grid, the arrows go round its batches, Enter takes one into the strip, F2
+    // opens the batch-wise stock list. Leaving checks the batch and shows what it (or the item, with no
+    // batch) still has for this bill.
     void txtBatchNo_KeyDown(int key);
+    void txtBatchNo_LostFocus();
     // The customer's own rate ("PRICELIST") or discount ("DISCOUNT") for the strip's item in the
     // signed-in branch; 0 when none.
     double Get_PriceListRate_Discount(const QString& kind);
@@ -273,6 +278,8 @@ private:
     void forgetCustomer();
     // The lot allocation's steps: the godown dialog for the line, the plan booked, a planned line put
     // in the strip and written as a new or raised line or as the changed line, and a row's group code.
+    void wireBatchBox();
+    void refillBatchGrid(); // the batches beginning with the box's text, the first one current
     bool askGodownSplit();
     bool allocateLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares, bool oneLine);
     void putLineInStrip(double quantity, double rate);

@@ -7,7 +7,6 @@
 #include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
-#include "sales/common/KeyHooks.h"
 #include "sales/common/frmGodownItems.h"
 #include "sales/common/modGodown.h"
 #include "sales/common/modLotAllocation.h"
@@ -39,7 +38,7 @@ constexpr int Supplier = 36, PurchaseFinYear = 37, PurchaseItemType = 39, StockQ
 
 void frmSales::Wire_LotAllocation() {
     plugins.allocate = [this](modInvoice::AddRoute) { return Allocate_Line(); };
-    quillora::onKey(txtBatchNo, Qt::Key_F2, [this] { txtBatchNo_KeyDown(Qt::Key_F2); });
+    wireBatchBox();
 }
 
 bool frmSales::Allocate_Line() {

@@ -426,10 +426,3 @@ void frmSales::Align_BatchNoWiseStock() {
         }
     });
 }
-
-void frmSales::txtBatchNo_KeyDown(int key) {
-    run(QStringLiteral("txtBatchNo_KeyDown"), [&] {
-        if (key == Qt::Key_F2 && mbooStockItem)
-            Align_BatchNoWiseStock();
-    });
-}
