@@ -511,6 +511,17 @@ TEST_F(InvoiceLotsTest, TheBatchBoxListsTakesAndChecksBatches) {
     EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3");
 }
 
+// An item not kept in stock is a plain line with a godown row of the default godown and no lot.
+TEST_F(InvoiceLotsTest, AnItemNotKeptInStockTakesNoLot) {
+    gDefaultGodownCode = 2;
+    open();
+    customer("C1");
+    key("PEN", "3", "10.15");
+    EXPECT_EQ(lines().toStdString(), "PEN 3 x 10.15 #1");
+    EXPECT_EQ(lotRows().toStdString(), "");
+    EXPECT_EQ(godownRows().toStdString(), "/g2:3@10.15#1");
+}
+
 // The customer's own rate and discount are those of the signed-in branch.
 TEST_F(InvoiceLotsTest, PriceListRowsAreReadForTheSignedInBranch) {
     db().execute("INSERT INTO ITEMPRICELIST (PartyType, PartyCode, ItemCode, ItemRate, BranchCode) VALUES (2, ?, ?, 95, 1)",

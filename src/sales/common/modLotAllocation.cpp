@@ -448,7 +448,9 @@ void Book_Plan(const modSales::SalesWindow& w, ListView& lvwGodownItems, const P
             Is_SubQty(d.itemCode);
             for (const Portion& p : line.portions) {
                 if (p.lot.purchaseNo.trimmed().isEmpty()) {
-                    Add_Godown_Items_New(lvwGodownItems, d, p.lot.godown, p.quantity, group, line.rate);
+                    // A share no lot supplies leaves its godown, or the branch's default one.
+                    Add_Godown_Items_New(lvwGodownItems, d, p.lot.godown > 0 ? p.lot.godown : gDefaultGodownCode,
+                                         p.quantity, group, line.rate);
                     continue;
                 }
                 Add_LvwDup_Godown(*w.lvwDupItem, d, p.lot, p.quantity, group, line.rate);
