@@ -394,7 +394,7 @@ TEST_F(InvoiceLotsTest, AnExciseBillCarriesEachLotOnItsOwnLineWithItsDuty) {
     w->cmbSalesExciseType->setCurrentIndex(1);
     key("PEPPER", "12.06");
     ASSERT_EQ(w->grdItem->Rows(), 3) << lines().toStdString();
-    EXPECT_EQ(lines().toStdString(), "PEPPER 10.00 x 50.00 #1 | PEPPER 2.06 x 55.00 #1");
+    EXPECT_EQ(lines().toStdString(), "PEPPER 10.00 x 50.00 #1 | PEPPER 2.06 x 55.00 #2");
     const auto duty = [&](int r) {
         QStringList out;
         for (int c : {20, 21, 30, 31, 32, 33, 34, 35, 29, 36, 37})
@@ -403,10 +403,21 @@ TEST_F(InvoiceLotsTest, AnExciseBillCarriesEachLotOnItsOwnLineWithItsDuty) {
     };
     EXPECT_EQ(duty(1).toStdString(), "X1 50 10 50.00 2 1.00 1 0.50 1 5000201 1");
     EXPECT_EQ(duty(2).toStdString(), "X2 55 10 0.00 0 0.00 0 0.00 2 5000201 1");
-    EXPECT_EQ(lotRows().toStdString(), "X1/g1:10.00@50#1 X2/g2:2.06@55#1");
+    EXPECT_EQ(lotRows().toStdString(), "X1/g1:10.00@50#1 X2/g2:2.06@55#2");
     EXPECT_EQ(godownRows(), lotRows());
     EXPECT_NE(taxRow(21), "0.00") << "the sub-unit lines add their tax";
     EXPECT_NE(taxRow(21), "no row");
+
+    // X1's line taken back and lowered to 5 boxes (60 pieces) stays on X1, with half the duty; X2's line
+    // and lot are left alone.
+    takeBack(1);
+    w->txtItemQuantity->setText("5");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines().toStdString(), "PEPPER 5.00 x 50.00 #1 | PEPPER 2.06 x 55.00 #2");
+    EXPECT_EQ(duty(1).toStdString(), "X1 50 10 25.00 2 0.50 1 0.25 1 5000201 1");
+    EXPECT_EQ(lotRows().toStdString(), "X2/g2:2.06@55#2 X1/g1:5.00@50#1") << "the changed line's rows come anew";
+    EXPECT_EQ(godownRows(), lotRows());
 }
 
 // On an excise bill with a default godown (1) the stock shown is that of the godown: TEA's T1 and T3, 10;

@@ -225,10 +225,9 @@ public:
     // A planned line at its rate: raised into the row of the same item, rate, batch and item type when
     // `merging`, else a new row; returns the row's group code. Throws when the row could not be written.
     short Add_Item_WithoutMasterPrice(const modLotAllocation::PlannedLine& l, bool merging);
-    // A planned line of one lot on an excise bill: always a new row at the planned rate, with the duty,
-    // cess and SHE cess the lot was bought with for its share; the lines of one keyed line share `group`
-    // (taken on the first). Throws when the row could not be written.
-    short Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l, short& group);
+    // A planned line of one lot on an excise bill: always a new row of its own group at the planned rate,
+    // with the duty, cess and SHE cess the lot was bought with for its share. Throws when not written.
+    short Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l);
     // Duty ("EXISE"), cess ("CESS") or SHE cess ("SHE", any case) per unit of a purchase line, 0 when the
     // line has none or no quantity; and of the strip's value at the window's sales percentages.
     double Get_ExiseDutyAmount_FromPurchase(const QString& kind, int itemCode, const QString& purchaseNo,
@@ -284,6 +283,8 @@ private:
     bool allocateLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares, bool oneLine);
     void putLineInStrip(double quantity, double rate);
     short rewriteLotLine(const modLotAllocation::PlannedLine& l);
+    // The lot's columns of excise line r and its duties for the share, in the row and the tax grid.
+    void exciseColumns(int r, const modLotAllocation::Portion& p);
     short lineGroup(int row);
     // The pick list emptied and told what the window is doing; the ticked lots of a stock pop-up taken
     // into the strip (the supplier read from sub-item `supplierColumn` on an excise bill).

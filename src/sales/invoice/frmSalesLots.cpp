@@ -142,6 +142,13 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     if (gBatchNumberYN && mbooBatchItem)
         filter.batch = txtBatchNo->text().trimmed();
     auto lots = mbooStockItem ? alloc::Read_Lots(filter) : std::vector<alloc::Lot>{};
+    // A changed excise line stays on its own lot, whose duty it carries.
+    if (editing && excise)
+        std::erase_if(lots, [&](const alloc::Lot& lot) {
+            return lot.purchaseNo.trimmed() != mstrPurchaseNo.trimmed() ||
+                   lot.purchaseRate != leadingNumber(txtItemRate->property("Tag").toString()) ||
+                   lot.godown != gLineGodownCode;
+        });
     // Lots ticked in a stock pop-up are the only ones the line draws on.
     if (!m_pickedLots.empty())
         std::erase_if(lots, [&](const alloc::Lot& lot) {
@@ -171,7 +178,6 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     // sold at its master price, and always for the lines priced by lot.
     const bool merging = gIncludeItemYN || mbooMasterPriceItem || !oneLine;
     bool first = true;
-    short exciseGroup = 0;
     const QString linePurchaseNo = mstrPurchaseNo;
     const QVariant rateTag = txtItemRate->property("Tag");
     const alloc::LineWriter write = [&](const alloc::PlannedLine& l) {
@@ -179,9 +185,13 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
         if (editing && first)
             alloc::Remove_LineRows(*lvwDupItem, *lvwGodownItems, itemCode, editedGroup);
         first = false;
-        if (editing)
-            return rewriteLotLine(l);
-        return excise ? Add_Item_ExiseDuty(l, exciseGroup) : Add_Item_WithoutMasterPrice(l, merging);
+        if (editing) {
+            const short group = rewriteLotLine(l);
+            if (excise)
+                exciseColumns(grdItem->Row(), l.portions.front());
+            return group;
+        }
+        return excise ? Add_Item_ExiseDuty(l) : Add_Item_WithoutMasterPrice(l, merging);
     };
     // The excise lines set the strip's lot for each line; the strip's own comes back afterwards.
     const auto restore = qScopeGuard([&] {
@@ -273,19 +283,22 @@ double frmSales::Get_ExiseCessSHE_Amount(const QString& kind) {
     }, 0.0);
 }
 
-short frmSales::Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l, short& group) {
+short frmSales::Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l) {
     const alloc::Portion& p = l.portions.front();
-    const alloc::Lot& lot = p.lot;
-    mstrPurchaseNo = lot.purchaseNo;
-    txtItemRate->setProperty("Tag", QString::number(lot.purchaseRate, 'g', 15));
+    mstrPurchaseNo = p.lot.purchaseNo;
+    txtItemRate->setProperty("Tag", QString::number(p.lot.purchaseRate, 'g', 15));
     putLineInStrip(p.quantity, l.rate);
-    if (group <= 0)
-        group = modSales::Get_MultiGrCode(salesWindow());
-    gLineGodownCode = lot.godown;
-    // An excise line is never merged: each lot carries its own duty.
+    // An excise line is never merged: each lot is a line of its own, with its own group.
+    const short group = modSales::Get_MultiGrCode(salesWindow());
+    gLineGodownCode = p.lot.godown;
     if (!Add_Item(false, group))
         throw std::runtime_error("the excise line could not be added");
-    const int r = grdItem->Row();
+    exciseColumns(grdItem->Row(), p);
+    return group;
+}
+
+void frmSales::exciseColumns(int r, const modLotAllocation::Portion& p) {
+    const alloc::Lot& lot = p.lot;
     const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
     const auto money = [](double v) { return formatNumber(v, QStringLiteral("0.00")); };
     const auto purchase = gADOConnection.query(
@@ -294,10 +307,11 @@ short frmSales::Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l, short
                        " AND FinYearCode = ? AND BranchCode = ? AND ItemCode = ? AND ItemRate = ? ORDER BY SerialNo"),
         {lot.purchaseNo.trimmed(), lot.finYear, gBranchCode, mlngItemCode, lot.purchaseRate});
     const auto of = [&](const char* column) { return purchase.RecordCount() ? purchase.getDouble(column) : 0.0; };
-    double duties[3];
+    double oldDuties[3], duties[3];
     const char* const kinds[] = {"EXISE", "CESS", "SHE"};
     const char* const percents[] = {"ExciseDutyPercentage", "CessPercentage", "SHEPercentage"};
     for (int k = 0; k < 3; ++k) {
+        oldDuties[k] = leadingNumber(grdItem->TextMatrix(r, line::ExciseDutyPercent + 2 * k + 1));
         const double percent = of(percents[k]);
         duties[k] = percent == 0 ? 0
                                  : Get_ExiseDutyAmount_FromPurchase(QLatin1String(kinds[k]), mlngItemCode,
@@ -306,6 +320,7 @@ short frmSales::Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l, short
         set(line::ExciseDutyPercent + 2 * k, QString::number(percent, 'g', 15));
         set(line::ExciseDutyPercent + 2 * k + 1, money(duties[k]));
     }
+    set(line::PurchaseNo, lot.purchaseNo);
     set(line::PurchasePrice, QString::number(lot.purchaseRate, 'g', 15));
     set(line::Godown, QString::number(lot.godown));
     set(exciseline::Supplier, QString::number(lot.supplier));
@@ -315,11 +330,11 @@ short frmSales::Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l, short
     for (int k = 0; k < 4; ++k)
         set(line::ActualRate + k, money(of(assessable[k])));
     set(exciseline::StockQty, QString::number(leadingNumber(lblCurrentStk->text()), 'g', 15));
-    // The duties go into the tax grid beside the line's sales tax, which Add_Item put there.
+    // The line's duties in the tax grid beside its sales tax, which the line writer put there.
     if (gItemWiseTaxYN && cmbSalesTaxType->currentIndex() != 3) {
         double none = 0;
+        modTax::RemoveTax(mlngTaxCode, none, oldDuties[0], oldDuties[1], oldDuties[2], *grdTax);
         modTax::AddTax(mlngTaxCode, none, duties[0], duties[1], duties[2], *grdTax);
         Cal_NetAmount();
     }
-    return group;
 }
