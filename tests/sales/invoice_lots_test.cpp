@@ -533,6 +533,16 @@ TEST_F(InvoiceLotsTest, AnItemNotKeptInStockTakesNoLot) {
     EXPECT_EQ(godownRows().toStdString(), "/g2:3@10.15#1");
 }
 
+// An item whose unit and tax codes have no row is still found and sold from its lots.
+TEST_F(InvoiceLotsTest, AnItemWithoutUnitOrTaxRowsIsFound) {
+    db().execute("UPDATE ITEM SET UOMCode = 99, VATTaxCode = 98, CSTTaxCode = 97 WHERE ItemCode = ?", {kTea});
+    open();
+    customer("C1");
+    key("TEA", "2");
+    EXPECT_EQ(lines().toStdString(), "TEA 2 x 85.00 #1");
+    EXPECT_EQ(lotRows().toStdString(), "T1/g1:2@85#1");
+}
+
 // The customer's own rate and discount are those of the signed-in branch.
 TEST_F(InvoiceLotsTest, PriceListRowsAreReadForTheSignedInBranch) {
     db().execute("INSERT INTO ITEMPRICELIST (PartyType, PartyCode, ItemCode, ItemRate, BranchCode) VALUES (2, ?, ?, 95, 1)",
