@@ -218,8 +218,8 @@ public:
     // One line at the strip's rate over the item's lots, oldest first (an item sold at its master
     // price, a rate picked from the list, or a line being changed).
     bool Add_MasterPriceItems(int itemCode);
-    // One line per price of the lots drawn on, at that price (a rate above 0 is put in the strip first).
-    bool Add_RateItems_Without_Rate(int itemCode, double rate);
+    // One line per price of the lots drawn on (in the window's price mode), at that price.
+    bool Add_RateItems_Without_Rate(int itemCode);
     // The line over the lots of each godown row of the godown dialog.
     bool Add_MasterPriceItems_Godown(int itemCode, bool lineEdit);
     // A planned line at its rate: raised into the row of the same item, rate, batch and item type when

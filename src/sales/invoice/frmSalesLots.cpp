@@ -48,7 +48,7 @@ bool frmSales::Allocate_Line() {
         if (!gGodownYN) {
             if (mbooMasterPriceItem || mbooRateWise || mbooItemEditMode)
                 return Add_MasterPriceItems(item);
-            return Add_RateItems_Without_Rate(item, 0);
+            return Add_RateItems_Without_Rate(item);
         }
         auto& dialog = modGodown::GodownDialog();
         if (gDefaultGodownCode > 0) {
@@ -99,9 +99,7 @@ bool frmSales::Add_MasterPriceItems(int itemCode) {
     return allocateLine(itemCode, {{0, alloc::Counted(txtItemQuantity->text())}}, true);
 }
 
-bool frmSales::Add_RateItems_Without_Rate(int itemCode, double rate) {
-    if (rate > 0)
-        txtItemRate->setText(formatNumber(rate, QStringLiteral("0.00")));
+bool frmSales::Add_RateItems_Without_Rate(int itemCode) {
     return allocateLine(itemCode, {{0, alloc::Counted(txtItemQuantity->text())}}, false);
 }
 
