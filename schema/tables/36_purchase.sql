@@ -105,6 +105,9 @@ CREATE TABLE PURCHASEITEMS (
 CREATE INDEX IX_PURCHASEITEMS_Doc ON PURCHASEITEMS (PurchaseNo, FinYearCode, BranchCode, ItemCode, ItemRate, ItemType, BatchNo);
 CREATE INDEX IX_PURCHASEITEMS_Item ON PURCHASEITEMS (ItemCode, SaleRate);
 CREATE INDEX IX_PURCHASEITEMS_Batch ON PURCHASEITEMS (ItemCode, BatchNo);
+-- The first purchase line of each lot of an item, which gives the lot its prices in the stock views.
+CREATE INDEX IX_PURCHASEITEMS_Lot ON PURCHASEITEMS (ItemCode, BranchCode, PurchaseNo, FinYearCode, ItemRate, ItemType,
+                                                    BatchNo, SerialNo);
 
 CREATE TABLE PURCHASETAXITEMS (
     PurchaseNo CITEXT NOT NULL,

@@ -8,15 +8,24 @@
 //   SUGAR 208, 12 pieces to the box, master price 60: S1 1 Apr, 20 pieces in godown 1; S2 2 Apr, 30
 //                                          pieces in godown 2
 //   HONEY 209, by batch:                   H1 1 Apr batch B1, 5; H2 2 Apr batch B2, 5 (godown 1)
+//   MILK 210, priced by lot:               M1 1 Apr, 3 at 30 in godown 1; M2 2 Apr, 4 at 30 in godown 2
+//   PEPPER 211, 12 pieces to the box, bought with duty: X1 1 Apr at 50, 120 pieces in godown 1, duty 10 %
+//                                          50.00, cess 2 % 1.00, SHE 1 % 0.50 on its 120 pieces; X2 2 Apr at 55,
+//                                          60 pieces in godown 2, duty 10 % 20.00 on a purchase line of no quantity
 #include "InvoiceShop.h"
 
 #include "core/Formatting.h"
+#include "sales/common/LineState.h"
 #include "sales/common/frmGodownItems.h"
+#include "sales/common/frmItemReturnList.h"
+#include "sales/common/modGodown.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace invoicetest {
 
@@ -25,7 +34,7 @@ namespace line = modInvoice::line;
 
 namespace {
 
-constexpr int kTea = 206, kCoffee = 207, kSugar = 208, kHoney = 209;
+constexpr int kTea = 206, kCoffee = 207, kSugar = 208, kHoney = 209, kMilk = 210, kPepper = 211;
 constexpr int kLotSupplier = 5000201;
 
 } // namespace
@@ -43,6 +52,8 @@ protected:
         stockItem(kCoffee, "COFFEE", 110, 0);
         stockItem(kSugar, "SUGAR", 60, 1, 12, 2);
         stockItem(kHoney, "HONEY", 40, 0);
+        stockItem(kMilk, "MILK", 30, 0);
+        stockItem(kPepper, "PEPPER", 70, 0, 12, 2);
         d.execute("UPDATE ITEM SET ItemBatchSerial = 1 WHERE ItemCode = ?", {kHoney});
         lot("T1", QDate(2025, 4, 1), kTea, 80, 1, 4);
         lot("T2", QDate(2025, 4, 10), kTea, 80, 2, 5);
@@ -53,6 +64,15 @@ protected:
         lot("S2", QDate(2025, 4, 2), kSugar, 60, 2, 30);
         lot("H1", QDate(2025, 4, 1), kHoney, 40, 1, 5, "B1");
         lot("H2", QDate(2025, 4, 2), kHoney, 40, 1, 5, "B2");
+        lot("M1", QDate(2025, 4, 1), kMilk, 30, 1, 3);
+        lot("M2", QDate(2025, 4, 2), kMilk, 30, 2, 4);
+        lot("X1", QDate(2025, 4, 1), kPepper, 70, 1, 120);
+        lot("X2", QDate(2025, 4, 2), kPepper, 70, 2, 60);
+        d.execute("UPDATE PURCHASEITEMS SET ItemQuantity = 120, ExciseDutyPercentage = 10, ExciseDutyAmount = 50,"
+                  " CessPercentage = 2, CessAmount = 1, SHEPercentage = 1, SHEAmount = 0.5 WHERE PurchaseNo = 'X1'");
+        d.execute("UPDATE PURCHASEITEMS SET ItemRate = 55, ExciseDutyPercentage = 10, ExciseDutyAmount = 20"
+                  " WHERE PurchaseNo = 'X2'");
+        d.execute("UPDATE PURCHASEITEMSGODOWN SET ItemRate = 55 WHERE PurchaseNo = 'X2'");
         gPriceLookUpYN = true;
         gGodownYN = false;
         gDefaultGodownCode = 0;
@@ -106,6 +126,41 @@ protected:
                        .arg(cell(r, line::ItemId), cell(r, line::Quantity), cell(r, line::Rate),
                             cell(r, line::MultiGroupCode));
         return out.join(QStringLiteral(" | "));
+    }
+    // The operator opens a stock pop-up (`f2`), ticks the given rows of the list and confirms; returns
+    // the listed rows, each as the given sub-items joined by blanks.
+    QStringList popUp(const std::function<void()>& f2, std::vector<int> tickRows, std::vector<int> subItems) {
+        QStringList shown;
+        prompts.onNextDialog([&](QDialog& dialog) {
+            auto& list = *static_cast<frmItemReturnList&>(dialog).lvwItems;
+            for (int r = 1; r <= list.count(); ++r) {
+                QStringList cells;
+                for (int s : subItems)
+                    cells << list.ListItems(r)->SubItems(s);
+                shown << cells.join(QLatin1Char(' '));
+            }
+            for (int r : tickRows)
+                list.ListItems(r)->setChecked(true);
+            static_cast<frmItemReturnList&>(dialog).btnOk_Click();
+            return int(QDialog::Accepted);
+        });
+        f2();
+        return shown;
+    }
+    // The item looked up, a quantity typed, and F2 in the quantity box.
+    QStringList pickLots(const QString& item, const QString& typed, std::vector<int> tickRows,
+                         std::vector<int> subItems) {
+        w->txtItemRefNo->setText(item);
+        w->txtItemRefNo_LostFocus();
+        w->txtItemQuantity->setText(typed);
+        return popUp([this] { w->txtItemQuantity_KeyDown(Qt::Key_F2); }, tickRows, subItems);
+    }
+    QString dialogRows() const {
+        const auto& grid = *modGodown::GodownDialog().grdItem;
+        QStringList out;
+        for (int r = 1; r < grid.Rows(); ++r)
+            out << grid.TextMatrix(r, 1) + "/" + grid.TextMatrix(r, 5);
+        return out.join(QLatin1Char(' '));
     }
     QString lastMessage() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
 };
@@ -239,6 +294,268 @@ TEST_F(InvoiceLotsTest, AChangedLineIsSpreadAgain) {
     EXPECT_EQ(cell(1, line::Value), "510.00");
     EXPECT_EQ(lotRows(), "T1/g1:4@85#1 T2/g2:2@85#1");
     EXPECT_EQ(godownRows(), lotRows());
+}
+
+// With a default godown (1) F2 lists COFFEE's lots there: C1 holds 3, of which the first line took 2
+// (1 left); C2 holds 5. Ticking C2 proposes 5, and the line draws on C2 alone, though C1 is older.
+TEST_F(InvoiceLotsTest, LotsTickedInTheDefaultGodownAreTheLinesOnlyLots) {
+    gGodownYN = true;
+    gDefaultGodownCode = 1;
+    open();
+    customer("C1");
+    key("COFFEE", "2");
+    EXPECT_EQ(lotRows(), "C1/g1:2@100#1");
+    const auto listed = pickLots("COFFEE", "0", {2}, {1, 8, 10, 12, 13, 17});
+    EXPECT_EQ(listed, (QStringList{"C1 50 3 2 1 Billable", "C2 50 5 0 5 Billable"}));
+    EXPECT_EQ(w->txtItemQuantity->text(), "5");
+    EXPECT_EQ(w->lblCurrentStk->text(), "5");
+    EXPECT_EQ(w->txtItemRate->property("Tag").toString(), "50");
+    w->txtItemRate->setText("130");
+    w->txtItemRate_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "COFFEE 2 x 100.00 #1 | COFFEE 5 x 120.00 #2");
+    EXPECT_EQ(lotRows(), "C1/g1:2@100#1 C2/g1:5@120#2");
+    EXPECT_FALSE(gbooManualLotPick) << "the pick ends with the line";
+}
+
+// Without a default godown F2 lists MILK's lots of every godown; both ticked (3 in godown 1, 4 in godown
+// 2) give the godown dialog a row each and the line 7 from them, without asking for the split again.
+TEST_F(InvoiceLotsTest, LotsTickedOverGodownsBecomeTheGodownSplit) {
+    gGodownYN = true;
+    open();
+    customer("C1");
+    const auto listed = pickLots("MILK", "5", {1, 2}, {1, 2, 4, 13, 14});
+    EXPECT_EQ(listed, (QStringList{"1 G1 M1 3 1", "2 G2 M2 4 1"}));
+    EXPECT_EQ(w->txtItemQuantity->text(), "7");
+    EXPECT_EQ(w->mstrGodownCode, "1,2");
+    EXPECT_EQ(dialogRows(), "1/3 2/4");
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "MILK 7 x 30.00 #1");
+    EXPECT_EQ(lotRows(), "M1/g1:3@30#1 M2/g2:4@30#1");
+    EXPECT_EQ(godownRows(), lotRows());
+}
+
+// F2 in the rate box lists COFFEE per godown and rate: 3 at 100 and 5 at 120 in godown 1. Ticking the
+// row at 120 gives the rate, 5 and a godown row; 4 keyed then come from C2 alone, at 120.
+TEST_F(InvoiceLotsTest, ARateTickedInTheRateWiseListDecidesTheLinesLots) {
+    gGodownYN = true;
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("COFFEE");
+    w->txtItemRefNo_LostFocus();
+    const auto listed = popUp([this] { w->txtItemRate_KeyDown(Qt::Key_F2); }, {2}, {4, 5, 8, 10, 11});
+    EXPECT_EQ(listed, (QStringList{"3 100 50 FRONT 1", "5 120 50 FRONT 1"}));
+    EXPECT_EQ(w->txtItemRate->text(), "120.00");
+    EXPECT_EQ(w->txtItemQuantity->text(), "5");
+    EXPECT_EQ(w->txtItemRate->property("Tag").toString(), "50.00");
+    EXPECT_EQ(w->mstrGodownCode, "1");
+    EXPECT_EQ(w->mstrItemTypes, "1");
+    EXPECT_EQ(dialogRows(), "1/5");
+    w->txtItemQuantity->setText("4");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "COFFEE 4 x 120.00 #1");
+    EXPECT_EQ(lotRows(), "C2/g1:4@120#1");
+}
+
+// F2 in the batch box lists HONEY's batches B1 and B2 (5 each in godown 1); ticking B2 gives the batch,
+// its expiry and 5; 2 keyed come from H2.
+TEST_F(InvoiceLotsTest, ABatchTickedInTheBatchListIsTheLines) {
+    gGodownYN = true;
+    gBatchNumberYN = true;
+    db().execute("UPDATE PURCHASEITEMS SET ExpiryDate = ? WHERE PurchaseNo = 'H2'", {QDate(2027, 3, 31)});
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("HONEY");
+    w->txtItemRefNo_LostFocus();
+    const auto listed = popUp([this] { w->txtBatchNo_KeyDown(Qt::Key_F2); }, {2}, {8, 9, 12, 19, 20});
+    EXPECT_EQ(listed, (QStringList{"B1  5 1 FRONT", "B2 31/03/2027 5 1 FRONT"}));
+    EXPECT_EQ(w->txtBatchNo->text(), "B2");
+    EXPECT_EQ(w->dtpExpiryDate->date(), QDate(2027, 3, 31));
+    EXPECT_EQ(w->txtItemQuantity->text(), "5");
+    EXPECT_EQ(w->mlngGodownCode, 1);
+    EXPECT_EQ(w->lblRateWise->text(), "BATCHWISE");
+    w->txtItemQuantity->setText("2");
+    w->txtItemQuantity_LostFocus();
+    w->txtItemRate->setText("40");
+    w->txtItemRate_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines(), "HONEY 2 x 40.00 #1");
+    EXPECT_EQ(lotRows(), "H2/g1:2@40#1");
+}
+
+// An excise bill: PEPPER 12.06 (150 pieces) takes X1's 120 pieces (10 boxes) and 30 of X2 (2.06), each on
+// a line of its own at the lot's rate, with the duty of its own share: X1 all 120 pieces of its purchase
+// line, so duty 50.00, cess 1.00, SHE 0.50; X2 no duty (its purchase line has no quantity, and no
+// division fails). Each line's VAT goes into the tax grid, sub unit or not.
+TEST_F(InvoiceLotsTest, AnExciseBillCarriesEachLotOnItsOwnLineWithItsDuty) {
+    open();
+    customer("C1");
+    w->cmbSalesExciseType->setCurrentIndex(1);
+    key("PEPPER", "12.06");
+    ASSERT_EQ(w->grdItem->Rows(), 3) << lines().toStdString();
+    EXPECT_EQ(lines().toStdString(), "PEPPER 10.00 x 50.00 #1 | PEPPER 2.06 x 55.00 #2");
+    const auto duty = [&](int r) {
+        QStringList out;
+        for (int c : {20, 21, 30, 31, 32, 33, 34, 35, 29, 36, 37})
+            out << cell(r, c);
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(duty(1).toStdString(), "X1 50 10 50.00 2 1.00 1 0.50 1 5000201 1");
+    EXPECT_EQ(duty(2).toStdString(), "X2 55 10 0.00 0 0.00 0 0.00 2 5000201 1");
+    EXPECT_EQ(lotRows().toStdString(), "X1/g1:10.00@50#1 X2/g2:2.06@55#2");
+    EXPECT_EQ(godownRows(), lotRows());
+    EXPECT_NE(taxRow(21), "0.00") << "the sub-unit lines add their tax";
+    EXPECT_NE(taxRow(21), "no row");
+
+    // X1's line taken back and lowered to 5 boxes (60 pieces) stays on X1, with half the duty; X2's line
+    // and lot are left alone.
+    takeBack(1);
+    w->txtItemQuantity->setText("5");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lines().toStdString(), "PEPPER 5.00 x 50.00 #1 | PEPPER 2.06 x 55.00 #2");
+    EXPECT_EQ(duty(1).toStdString(), "X1 50 10 25.00 2 0.50 1 0.25 1 5000201 1");
+    EXPECT_EQ(lotRows().toStdString(), "X2/g2:2.06@55#2 X1/g1:5.00@50#1") << "the changed line's rows come anew";
+    EXPECT_EQ(godownRows(), lotRows());
+}
+
+// On an excise bill with a default godown (1) the stock shown is that of the godown: TEA's T1 and T3, 10;
+// of one supplier's lots when given, none of another's.
+TEST_F(InvoiceLotsTest, AnExciseBillShowsTheStockOfTheDefaultGodown) {
+    gDefaultGodownCode = 1;
+    open();
+    EXPECT_DOUBLE_EQ(w->Get_SupplierStockGodown(0, kTea), 10);
+    EXPECT_DOUBLE_EQ(w->Get_SupplierStockGodown(kLotSupplier, kTea), 10);
+    EXPECT_DOUBLE_EQ(w->Get_SupplierStockGodown(kLotSupplier + 1, kTea), 0);
+    customer("C1");
+    w->cmbSalesExciseType->setCurrentIndex(1);
+    w->txtItemRefNo->setText("TEA");
+    w->txtItemRefNo_LostFocus();
+    EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "10");
+}
+
+// The rate list row of C1 (retail 100, MRP 105, dealer 95, bought at 50) into the strip by price mode; in
+// MRP mode the MRP is taken whether or not rates include tax, and the purchase price always comes along.
+TEST_F(InvoiceLotsTest, TheRateListRowGivesTheRateOfThePriceMode) {
+    db().execute("UPDATE PURCHASEITEMS SET MRPPrice = 105, DealerPrice = 95 WHERE PurchaseNo = 'C1'");
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("COFFEE");
+    w->txtItemRefNo_LostFocus();
+    for (int r = 1; r <= w->lvwRate->count(); ++r)
+        if (w->lvwRate->ListItems(r)->SubItems(1) == "100.00")
+            w->lvwRate->setSelectedItem(w->lvwRate->ListItems(r));
+    struct Mode {
+        bool retail, dealer, mrp, taxIncluded;
+        const char* rate;
+    };
+    for (const Mode& m : {Mode{true, false, false, false, "100.00"}, Mode{false, true, false, false, "95.00"},
+                          Mode{false, false, true, false, "105.00"}, Mode{false, false, true, true, "105.00"}}) {
+        w->mbooRetailRate = m.retail;
+        w->mbooDealerRate = m.dealer;
+        w->mbooMRPRate = m.mrp;
+        w->mbooRateTaxIncluded = m.taxIncluded;
+        w->txtItemRate->setText("1.00");
+        w->txtItemRate->setProperty("Tag", "7.00");
+        w->LvwRate_Process();
+        EXPECT_EQ(w->txtItemRate->text().toStdString(), m.rate);
+        EXPECT_EQ(w->txtItemRate->property("Tag").toString().toStdString(), "50.00");
+    }
+    EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3");
+}
+
+// The batch box: Down opens HONEY's batches (B1 and B2, 5 each), the arrows go round them and never onto
+// the caption row, typing narrows the list as typed, Enter takes a batch with its whole quantity and
+// rate. Leaving the box shows what the batch still has for this bill, and refuses a batch never bought.
+TEST_F(InvoiceLotsTest, TheBatchBoxListsTakesAndChecksBatches) {
+    gBatchNumberYN = true;
+    open();
+    customer("C1");
+    w->txtItemRefNo->setText("HONEY");
+    w->txtItemRefNo_LostFocus();
+    const auto batches = [&] {
+        QStringList out;
+        for (int r = 1; r < w->grdBatch->Rows(); ++r)
+            out << w->grdBatch->TextMatrix(r, 0) + " " + w->grdBatch->TextMatrix(r, 2);
+        return out.join(QStringLiteral(", ")).toStdString();
+    };
+    w->txtBatchNo_KeyDown(Qt::Key_Down);
+    ASSERT_FALSE(w->grdBatch->isHidden());
+    EXPECT_EQ(batches(), "B1 5, B2 5");
+    EXPECT_EQ(w->grdBatch->Row(), 1);
+    w->txtBatchNo_KeyDown(Qt::Key_Up);
+    EXPECT_EQ(w->grdBatch->Row(), 2) << "Up from the first batch goes round to the last";
+    w->txtBatchNo_KeyDown(Qt::Key_Down);
+    EXPECT_EQ(w->grdBatch->Row(), 1) << "Down from the last batch goes round to the first";
+    w->txtBatchNo->setText("B2");
+    emit w->txtBatchNo->textEdited("B2");
+    EXPECT_EQ(batches(), "B2 5") << "the list follows the text as typed";
+    w->txtBatchNo_KeyDown(Qt::Key_Return);
+    EXPECT_TRUE(w->grdBatch->isHidden());
+    EXPECT_EQ(w->txtBatchNo->text().toStdString(), "B2");
+    EXPECT_EQ(w->txtItemQuantity->text().toStdString(), "5");
+    EXPECT_EQ(w->txtItemRate->text().toStdString(), "40.00");
+    w->txtItemQuantity->setText("2");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(lotRows(), "H2/g1:2@40#1");
+
+    w->txtItemRefNo->setText("HONEY");
+    w->txtItemRefNo_LostFocus();
+    w->txtBatchNo->setText("B2");
+    w->txtBatchNo_LostFocus();
+    EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3") << "B2 holds 5, the bill takes 2";
+    w->txtBatchNo->setText("B9");
+    w->txtItemQuantity->setText("1");
+    w->txtBatchNo_LostFocus();
+    EXPECT_EQ(lastMessage().toStdString(), " Batch does not exist");
+    EXPECT_EQ(w->txtItemQuantity->text().toStdString(), "0");
+
+    // Without a batch, the item's stock less what its lot rows take: TEA 15, 12 on the bill.
+    w->Clear_ItemDetails();
+    key("TEA", "12");
+    w->txtItemRefNo->setText("TEA");
+    w->txtItemRefNo_LostFocus();
+    w->txtBatchNo->clear();
+    w->txtBatchNo_LostFocus();
+    EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3");
+}
+
+// An item not kept in stock is a plain line with a godown row of the default godown and no lot.
+TEST_F(InvoiceLotsTest, AnItemNotKeptInStockTakesNoLot) {
+    gDefaultGodownCode = 2;
+    open();
+    customer("C1");
+    key("PEN", "3", "10.15");
+    EXPECT_EQ(lines().toStdString(), "PEN 3 x 10.15 #1");
+    EXPECT_EQ(lotRows().toStdString(), "");
+    EXPECT_EQ(godownRows().toStdString(), "/g2:3@10.15#1");
+}
+
+// An item whose unit and tax codes have no row is still found and sold from its lots.
+TEST_F(InvoiceLotsTest, AnItemWithoutUnitOrTaxRowsIsFound) {
+    db().execute("UPDATE ITEM SET UOMCode = 99, VATTaxCode = 98, CSTTaxCode = 97 WHERE ItemCode = ?", {kTea});
+    open();
+    customer("C1");
+    key("TEA", "2");
+    EXPECT_EQ(lines().toStdString(), "TEA 2 x 85.00 #1");
+    EXPECT_EQ(lotRows().toStdString(), "T1/g1:2@85#1");
+}
+
+// The customer's own rate and discount are those of the signed-in branch.
+TEST_F(InvoiceLotsTest, PriceListRowsAreReadForTheSignedInBranch) {
+    db().execute("INSERT INTO ITEMPRICELIST (PartyType, PartyCode, ItemCode, ItemRate, BranchCode) VALUES (2, ?, ?, 95, 1)",
+                 {kC1, kTea});
+    db().execute("INSERT INTO ITEMDISCOUNT (PartyType, PartyCode, ItemCode, DiscountPercentage, BranchCode)"
+                 " VALUES (2, ?, ?, 4, 2)",
+                 {kC1, kTea});
+    open();
+    customer("C1");
+    w->mlngItemCode = kTea;
+    EXPECT_DOUBLE_EQ(w->Get_PriceListRate_Discount("PRICELIST"), 95);
+    EXPECT_DOUBLE_EQ(w->Get_PriceListRate_Discount("DISCOUNT"), 0) << "the discount row is branch 2's";
+    EXPECT_DOUBLE_EQ(w->Get_PriceListRate_Discount("OTHER"), 0);
 }
 
 } // namespace invoicetest

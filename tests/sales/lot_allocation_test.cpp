@@ -94,7 +94,7 @@ TEST(LotPlan, TableOfCasesWorkedOutByHand) {
          "110 x 15 [2/g1:4 10/g2:5 3/g1:6]", 5},
         {"shortfall of one godown", {{2, 8}}, true, 0, false, kNothingTaken, "110 x 5 [10/g2:5]", 3},
         {"beyond stock on the last lot", {{0, 20}}, true, 0, true, kNothingTaken,
-         "110 x 20 [2/g1:4 10/g2:5 3/g1:6 3/g1:5]", 0},
+         "110 x 20 [2/g1:4 10/g2:5 3/g1:11]", 0},
         {"beyond stock in a godown whose lots are used up", {{2, 3}}, true, 0, true,
          [](const Lot&) { return 10.0; }, "110 x 3 [10/g2:3]", 0},
         {"beyond stock where the godown has no lot", {{3, 2}}, true, 0, true, kNothingTaken, "110 x 2 [/g3:2]", 0},
@@ -126,6 +126,32 @@ TEST(LotPlan, DealerAndMrpModesPriceTheLinesFromTheirColumn) {
     r.priceMode = MRPPrice;
     EXPECT_EQ(portions(Plan_Allocation(r, threeLots(), kNothingTaken)),
               "110 x 9 [2/g1:4 10/g2:5] | 130 x 1 [3/g1:1]");
+}
+
+TEST(LotPlan, AnExciseBillPlansALinePerLotAtItsPurchaseRate) {
+    Request r;
+    r.shares = {{0, 12}};
+    r.lineRate = 110;
+    r.linePerLot = true;
+    r.atPurchaseRate = true;
+    auto lots = threeLots();
+    lots[1].purchaseRate = 55;
+    EXPECT_EQ(portions(Plan_Allocation(r, lots, kNothingTaken)), "50 x 4 [2/g1:4] | 55 x 5 [10/g2:5] | 50 x 3 [3/g1:3]");
+}
+
+// Godown rows a pick filled, fitted to the quantity keyed: cut from the last, or the last one raised.
+TEST(LotPlan, PickedGodownRowsFitTheKeyedQuantity) {
+    const auto fitted = [](std::vector<GodownShare> shares, double quantity) {
+        Fit_Shares(shares, quantity);
+        QStringList out;
+        for (const auto& s : shares)
+            out << QStringLiteral("%1:%2").arg(s.godown).arg(s.quantity);
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(fitted({{1, 3}, {2, 4}}, 7), "1:3 2:4");
+    EXPECT_EQ(fitted({{1, 3}, {2, 4}}, 5), "1:3 2:2");
+    EXPECT_EQ(fitted({{1, 3}, {2, 4}}, 2), "1:2");
+    EXPECT_EQ(fitted({{1, 3}, {2, 4}}, 9), "1:3 2:6");
 }
 
 class LotAllocationShop : public SalesShop {
@@ -189,6 +215,32 @@ TEST_F(LotAllocationShop, WhatTheOpenWindowTakesOfALot) {
     removed->setSubItems(9, QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(Get_FormQtyGodown(win.w, kSoap, g1, 0), -10 + 2 - 6);
     EXPECT_DOUBLE_EQ(Get_FormQtyGodown(win.w, kSoap, g1, 1), -24 + 2 - 6) << "the changed line gives its saved 24";
+}
+
+// The stock lists offer a lot with what the bill holds of it (every line's rows added up) and what the
+// line may still take: 51 pieces in godown 1, 14 and 5 held by two lines; the line of group 1 being
+// changed may take its own 14 again.
+TEST_F(LotAllocationShop, LotOffersShowWhatTheBillHoldsAndWhatIsLeft) {
+    Window win;
+    Is_SubQty(kSoap);
+    const auto lots = Read_Lots({kSoap});
+    Add_LvwDup_Godown(win.lvwDupItem, {kSoap}, lots[0], 14, 1, 120);
+    Add_LvwDup_Godown(win.lvwDupItem, {kSoap}, lots[0], 5, 2, 120);
+    auto offers = Lot_Offers(win.w, {kSoap}, 0);
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_DOUBLE_EQ(offers[0].entry, 19);
+    EXPECT_DOUBLE_EQ(offers[0].balance, 32);
+    EXPECT_DOUBLE_EQ(offers[1].entry, 0);
+    EXPECT_DOUBLE_EQ(offers[1].balance, 30);
+    offers = Lot_Offers(win.w, {kSoap, 1}, 1);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_DOUBLE_EQ(offers[0].entry, 19);
+    EXPECT_DOUBLE_EQ(offers[0].balance, 46);
+    // A lot the bill has used up is still shown while the bill holds some of it; none is left to take.
+    Add_LvwDup_Godown(win.lvwDupItem, {kSoap}, lots[1], 30, 3, 120);
+    offers = Lot_Offers(win.w, {kSoap, 2}, 0);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_DOUBLE_EQ(offers[0].balance, 0);
 }
 
 // A plan of two lines over soap's two godowns, booked; a second booking of the first line merges into

@@ -152,11 +152,16 @@ bool Older(const Lot& a, const Lot& b) {
     return a.batch.compare(b.batch, Qt::CaseInsensitive) < 0;
 }
 
+bool Same_Lot(const Lot& a, const Lot& b) {
+    return a.purchaseNo.trimmed() == b.purchaseNo.trimmed() && a.finYear == b.finYear && a.godown == b.godown &&
+           a.purchaseRate == b.purchaseRate && a.itemType == b.itemType && sameText(a.batch, b.batch);
+}
+
 std::vector<Lot> Read_Lots(const LotFilter& f) {
     modSales::StockQuery q{
         QStringLiteral("SELECT PurchaseNo, FinYearCode, PurchaseDate, GodownCode, ItemRate, SaleRate, DealerPrice,"
-                       " MRPPrice, ItemType, BatchNo, Supplier, Stock FROM VW_PurchaseStock"
-                       " WHERE ItemCode = ? AND BranchCode = ?"),
+                       " MRPPrice, ItemType, BatchNo, ExpiryDate, Supplier, Stock, SuppName, SupplierInvoiceNo,"
+                       " PriceListCode, DiscountCode FROM VW_PurchaseStock WHERE ItemCode = ? AND BranchCode = ?"),
         {f.itemCode, gBranchCode}};
     const auto andIf = [&](bool given, const char* condition, const QVariant& value) {
         if (given) {
@@ -175,12 +180,14 @@ std::vector<Lot> Read_Lots(const LotFilter& f) {
         lots.push_back({rs.getString("PurchaseNo"), rs.getInt("FinYearCode"), rs.getDate("PurchaseDate"),
                         rs.getInt("GodownCode"), rs.getDouble("ItemRate"), rs.getDouble("SaleRate"),
                         rs.getDouble("DealerPrice"), rs.getDouble("MRPPrice"), rs.getInt("ItemType"),
-                        rs.getString("BatchNo"), rs.getInt("Supplier"), rs.getDouble("Stock")});
+                        rs.getString("BatchNo"), rs.getDate("ExpiryDate"), rs.getInt("Supplier"), rs.getDouble("Stock"),
+                        rs.getString("SuppName"), rs.getString("SupplierInvoiceNo"), rs.getInt("PriceListCode"),
+                        rs.getInt("DiscountCode")});
     std::sort(lots.begin(), lots.end(), Older);
     // Two godown rows of one purchase line in one godown are one lot.
     std::vector<Lot> merged;
     for (const Lot& l : lots) {
-        if (!merged.empty() && !Older(merged.back(), l))
+        if (!merged.empty() && Same_Lot(merged.back(), l))
             merged.back().stock += l.stock;
         else
             merged.push_back(l);
@@ -223,20 +230,74 @@ double Get_FormQtyGodown(const modSales::SalesWindow& w, int itemCode, const Lot
     return lotSettle(taken);
 }
 
+std::vector<LotOffer> Lot_Offers(const modSales::SalesWindow& w, const LotFilter& filter, short skipGroup) {
+    std::vector<LotOffer> offers;
+    for (const Lot& lot : Read_Lots(filter)) {
+        double entry = 0;
+        for (int r = 1; r <= w.lvwDupItem->count(); ++r)
+            if (const auto& it = *w.lvwDupItem->ListItems(r); rowHoldsLot(it, filter.itemCode, lot))
+                entry += Counted(it.SubItems(lotcol::Quantity));
+        const double balance = lotSettle(lot.stock - Get_FormQtyGodown(w, filter.itemCode, lot, skipGroup));
+        if (lot.stock > 0 || balance > 0)
+            offers.push_back({lot, lotSettle(entry), balance});
+    }
+    return offers;
+}
+
+void FillMultiple_GodownAdd(FlexGrid& grid, const QString& quantity, double stock, int godownCode,
+                            const QString& godownId, const QString& godownName) {
+    const int r = grid.Rows();
+    grid.setRows(r + 1);
+    grid.setRow(r);
+    grid.setTextMatrix(r, 0, QString::number(r));
+    grid.setTextMatrix(r, 1, QString::number(gDefaultGodownCode >= 1 ? gDefaultGodownCode : godownCode));
+    grid.setTextMatrix(r, 2, godownId);
+    grid.setTextMatrix(r, 3, godownName);
+    grid.setTextMatrix(r, 4, lotPlain(stock));
+    grid.setTextMatrix(r, 5, quantity);
+}
+
+void Fit_Shares(std::vector<GodownShare>& shares, double quantity) {
+    double total = 0;
+    for (const auto& s : shares)
+        total = lotSettle(total + s.quantity);
+    for (auto it = shares.rbegin(); it != shares.rend() && total > quantity; ++it) {
+        const double cut = std::min(it->quantity, lotSettle(total - quantity));
+        it->quantity = lotSettle(it->quantity - cut);
+        total = lotSettle(total - cut);
+    }
+    std::erase_if(shares, [](const GodownShare& s) { return s.quantity <= 0; });
+    if (total < quantity && !shares.empty())
+        shares.back().quantity = lotSettle(shares.back().quantity + quantity - total);
+}
+
 Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,
                      const std::function<double(const Lot&)>& taken) {
     Plan plan;
     std::map<size_t, double> drawn; // by lot index, over the shares of this line
     const auto lineFor = [&](double rate) -> PlannedLine& {
         for (auto& l : plan.lines)
-            if (request.oneLine || l.rate == rate)
+            if (!request.linePerLot && (request.oneLine || l.rate == rate))
                 return l;
         plan.lines.push_back({rate, 0, {}});
         return plan.lines.back();
     };
-    const auto book = [&](const Lot& lot, double part) {
+    const auto book = [&](const Lot& lot, double part, bool more) {
         const double price = Lot_Price(lot, request.priceMode);
-        PlannedLine& l = lineFor(request.oneLine || price <= 0 ? request.lineRate : price);
+        // What goes beyond stock joins the lot's own portion.
+        if (more)
+            for (auto& l : plan.lines)
+                for (auto& p : l.portions)
+                    if (Same_Lot(p.lot, lot) && !lot.purchaseNo.isEmpty()) {
+                        p.quantity = lotSettle(p.quantity + part);
+                        l.quantity = lotSettle(l.quantity + part);
+                        plan.allocated = lotSettle(plan.allocated + part);
+                        return;
+                    }
+        const double rate = request.atPurchaseRate && !lot.purchaseNo.isEmpty() ? lot.purchaseRate
+                            : request.oneLine || price <= 0                   ? request.lineRate
+                                                                              : price;
+        PlannedLine& l = lineFor(rate);
         l.portions.push_back({lot, part});
         l.quantity = lotSettle(l.quantity + part);
         plan.allocated = lotSettle(plan.allocated + part);
@@ -258,17 +319,17 @@ Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,
             drawn[i] = lotSettle(drawn[i] + part);
             wanted = lotSettle(wanted - part);
             last = i;
-            book(lot, part);
+            book(lot, part, false);
         }
         if (wanted <= 0 || !request.negativeStock)
             continue;
         // The loop saw every lot, so `newest` is the last one the share could draw on.
         if (last || newest) {
-            book(lots[last ? *last : *newest], wanted);
+            book(lots[last ? *last : *newest], wanted, true);
         } else {
             Lot none;
             none.godown = share.godown;
-            book(none, wanted);
+            book(none, wanted, true);
         }
     }
     return plan;
@@ -387,7 +448,9 @@ void Book_Plan(const modSales::SalesWindow& w, ListView& lvwGodownItems, const P
             Is_SubQty(d.itemCode);
             for (const Portion& p : line.portions) {
                 if (p.lot.purchaseNo.trimmed().isEmpty()) {
-                    Add_Godown_Items_New(lvwGodownItems, d, p.lot.godown, p.quantity, group, line.rate);
+                    // A share no lot supplies leaves its godown, or the branch's default one.
+                    Add_Godown_Items_New(lvwGodownItems, d, p.lot.godown > 0 ? p.lot.godown : gDefaultGodownCode,
+                                         p.quantity, group, line.rate);
                     continue;
                 }
                 Add_LvwDup_Godown(*w.lvwDupItem, d, p.lot, p.quantity, group, line.rate);

@@ -28,9 +28,16 @@ struct Lot {
     double saleRate = 0, dealerPrice = 0, mrpPrice = 0;
     int itemType = 1; // the purchase line's item type (1 billable)
     QString batch;
+    QDate expiry;
     int supplier = 0;
     double stock = 0; // what the lot holds in the godown, stored unit
+    // What the stock lists show of the lot.
+    QString supplierName, supplierInvoiceNo;
+    int priceListCode = 0, discountCode = 0;
 };
+
+// The same lot: purchase number, year, godown, purchase rate, item type and batch.
+bool Same_Lot(const Lot& a, const Lot& b);
 
 // The price column a window sells at: 1 retail (SaleRate), 2 dealer, 3 MRP.
 enum PriceMode : short { RetailPrice = 1, DealerPrice = 2, MRPPrice = 3 };
@@ -59,12 +66,31 @@ std::vector<Lot> Read_Lots(const LotFilter& filter);
 // quantity is taken, and what its lowered and removed rows held is given back (a negative result).
 double Get_FormQtyGodown(const modSales::SalesWindow& w, int itemCode, const Lot& lot, short skipGroup);
 
-// ---- The plan ----
-
 struct GodownShare {
     int godown = 0;      // 0: any godown of the branch
     double quantity = 0; // stored unit
 };
+
+// A lot as the stock lists offer it to the line being keyed: what the open window's lines hold of it
+// (`entry`, the rows' quantities) and what the line may still take (`balance`, its stock less what
+// the window takes, Get_FormQtyGodown), both in the stored unit. Lots with nothing to offer are left
+// out.
+struct LotOffer {
+    Lot lot;
+    double entry = 0, balance = 0;
+};
+std::vector<LotOffer> Lot_Offers(const modSales::SalesWindow& w, const LotFilter& filter, short skipGroup);
+
+// Appends a row to the godown dialog's grid (row number, godown code, ID, name, stock, quantity); with a
+// default godown the row names it, whatever godown is given.
+void FillMultiple_GodownAdd(quillora::ui::FlexGrid& grid, const QString& quantity, double stock, int godownCode,
+                            const QString& godownId, const QString& godownName);
+
+// The godown shares cut or stretched to the line's quantity: the last shares give up what is too much,
+// the last share takes what is missing (the allocation then tells what the lots lack).
+void Fit_Shares(std::vector<GodownShare>& shares, double quantity);
+
+// ---- The plan ----
 
 struct Request {
     std::vector<GodownShare> shares;
@@ -72,6 +98,10 @@ struct Request {
     // one line per price of the lots drawn on, at that price (a lot without a price takes `lineRate`).
     bool oneLine = true;
     double lineRate = 0;
+    // Every lot drawn on is a line of its own (an excise bill carries each lot's duty on its line), at
+    // the lot's purchase rate when `atPurchaseRate`.
+    bool linePerLot = false;
+    bool atPurchaseRate = false;
     short priceMode = RetailPrice;
     // Only lots whose price is `onlyPrice` (a rate picked from the rate list), when above 0.
     double onlyPrice = 0;

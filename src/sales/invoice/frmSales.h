@@ -26,6 +26,7 @@ struct SalesItemRow;
 } // namespace quillora::sales
 
 class QComboBox;
+class frmItemReturnList;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -105,6 +106,7 @@ public:
         mlngGodownRowsItemCode = 0, mlngSerialRowsItemCode = 0;
     int mlngGodownCode = 0; // read by the godown dialog
     QString mstrGodownCode, mstrExciseRegNo, mstrPurchaseNo;
+    QString mstrItemTypes; // item types of the rows ticked in the rate-wise stock list
     short mintSalesNoSeries = 1, mintTaxGridEdit = 0, mintMultiGroupCode = 0;
     bool mbooItemEditMode = false, mbooVATSale = true, mbooNoTax = false, mbooCustTaxForm = false,
          mbooRetailRate = true, mbooDealerRate = false, mbooMRPRate = false, mbooAskBeforeSave = false,
@@ -204,6 +206,7 @@ public:
     void txtItemRate_KeyDown(int key);
     void txtItemRate_LostFocus();
     void lvwRate_KeyDown(int key);
+    void LvwRate_Process();
     void txtDiscountPercent_LostFocus();
     // ---- lines (frmSalesLines.cpp) ----
     void btnItemAdd_Click();
@@ -234,10 +237,42 @@ public:
     // One line at the strip's rate over the item's lots, oldest first (an item sold at its master
     // price, a rate picked from the list, or a line being changed).
     bool Add_MasterPriceItems(int itemCode);
-    // One line per price of the lots drawn on, at that price (a rate above 0 is put in the strip first).
-    bool Add_RateItems_Without_Rate(int itemCode, double rate);
+    // One line per price of the lots drawn on (in the window's price mode), at that price.
+    bool Add_RateItems_Without_Rate(int itemCode);
     // The line over the lots of each godown row of the godown dialog.
     bool Add_MasterPriceItems_Godown(int itemCode, bool lineEdit);
+    // A planned line at its rate: raised into the row of the same item, rate, batch and item type when
+    // `merging`, else a new row; returns the row's group code. Throws when the row could not be written.
+    short Add_Item_WithoutMasterPrice(const modLotAllocation::PlannedLine& l, bool merging);
+    // A planned line of one lot on an excise bill: always a new row of its own group at the planned rate,
+    // with the duty, cess and SHE cess the lot was bought with for its share. Throws when not written.
+    short Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l);
+    // Duty ("EXISE"), cess ("CESS") or SHE cess ("SHE", any case) per unit of a purchase line, 0 when the
+    // line has none or no quantity; and of the strip's value at the window's sales percentages.
+    double Get_ExiseDutyAmount_FromPurchase(const QString& kind, int itemCode, const QString& purchaseNo,
+                                            double purchaseRate, int purchaseYear);
+    double Get_ExiseCessSHE_Amount(const QString& kind);
+    // ---- stock pop-ups by purchase lot (frmSalesStock.cpp) ----
+    // The lots of the default godown, and the lots of every godown (whose ticks become the godown
+    // dialog's rows), offered to the line; the ticked ones become its quantity and its only lots.
+    void Align_PurchaseNoWiseStock();
+    void Align_ShowMultiGodownPurchaseNoWiseStock();
+    // The stock per godown and rate (F2 in the rate box): the ticked rows give the rate, the quantity,
+    // the godown rows and their lots. The stock per batch (F2 in the batch box): the first ticked row
+    // gives the batch, its expiry, the quantity, the godown and its lots.
+    void Align_ShowRateWiseStock();
+    void Align_BatchNoWiseStock();
+    // ---- the batch box (frmSalesBatch.cpp) ----
+    // Down opens the batch grid, the arrows go round its batches, Enter takes one into the strip, F2
+    // opens the batch-wise stock list. Leaving checks the batch and shows what it (or the item, with no
+    // batch) still has for this bill.
+    void txtBatchNo_KeyDown(int key);
+    void txtBatchNo_LostFocus();
+    // The customer's own rate ("PRICELIST") or discount ("DISCOUNT") for the strip's item in the
+    // signed-in branch; 0 when none.
+    double Get_PriceListRate_Discount(const QString& kind);
+    // Stock of the item in the default godown, of one supplier's lots when the code is above 0.
+    double Get_SupplierStockGodown(int supplierCode, int itemCode);
 
 protected:
     void documentClosing() override;
@@ -266,12 +301,21 @@ private:
     void forgetCustomer();
     // The lot allocation's steps: the godown dialog for the line, the plan booked, a planned line put
     // in the strip and written as a new or raised line or as the changed line, and a row's group code.
+    void wireBatchBox();
+    void refillBatchGrid(); // the batches beginning with the box's text, the first one current
     bool askGodownSplit();
     bool allocateLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares, bool oneLine);
     void putLineInStrip(double quantity, double rate);
-    short writeLotLine(const modLotAllocation::PlannedLine& l, bool merging);
     short rewriteLotLine(const modLotAllocation::PlannedLine& l);
+    // The lot's columns of excise line r and its duties for the share, in the row and the tax grid.
+    void exciseColumns(int r, const modLotAllocation::Portion& p);
     short lineGroup(int row);
+    // The pick list emptied and told what the window is doing; the ticked lots of a stock pop-up taken
+    // into the strip (the supplier read from sub-item `supplierColumn` on an excise bill).
+    frmItemReturnList& freshPickList(short subQuantity);
+    void takePickedLots(const std::vector<modLotAllocation::LotOffer>& offers, int supplierColumn);
+    // The lots the operator ticked for the line in a stock pop-up; empty when none were picked.
+    std::vector<modLotAllocation::Lot> m_pickedLots;
     void setRateMode(int mode);
     int rateMode() const;
     // Tells, with the window's caption as title.

@@ -11,12 +11,14 @@
 #include "masters/frmProductNormal.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WindowRegistry.h"
+#include "sales/common/LineState.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <stdexcept>
 
 using namespace Public_Dec;
 using quillora::formatNumber;
@@ -196,13 +198,7 @@ void frmSales::Restore_ItemInfo() {
                 modSales::Fill_Rate_New(mlngItemCode, w);
                 if (lvwRate->count() > 0) {
                     lvwRate->setSelectedItem(lvwRate->ListItems(1));
-                    const auto* row = lvwRate->ListItems(1);
-                    const int column = mbooMRPRate && !mbooRateTaxIncluded ? 2 : mbooDealerRate ? 3 : 1;
-                    txtItemRate->setText(formatNumber(leadingNumber(row->SubItems(column)), kSalesItemMoney));
-                    if (mbooRateTaxIncluded)
-                        mdblRateBeforeTax = leadingNumber(txtItemRate->text());
-                    txtItemRate->setProperty("Tag", row->SubItems(4));
-                    lblCurrentStk->setText(row->Text());
+                    LvwRate_Process();
                 }
             }
             if (mlngPriceOption == 2) {
@@ -270,6 +266,9 @@ void frmSales::Restore_ItemInfo() {
                 double stock = txtBatchNo->text().trimmed().isEmpty()
                                    ? Get_Stock(mlngItemCode)
                                    : Find_StockBatch(mlngItemCode, txtBatchNo->text().trimmed(), 0, 0);
+                // An excise bill sells out of the default godown, from the supplier of the lots picked.
+                if (cmbSalesExciseType->currentIndex() == 1 && gDefaultGodownCode > 0)
+                    stock = Get_SupplierStockGodown(mlngExciseSupplierCode, mlngItemCode);
                 stock = modSales::RoundHalfEven(stock, 2);
                 if (Tag == QLatin1String("1"))
                     for (int r = 1; r < grdItem->Rows(); ++r) {
@@ -320,6 +319,13 @@ void frmSales::txtItemQuantity_KeyDown(int key) {
             tell(QStringLiteral("This Is Batch Item,Press F2 In BatchNo"), ui::Icon::Information);
             if (txtBatchNo->isEnabled())
                 txtBatchNo->setFocus();
+        } else if (key == Qt::Key_F2) {
+            if (gDefaultGodownCode <= 0)
+                Align_ShowMultiGodownPurchaseNoWiseStock();
+            else
+                Align_PurchaseNoWiseStock();
+            mbooLotPopupUsed = true;
+            gbooManualLotPick = true;
         }
     });
 }
@@ -370,6 +376,12 @@ void frmSales::txtItemRate_KeyDown(int key) {
             if (mbooBatchItem) {
                 tell(QStringLiteral("This Is Batch Item,Press F2 In BatchNo"), ui::Icon::Information);
                 txtBatchNo->setFocus();
+            } else {
+                lblRateWise->setText(QStringLiteral("RATEWISE"));
+                mbooRateWise = true;
+                Align_ShowRateWiseStock();
+                if (mbooMasterPriceItem)
+                    mbooRateWise = false;
             }
             return;
         }
@@ -411,6 +423,24 @@ void frmSales::txtItemRate_LostFocus() {
         Cal_Line();
         txtTaxPrecentage->setEnabled(true);
         mbooRateEntered = false;
+    });
+}
+
+// The rate of the price mode, the purchase price and the stock of the selected rate list row. The row's
+// purchase price is always the line's (never the previous item's), and in MRP mode the row's MRP is the
+// rate whether or not rates include tax.
+void frmSales::LvwRate_Process() {
+    run(QStringLiteral("LvwRate_Process"), [&] {
+        const auto* row = lvwRate->SelectedItem();
+        if (!row)
+            throw std::runtime_error("no rate list row is selected");
+        const int column = mbooMRPRate ? 2 : mbooDealerRate ? 3 : 1;
+        txtItemRate->setText(formatNumber(leadingNumber(row->SubItems(column)), kSalesItemMoney));
+        if (mbooRateTaxIncluded)
+            mdblRateBeforeTax = leadingNumber(txtItemRate->text());
+        txtItemRate->setProperty("Tag", formatNumber(leadingNumber(row->SubItems(4)), kSalesItemMoney));
+        if (!mbooMasterPriceItem)
+            lblCurrentStk->setText(formatNumber(leadingNumber(row->Text()), gstrQtyFormat));
     });
 }
 

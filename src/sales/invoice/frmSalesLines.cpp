@@ -8,6 +8,7 @@
 #include "core/Public_Dec.h"
 #include "core/StockLookups.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/LineState.h"
 #include "sales/common/modGodown.h"
 #include "sales/common/modTax.h"
 #include "shell/frmItemNotes.h"
@@ -362,6 +363,8 @@ void frmSales::Clear_ItemDetails() {
         if (mlngDraftMode == 1 && plugins.storeDraft)
             plugins.storeDraft();
         mbooLotPopupUsed = mbooRateWise = false;
+        gbooManualLotPick = false;
+        m_pickedLots.clear();
         mlngItemCode = 0;
         m_discountTyped = m_taxTyped = false;
         for (QWidget* w : {static_cast<QWidget*>(btnItemAdd), static_cast<QWidget*>(txtItemRefNo),

@@ -10,11 +10,14 @@
 #include "sales/common/frmGodownItems.h"
 #include "sales/common/modGodown.h"
 #include "sales/common/modLotAllocation.h"
+#include "sales/common/modTax.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Public_Dec;
@@ -24,8 +27,18 @@ namespace alloc = modLotAllocation;
 namespace line = modInvoice::line;
 namespace ui = quillora::ui;
 
+namespace {
+
+// Columns of an excise line beside those of modInvoice::line.
+namespace exciseline {
+constexpr int Supplier = 36, PurchaseFinYear = 37, PurchaseItemType = 39, StockQty = 44;
+}
+
+} // namespace
+
 void frmSales::Wire_LotAllocation() {
     plugins.allocate = [this](modInvoice::AddRoute) { return Allocate_Line(); };
+    wireBatchBox();
 }
 
 bool frmSales::Allocate_Line() {
@@ -35,7 +48,7 @@ bool frmSales::Allocate_Line() {
         if (!gGodownYN) {
             if (mbooMasterPriceItem || mbooRateWise || mbooItemEditMode)
                 return Add_MasterPriceItems(item);
-            return Add_RateItems_Without_Rate(item, 0);
+            return Add_RateItems_Without_Rate(item);
         }
         auto& dialog = modGodown::GodownDialog();
         if (gDefaultGodownCode > 0) {
@@ -44,6 +57,8 @@ bool frmSales::Allocate_Line() {
             modGodown::FillDefault_GodownDetails(*dialog.grdItem, leadingNumber(txtItemQuantity->text()),
                                                  leadingNumber(lblCurrentStk->text()), txtBatchNo->text().trimmed(),
                                                  batchLabel);
+        } else if (!m_pickedLots.empty() && !mbooItemEditMode) {
+            // The lots ticked in a stock pop-up have filled the godown dialog already.
         } else if (!askGodownSplit()) {
             return false;
         }
@@ -84,9 +99,7 @@ bool frmSales::Add_MasterPriceItems(int itemCode) {
     return allocateLine(itemCode, {{0, alloc::Counted(txtItemQuantity->text())}}, true);
 }
 
-bool frmSales::Add_RateItems_Without_Rate(int itemCode, double rate) {
-    if (rate > 0)
-        txtItemRate->setText(formatNumber(rate, QStringLiteral("0.00")));
+bool frmSales::Add_RateItems_Without_Rate(int itemCode) {
     return allocateLine(itemCode, {{0, alloc::Counted(txtItemQuantity->text())}}, false);
 }
 
@@ -97,6 +110,9 @@ bool frmSales::Add_MasterPriceItems_Godown(int itemCode, bool lineEdit) {
     for (int r = 1; r < grid.Rows(); ++r)
         if (const double quantity = alloc::Counted(grid.TextMatrix(r, 5)); quantity > 0)
             shares.push_back({int(leadingNumber(grid.TextMatrix(r, 1))), quantity});
+    // Rows a stock pop-up filled hold what the ticked lots offer: the line may take less (or ask more).
+    if (!m_pickedLots.empty())
+        alloc::Fit_Shares(shares, alloc::Counted(txtItemQuantity->text()));
     return allocateLine(itemCode, shares, mbooMasterPriceItem || mbooRateWise || lineEdit);
 }
 
@@ -111,13 +127,32 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     request.oneLine = oneLine;
     request.lineRate = leadingNumber(txtItemRate->text());
     request.priceMode = short(rateMode());
-    request.onlyPrice = mbooRateWise && !editing ? mdblListPrice : 0;
+    // A rate picked from the rate list keeps the line to lots of that price; ticked lots say so themselves.
+    request.onlyPrice = mbooRateWise && !editing && m_pickedLots.empty() ? mdblListPrice : 0;
     request.negativeStock = gNegativeStockYN || !mbooStockItem;
+    // An excise bill carries each lot on a line of its own, with the lot's duty.
+    const bool excise = cmbSalesExciseType->currentIndex() == 1;
+    request.linePerLot = excise && !editing;
+    // At the lot's own rate, unless the operator picked the lots and keyed the rate.
+    request.atPurchaseRate = request.linePerLot && m_pickedLots.empty();
     alloc::LotFilter filter;
     filter.itemCode = itemCode;
     if (gBatchNumberYN && mbooBatchItem)
         filter.batch = txtBatchNo->text().trimmed();
-    const auto lots = mbooStockItem ? alloc::Read_Lots(filter) : std::vector<alloc::Lot>{};
+    auto lots = mbooStockItem ? alloc::Read_Lots(filter) : std::vector<alloc::Lot>{};
+    // A changed excise line stays on its own lot, whose duty it carries.
+    if (editing && excise)
+        std::erase_if(lots, [&](const alloc::Lot& lot) {
+            return lot.purchaseNo.trimmed() != mstrPurchaseNo.trimmed() ||
+                   lot.purchaseRate != leadingNumber(txtItemRate->property("Tag").toString()) ||
+                   lot.godown != gLineGodownCode;
+        });
+    // Lots ticked in a stock pop-up are the only ones the line draws on.
+    if (!m_pickedLots.empty())
+        std::erase_if(lots, [&](const alloc::Lot& lot) {
+            return std::none_of(m_pickedLots.begin(), m_pickedLots.end(),
+                                [&](const alloc::Lot& picked) { return alloc::Same_Lot(lot, picked); });
+        });
     const auto w = salesWindow();
     const auto plan = alloc::Plan_Allocation(request, lots, [&](const alloc::Lot& lot) {
         return alloc::Get_FormQtyGodown(w, itemCode, lot, editedGroup);
@@ -141,13 +176,26 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     // sold at its master price, and always for the lines priced by lot.
     const bool merging = gIncludeItemYN || mbooMasterPriceItem || !oneLine;
     bool first = true;
+    const QString linePurchaseNo = mstrPurchaseNo;
+    const QVariant rateTag = txtItemRate->property("Tag");
     const alloc::LineWriter write = [&](const alloc::PlannedLine& l) {
         Is_SubQty(itemCode);
         if (editing && first)
             alloc::Remove_LineRows(*lvwDupItem, *lvwGodownItems, itemCode, editedGroup);
         first = false;
-        return editing ? rewriteLotLine(l) : writeLotLine(l, merging);
+        if (editing) {
+            const short group = rewriteLotLine(l);
+            if (excise)
+                exciseColumns(grdItem->Row(), l.portions.front());
+            return group;
+        }
+        return excise ? Add_Item_ExiseDuty(l) : Add_Item_WithoutMasterPrice(l, merging);
     };
+    // The excise lines set the strip's lot for each line; the strip's own comes back afterwards.
+    const auto restore = qScopeGuard([&] {
+        mstrPurchaseNo = linePurchaseNo;
+        txtItemRate->setProperty("Tag", rateTag);
+    });
     alloc::Book_Plan(w, *lvwGodownItems, plan, details, write,
                      {{grdItem, grdTax}, {lvwDupItem, lvwGodownItems, lvwFreeItemInfo}});
     return true;
@@ -168,7 +216,7 @@ short frmSales::lineGroup(int row) {
     return group;
 }
 
-short frmSales::writeLotLine(const modLotAllocation::PlannedLine& l, bool merging) {
+short frmSales::Add_Item_WithoutMasterPrice(const modLotAllocation::PlannedLine& l, bool merging) {
     putLineInStrip(l.quantity, l.rate);
     const int row = merging ? modInvoice::Find_MatchingRow(*grdItem, mlngItemCode, l.rate, txtBatchNo->text(),
                                                            cmbItemType->currentData().toInt())
@@ -194,4 +242,97 @@ short frmSales::rewriteLotLine(const modLotAllocation::PlannedLine& l) {
     if (!Edit_Item(false))
         throw std::runtime_error("the line could not be changed");
     return group;
+}
+
+double frmSales::Get_ExiseDutyAmount_FromPurchase(const QString& kind, int itemCode, const QString& purchaseNo,
+                                                   double purchaseRate, int purchaseYear) {
+    return quillora::guarded(formName(), QStringLiteral("Get_ExiseDutyAmount_FromPurchase"), [&] {
+        const QString k = kind.trimmed().toUpper();
+        const QString column = k == QLatin1String("EXISE")  ? QStringLiteral("ExciseDutyAmount")
+                               : k == QLatin1String("CESS") ? QStringLiteral("CessAmount")
+                               : k == QLatin1String("SHE")  ? QStringLiteral("SHEAmount")
+                                                            : QString();
+        if (column.isEmpty())
+            return 0.0;
+        const auto rs = gADOConnection.query(
+            QStringLiteral("SELECT %1 AS Amount, ItemQuantity FROM PURCHASEITEMS WHERE PurchaseNo = ? AND FinYearCode = ?"
+                           " AND BranchCode = ? AND ItemCode = ? AND ItemRate = ? ORDER BY SerialNo")
+                .arg(column),
+            {purchaseNo.trimmed(), purchaseYear, gBranchCode, itemCode, purchaseRate});
+        // A purchase line of no quantity carries no duty per unit.
+        if (!rs.RecordCount() || rs.getDouble("ItemQuantity") == 0)
+            return 0.0;
+        return rs.getDouble("Amount") / rs.getDouble("ItemQuantity");
+    }, 0.0);
+}
+
+double frmSales::Get_ExiseCessSHE_Amount(const QString& kind) {
+    return quillora::guarded(formName(), QStringLiteral("Get_ExiseCessSHE_Amount"), [&] {
+        const double base = leadingNumber(txtItemValue->text()) - leadingNumber(txtDiscountValue->text());
+        const double excise = base * mdblExciseDutyPercentage / 100;
+        const QString k = kind.trimmed().toUpper();
+        if (k == QLatin1String("EXISE"))
+            return excise;
+        if (k == QLatin1String("CESS"))
+            return excise * mdblCessPercentage / 100;
+        if (k == QLatin1String("SHE"))
+            return excise * mdblSHEPercentage / 100;
+        return 0.0;
+    }, 0.0);
+}
+
+short frmSales::Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l) {
+    const alloc::Portion& p = l.portions.front();
+    mstrPurchaseNo = p.lot.purchaseNo;
+    txtItemRate->setProperty("Tag", QString::number(p.lot.purchaseRate, 'g', 15));
+    putLineInStrip(p.quantity, l.rate);
+    // An excise line is never merged: each lot is a line of its own, with its own group.
+    const short group = modSales::Get_MultiGrCode(salesWindow());
+    gLineGodownCode = p.lot.godown;
+    if (!Add_Item(false, group))
+        throw std::runtime_error("the excise line could not be added");
+    exciseColumns(grdItem->Row(), p);
+    return group;
+}
+
+void frmSales::exciseColumns(int r, const modLotAllocation::Portion& p) {
+    const alloc::Lot& lot = p.lot;
+    const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
+    const auto money = [](double v) { return formatNumber(v, QStringLiteral("0.00")); };
+    const auto purchase = gADOConnection.query(
+        QStringLiteral("SELECT ExciseDutyPercentage, CessPercentage, SHEPercentage, ActualRate, ArrivedRate,"
+                       " ItemAssessableAmount, ItemAssessableRate FROM PURCHASEITEMS WHERE PurchaseNo = ?"
+                       " AND FinYearCode = ? AND BranchCode = ? AND ItemCode = ? AND ItemRate = ? ORDER BY SerialNo"),
+        {lot.purchaseNo.trimmed(), lot.finYear, gBranchCode, mlngItemCode, lot.purchaseRate});
+    const auto of = [&](const char* column) { return purchase.RecordCount() ? purchase.getDouble(column) : 0.0; };
+    double oldDuties[3], duties[3];
+    const char* const kinds[] = {"EXISE", "CESS", "SHE"};
+    const char* const percents[] = {"ExciseDutyPercentage", "CessPercentage", "SHEPercentage"};
+    for (int k = 0; k < 3; ++k) {
+        oldDuties[k] = leadingNumber(grdItem->TextMatrix(r, line::ExciseDutyPercent + 2 * k + 1));
+        const double percent = of(percents[k]);
+        duties[k] = percent == 0 ? 0
+                                 : Get_ExiseDutyAmount_FromPurchase(QLatin1String(kinds[k]), mlngItemCode,
+                                                                    lot.purchaseNo, lot.purchaseRate, lot.finYear) *
+                                       p.quantity;
+        set(line::ExciseDutyPercent + 2 * k, QString::number(percent, 'g', 15));
+        set(line::ExciseDutyPercent + 2 * k + 1, money(duties[k]));
+    }
+    set(line::PurchaseNo, lot.purchaseNo);
+    set(line::PurchasePrice, QString::number(lot.purchaseRate, 'g', 15));
+    set(line::Godown, QString::number(lot.godown));
+    set(exciseline::Supplier, QString::number(lot.supplier));
+    set(exciseline::PurchaseFinYear, QString::number(lot.finYear));
+    set(exciseline::PurchaseItemType, QString::number(lot.itemType));
+    const char* const assessable[] = {"ActualRate", "ArrivedRate", "ItemAssessableAmount", "ItemAssessableRate"};
+    for (int k = 0; k < 4; ++k)
+        set(line::ActualRate + k, money(of(assessable[k])));
+    set(exciseline::StockQty, QString::number(leadingNumber(lblCurrentStk->text()), 'g', 15));
+    // The line's duties in the tax grid beside its sales tax, which the line writer put there.
+    if (gItemWiseTaxYN && cmbSalesTaxType->currentIndex() != 3) {
+        double none = 0;
+        modTax::RemoveTax(mlngTaxCode, none, oldDuties[0], oldDuties[1], oldDuties[2], *grdTax);
+        modTax::AddTax(mlngTaxCode, none, duties[0], duties[1], duties[2], *grdTax);
+        Cal_NetAmount();
+    }
 }
