@@ -1,6 +1,7 @@
 #include "core/modReportDeclaration.h"
 
 #include "core/Handler.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Prompts.h"
 
 #include <QPrintPreviewWidget>
@@ -21,7 +22,15 @@ bool PrintReport(bool direct) {
         if (!gReport)
             return false;
         if (direct) {
+            // The printer of the settings, or its PDF file.
+            const auto settings = quillora::print::PrinterSettings::load();
+            if (!settings.pdfFile.isEmpty()) {
+                gReport->savePdf(settings.pdfFile);
+                return true;
+            }
             QPrinter printer;
+            if (!settings.queue.isEmpty())
+                printer.setPrinterName(settings.queue);
             printer.setCopyCount(1);
             gReport->print(printer);
             return true;

@@ -14,8 +14,9 @@ inline std::shared_ptr<quillora::report::Report> gReport;
 // so that a change of the connection settings applies at the next print.
 void Get_ReportConnectionString();
 
-// Prints gReport on the default printer without a dialog (direct), or previews it in the
-// report viewer. False when there is nothing to print or it failed (logged).
+// Prints gReport on the printer of the settings (or into its PDF file) without a dialog
+// (direct), or previews it in the report viewer. False when there is nothing to print or it
+// failed (logged).
 bool PrintReport(bool direct);
 
 } // namespace modReportDeclaration

@@ -19,6 +19,15 @@ QString Get_Field(int start, const QString& text, const QString& /*delimiter: th
     });
 }
 
+bool Data_Check_Preformat(const QString& formName, const QString& body) {
+    return quillora::guarded(formName, QStringLiteral("Data_Check_Preformat"), [&] {
+        for (int at = body.indexOf(QLatin1Char('[')); at >= 0; at = body.indexOf(QLatin1Char('['), at + 1))
+            if (Get_Field(at, body).toUpper() == QLatin1String("FREE QUANTITY"))
+                Public_Dec::gbooFreeQtyField = true;
+        return true;
+    }, false);
+}
+
 QString Arange(const QString& value, int width, long code) {
     return quillora::guarded(kModule, QStringLiteral("Arange"), [&]() -> QString {
         if (width < 0)

@@ -67,6 +67,12 @@ QString Get_Field(int start, const QString& text, const QString& delimiter = QSt
 // right; "" for another code.
 QString Arange(const QString& value, int width, long code);
 
+// The check a sales window runs on its template's body text before it prints: sets
+// gbooFreeQtyField when a field is named FREE QUANTITY (in any case; the name is the text from
+// "[" to the next comma, untrimmed), and never clears it. False when the scan failed, logged
+// under `formName` and "Data_Check_Preformat".
+bool Data_Check_Preformat(const QString& formName, const QString& body);
+
 // ---- Template readers and line output ----
 QString Get_Font(int formatNo, const QString& column);
 short Get_BrCount(int formatNo);

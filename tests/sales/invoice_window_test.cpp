@@ -287,16 +287,11 @@ TEST_F(InvoiceWindowTest, ThePauseNeedsTheUsersPasswordAndClosingAsksBeforeKeyed
         EXPECT_EQ(w->paused(), !resumed) << password;
     }
 
-    // F12 prints only what the save stored.
-    int prints = 0;
-    bool saves = false;
-    w->plugins.save = [&] { return saves; };
-    w->plugins.print = [&] { ++prints; };
+    // F12 saves; the save itself prints what it stored (invoice_print_test.cpp).
+    int saves = 0;
+    w->plugins.save = [&] { return ++saves, false; };
     w->keyPreview(Qt::Key_F12, Qt::NoModifier, {});
-    EXPECT_EQ(prints, 0);
-    saves = true;
-    w->keyPreview(Qt::Key_F12, Qt::NoModifier, {});
-    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(saves, 1);
 
     customer("C1");
     key("PEN", "3");

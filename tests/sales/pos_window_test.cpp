@@ -7,6 +7,7 @@
 #include "core/Passwords.h"
 #include "core/SignInFlags.h"
 #include "platform/ui/WindowRegistry.h"
+#include "printing/modPreFormat.h"
 #include "sales/common/modTax.h"
 #include "sales/counter/frmSalesPOS.h"
 
@@ -518,7 +519,7 @@ TEST_F(PosWindowTest, PrintingTakesTheSavedBillAndReadsTheTemplatesFreeQuantityF
     } const cases[] = {{"[Item Name,20][free quantity,5]", true}, {"[FREE QTY,5]", false}, {"no fields", false}};
     for (const auto& c : cases) {
         gbooFreeQtyField = false;
-        EXPECT_TRUE(p->Data_Check_Preformat(QLatin1String(c.body)));
+        EXPECT_TRUE(modPreFormat::Data_Check_Preformat(p->formName(), QLatin1String(c.body)));
         EXPECT_EQ(gbooFreeQtyField, c.freeQuantity) << c.body;
     }
 }

@@ -148,9 +148,6 @@ public:
     // The number the bill was saved under; empty when it was not saved.
     QString btnSave_Click();
     void btnPrint_Click();
-    // Whether the template's body names the free quantity field (gbooFreeQtyField); false when the
-    // scan failed.
-    bool Data_Check_Preformat(const QString& body);
     // ---- strip, look-up and rate list (frmSalesPOSItem.cpp) ----
     void txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
     void txtItemRefNo_LostFocus();

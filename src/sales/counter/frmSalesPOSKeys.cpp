@@ -64,7 +64,7 @@ void frmSalesPOS::btnPrint_Click() {
         if (!rs.RecordCount())
             return;
         gbooFreeQtyField = false;
-        if (!Data_Check_Preformat(rs.getString("PBodyText")))
+        if (!modPreFormat::Data_Check_Preformat(formName(), rs.getString("PBodyText")))
             return;
         short fontSize = 0;
         modPreFormat::Make_PrintPreFormat(number, rs.getInt("FormatNo"), QStringLiteral("SALES"), fontSize);
@@ -93,18 +93,6 @@ void frmSalesPOS::printWithChosenTemplate() {
         short fontSize = 0;
         modPreFormat::Make_PrintPreFormat(number, mPrintFormatNo, QStringLiteral("SALES"), fontSize);
     });
-}
-
-bool frmSalesPOS::Data_Check_Preformat(const QString& body) {
-    return quillora::guarded(formName(), QStringLiteral("Data_Check_Preformat"), [&] {
-        // Every field is "[" and its name up to the next comma.
-        for (int at = body.indexOf(QLatin1Char('[')); at >= 0; at = body.indexOf(QLatin1Char('['), at + 1)) {
-            const int comma = body.indexOf(QLatin1Char(','), at);
-            if (body.mid(at + 1, comma < 0 ? -1 : comma - at - 1).toUpper() == QLatin1String("FREE QUANTITY"))
-                gbooFreeQtyField = true;
-        }
-        return true;
-    }, false);
 }
 
 bool frmSalesPOS::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QString& text) {

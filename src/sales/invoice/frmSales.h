@@ -3,12 +3,12 @@
 // closing (frmSales.cpp), layout (frmSalesLayout.cpp), header choices and totals
 // (frmSalesHeader.cpp), customer and the other header masters (frmSalesParties.cpp), the
 // window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp), the
-// lines of the grid (frmSalesLines.cpp), the lines over purchase lots (frmSalesLots.cpp) and
-// the save command (frmSalesSave.cpp, over the sales document store). Its computations are in
-// modInvoice, modSales and modLotAllocation.
+// lines of the grid (frmSalesLines.cpp), the lines over purchase lots (frmSalesLots.cpp), the
+// save command (frmSalesSave.cpp, over the sales document store) and printing
+// (frmSalesPrint.cpp). Its computations are in modInvoice, modSales and modLotAllocation.
 //
-// Loading, printing, drafts, the lot allocation of lines (plugged in by the window itself) and
-// billing from orders, quotations and challans plug in through `plugins`; while one is not
+// Loading, drafts, printing and the lot allocation of lines (the last two plugged in by the
+// window itself) and billing from orders, quotations and challans plug in through `plugins`; while one is not
 // plugged in, the window does without it (a line is then written as a plain line).
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
@@ -110,6 +110,7 @@ public:
     short mintSalesNoSeries = 1, mintTaxGridEdit = 0, mintMultiGroupCode = 0;
     bool mbooItemEditMode = false, mbooVATSale = true, mbooNoTax = false, mbooCustTaxForm = false,
          mbooRetailRate = true, mbooDealerRate = false, mbooMRPRate = false, mbooAskBeforeSave = false,
+         mbooPrintAfterSave = false, // F12: the save prints the invoice it stored
          mbooSubFormOpen = false, mbooMasterPriceMode = false, mbooRateTaxIncluded = false,
          mbooPriceListCustomer = false, mbooDiscountCustomer = false, mbooOrderBased = false,
          mbooQuotationBased = false, mbooDCListShown = false, mbooSearchFromName = false, mbooAllRateStock = false,
@@ -146,6 +147,13 @@ public:
     void btnRemove_Click();
     void btnPrint_Click();
     void cmdPreview_Click();
+    // ---- printing (frmSalesPrint.cpp): both ways read the stored invoice under txtSalesNo ----
+    void installPrint();
+    // An excise invoice through its layout straight to the printer, any other through the default
+    // sales template (nothing when there is none).
+    void Print_SalesInvoice();
+    // The invoice's layout (excise, cash or credit), straight to the printer or in the viewer.
+    void Crystal_Report_Print(bool print);
     void btnExit_Click();
     // ---- header choices and totals (frmSalesHeader.cpp) ----
     void cmbSalesEntryType_Click();

@@ -155,9 +155,11 @@ bool frmSales::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QStrin
     } else if (key == Qt::Key_F11 && !ctrl) {
         btnPrint_Click();
     } else if (key == Qt::Key_F12 && !ctrl) {
-        // Only an invoice that was saved is printed.
-        if (btnSave_Click() && !mbooAfterSaveAutoPrint)
-            btnPrint_Click();
+        // Save and print: the save prints the invoice it stored, never the next number; a failed
+        // save prints nothing.
+        mbooPrintAfterSave = true;
+        btnSave_Click();
+        mbooPrintAfterSave = false;
     } else if (ctrl && key == Qt::Key_G) {
         grdItem->setFocus();
         if (grdItem->Rows() > 1) {

@@ -418,8 +418,11 @@ bool frmSales::Save_Invoice() {
     tell(QStringLiteral(" Saved Successfully "), ui::Icon::Information);
     if (plugins.deleteDrafts)
         plugins.deleteDrafts();
+    // What was just stored is printed while its number is still shown, before New clears the window.
     if (mbooAfterSaveAutoPrint ||
         ui::MsgBox(QStringLiteral("Want to Print"), ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
+        Crystal_Report_Print(true);
+    if (mbooPrintAfterSave && !mbooAfterSaveAutoPrint)
         btnPrint_Click();
     btnNew_Click();
     return true;
