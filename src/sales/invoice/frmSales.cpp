@@ -30,6 +30,7 @@ frmSales::frmSales(QWidget* parent)
     installKeys();
     Form_Load();
     installSave();
+    installLoad();
 }
 
 void frmSales::tell(const QString& text, ui::Icon icon) { ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle()); }

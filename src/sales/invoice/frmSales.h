@@ -4,7 +4,8 @@
 // (frmSalesHeader.cpp), customer and the other header masters (frmSalesParties.cpp), the
 // window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp), the
 // lines of the grid (frmSalesLines.cpp), the lines over purchase lots (frmSalesLots.cpp) and
-// the save command (frmSalesSave.cpp, over the sales document store). Its computations are in
+// the save command (frmSalesSave.cpp, over the sales document store) and the opening of a saved
+// invoice (frmSalesLoad.cpp, over the same store). Its computations are in
 // modInvoice, modSales and modLotAllocation.
 //
 // Loading, printing, drafts, the lot allocation of lines (plugged in by the window itself) and
@@ -23,6 +24,7 @@
 namespace quillora::sales {
 struct SalesDocument;
 struct SalesItemRow;
+struct TaxRow;
 } // namespace quillora::sales
 
 class QComboBox;
@@ -145,6 +147,14 @@ public:
     void btnPrint_Click();
     void cmdPreview_Click();
     void btnExit_Click();
+    // ---- opening a saved invoice (frmSalesLoad.cpp) ----
+    // Opens the invoice of that number in the signed-in branch and year; false when there is none.
+    // Lines keyed and not saved are only given up when the operator agrees.
+    bool Open_SavedInvoice(const QString& number);
+    void Restore_Sales(const quillora::sales::SalesDocument& d);
+    void Restore_SalesItems(const quillora::sales::SalesDocument& d);
+    void Restore_GoDownItems(const quillora::sales::SalesDocument& d);
+    void RestoreTaxItems(const QList<quillora::sales::TaxRow>& rows);
     // ---- header choices and totals (frmSalesHeader.cpp) ----
     void cmbSalesEntryType_Click();
     void cmbSalesType_Click();
@@ -245,6 +255,13 @@ protected:
 private:
     void buildControls();
     void installSave();
+    void installLoad();
+    // A grid line of saved rows (the rows of one line, or an excise or plain line's one row).
+    void restoreLine(const QList<quillora::sales::SalesItemRow>& rows);
+    void restoreFreeItem(const quillora::sales::SalesItemRow& r);
+    // The lines as shown, to tell whether any were keyed since the invoice was opened.
+    QString linesShown() const;
+    QString m_linesOpened;
     // What was keyed, as the sales document store saves it.
     quillora::sales::SalesDocument keyedDocument() const;
     quillora::sales::SalesItemRow lineRow(int row) const;
