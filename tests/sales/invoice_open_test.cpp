@@ -297,6 +297,55 @@ TEST_F(InvoiceOpenTest, ALineOverTwoLotsComesBackAsOneLineWithItsLotRows) {
     EXPECT_EQ(rowsOf("SALESITEMS"), lines);
 }
 
+// One free item given with two items: an entry per earning item in the free-item list, one free line
+// holding both quantities (kilograms of rice shown as bags.kilograms), and saved back as two rows.
+TEST_F(InvoiceOpenTest, AFreeItemOfTwoEarningItemsComesBackAsFreeItems) {
+    quillora::sales::SalesDocument d;
+    d.salesNo = QStringLiteral("F1");
+    d.header.SalesDate = QDate::currentDate();
+    d.header.Customer = kC1;
+    d.header.SalesTypeCode = quillora::sales::kUnpostedSalesType;
+    const auto row = [](int serial, int item, double quantity, double rate, int base) {
+        quillora::sales::SalesItemRow r;
+        r.group = r.SerialNo = serial;
+        r.ItemCode = item;
+        r.ItemQuantity = r.ItemFormatQuantity = quantity;
+        r.ItemRate = rate;
+        r.ItemValue = quantity * rate;
+        r.BaseItemCode = base;
+        r.OrderNo = r.DCNo = QStringLiteral("0");
+        r.ItemAddMethod = 1;
+        return r;
+    };
+    d.items << row(1, kSoap, 2, 20, 0) << row(2, kPen, 1, 10, 0)
+            << row(quillora::sales::kFreeItemSerialNo, kRice, 12, 0, kSoap)
+            << row(quillora::sales::kFreeItemSerialNo, kRice, 5, 0, kPen);
+    ASSERT_TRUE(quillora::sales::Save_SalesDocument(db(), d, QStringLiteral("frmSales")).saved);
+    const auto freeRows = [&] {
+        QStringList rows;
+        for (auto rs = db().query("SELECT BaseItemCode, ItemQuantity, ItemRate FROM SALESITEMS WHERE ItemCode = ?"
+                                  " ORDER BY BaseItemCode",
+                                  {kRice});
+             !rs.eof(); rs.moveNext())
+            rows << QStringLiteral("%1 %2 %3").arg(rs.getInt(0)).arg(rs.getDouble(1)).arg(rs.getDouble(2));
+        return rows.join(QLatin1Char('|')).toStdString();
+    };
+    const std::string saved = freeRows();
+    open();
+    leaveNumberBox(QStringLiteral("F1"));
+    ASSERT_EQ(w->grdItem->Rows(), 4);
+    EXPECT_EQ(cell(3, modInvoice::line::ItemName), "RICE - Free ");
+    EXPECT_EQ(cell(3, modInvoice::line::Quantity), "1.7");
+    EXPECT_EQ(cell(3, modInvoice::line::Rate), "0.00");
+    ASSERT_EQ(w->lvwFreeItemInfo->count(), 2);
+    EXPECT_EQ(w->lvwFreeItemInfo->ListItems(1)->SubItems(modSales::fre::ItemQuantity), "1.2");
+    EXPECT_EQ(w->lvwFreeItemInfo->ListItems(2)->SubItems(modSales::fre::RestoredQty), "0.5");
+
+    prompts.answerNext(Answer::Yes).answerNext(Answer::No);
+    ASSERT_TRUE(w->btnSave_Click()) << prompts.messages.last().text.toStdString();
+    EXPECT_EQ(freeRows(), saved);
+}
+
 TEST_F(InvoiceOpenTest, LeavingTheNumberBoxAsksBeforeGivingUpKeyedLines) {
     saveInvoice(QStringLiteral("A100"));
     customer("C1");
