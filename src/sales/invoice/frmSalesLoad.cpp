@@ -24,7 +24,6 @@
 using namespace Public_Dec;
 using quillora::formatNumber;
 using quillora::leadingNumber;
-namespace ui = quillora::ui;
 namespace docstore = quillora::sales;
 
 namespace {
