@@ -8,7 +8,8 @@
 // NAME is a database filled by quillora-shopgen; NAME_empty is made beside it
 // on every run. Each run buys the 30 items a lot of its own, and everything it
 // writes is rolled back at its end, so the generated year is left as it was
-// (the commit itself is therefore not measured, on either side).
+// (the commit itself is therefore not measured, on either side). Opening the
+// saved 30-line invoice again through the store is measured beside them.
 #include "BenchDb.h"
 #include "ShopGenerator.h"
 
@@ -111,6 +112,29 @@ void BM_SaveThroughStore(benchmark::State& state, db::Connection* c) {
             state.SkipWithError(qPrintable(out.message + out.failure));
             break;
         }
+    }
+    c->rollback();
+}
+
+// The invoice saved once, then read back whole: header, lines, godown, serial
+// and tax rows, the godown rows tied to their lines.
+void BM_OpenThroughStore(benchmark::State& state, db::Connection* c) {
+    signIn();
+    const QList<int> items = lineItems(*c);
+    c->begin();
+    buyBenchLot(*c, items);
+    const sales::SaveOutcome out = sales::Save_SalesDocument(*c, benchBill(items), QStringLiteral("frmSales"));
+    if (!out.saved)
+        state.SkipWithError(qPrintable(out.message + out.failure));
+    for (auto _ : state) {
+        if (!out.saved)
+            break;
+        const auto d = sales::Load_SalesDocument(*c, out.number);
+        if (!d || d->items.size() != kLines) {
+            state.SkipWithError("the saved invoice did not load whole");
+            break;
+        }
+        benchmark::DoNotOptimize(d);
     }
     c->rollback();
 }
@@ -282,6 +306,8 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((std::string("SaveInvoice/plain/") + name).c_str(),
                                          BM_SaveThroughPlainQSqlQuery, c)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((std::string("OpenInvoice/store/") + name).c_str(), BM_OpenThroughStore, c)
                 ->Unit(benchmark::kMillisecond);
         }
         benchmark::RunSpecifiedBenchmarks();

@@ -343,7 +343,9 @@ TEST_F(InvoiceWindowTest, RemovingALineAsksAndTakesItsFreeItemsAndOnlyItsOwnSeri
 
 TEST_F(InvoiceWindowTest, AnExistingSalesNumberIsToldWhenTheNumberIsLeftNotAtEveryKey) {
     open();
-    db().execute("INSERT INTO SALES (SalesNo, SalesDate, BranchCode, FinYearCode) VALUES (?, ?, 1, 1)",
+    // An outward entry holds the number: it is no invoice the window could open instead.
+    db().execute("INSERT INTO SALES (SalesNo, SalesDate, BranchCode, FinYearCode, EntryTypeOut)"
+                 " VALUES (?, ?, 1, 1, 1)",
                  {w->txtSalesNo->text().trimmed(), QDate::currentDate()});
     customer("C1");
     w->show();

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace quillora::sales {
 
@@ -154,5 +155,13 @@ SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const 
 // return, or with a voucher other than its own cash receipt set against it, is refused. The number
 // counters are not given back.
 SaveOutcome Remove_SalesDocument(const QString& salesNo, const QString& formName);
+
+// Reads the saved invoice of that number in the signed-in branch and year (only a sale: no outward
+// entry, no draft row), in one transaction of `c`, as a document that saves back to the same rows:
+// the header, the lines in their saved order (the rows of a line carry its saved serial as group
+// code), every godown row tied to the line it was taken for, the serial rows and the tax rows (in
+// `taxes`: the rows do not say whether a code is a tax or a deduction). None when there is no such
+// invoice.
+std::optional<SalesDocument> Load_SalesDocument(db::Connection& c, const QString& salesNo);
 
 } // namespace quillora::sales

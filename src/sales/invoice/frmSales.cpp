@@ -31,6 +31,7 @@ frmSales::frmSales(QWidget* parent)
     Form_Load();
     installSave();
     installPrint();
+    installLoad();
 }
 
 void frmSales::tell(const QString& text, ui::Icon icon) { ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle()); }

@@ -4,11 +4,12 @@
 // (frmSalesHeader.cpp), customer and the other header masters (frmSalesParties.cpp), the
 // window's keys (frmSalesKeys.cpp), the item and the line fields (frmSalesItem.cpp), the
 // lines of the grid (frmSalesLines.cpp), the lines over purchase lots (frmSalesLots.cpp), the
-// save command (frmSalesSave.cpp, over the sales document store) and printing
-// (frmSalesPrint.cpp). Its computations are in modInvoice, modSales and modLotAllocation.
+// save command (frmSalesSave.cpp, over the sales document store), printing (frmSalesPrint.cpp)
+// and the opening of a saved invoice (frmSalesLoad.cpp, over the same store). Its computations
+// are in modInvoice, modSales and modLotAllocation.
 //
-// Loading, drafts, printing and the lot allocation of lines (the last two plugged in by the
-// window itself) and billing from orders, quotations and challans plug in through `plugins`; while one is not
+// Drafts, and billing from orders, quotations and challans, plug in through `plugins`, as do the
+// save, printing, opening and lot allocation, which the window plugs in itself; while one is not
 // plugged in, the window does without it (a line is then written as a plain line).
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
@@ -23,6 +24,7 @@
 namespace quillora::sales {
 struct SalesDocument;
 struct SalesItemRow;
+struct TaxRow;
 } // namespace quillora::sales
 
 class QComboBox;
@@ -155,6 +157,14 @@ public:
     // The invoice's layout (excise, cash or credit), straight to the printer or in the viewer.
     void Crystal_Report_Print(bool print);
     void btnExit_Click();
+    // ---- opening a saved invoice (frmSalesLoad.cpp) ----
+    // Opens the invoice of that number in the signed-in branch and year; false when there is none.
+    // Lines keyed and not saved are only given up when the operator agrees.
+    bool Open_SavedInvoice(const QString& number);
+    void Restore_Sales(const quillora::sales::SalesDocument& d);
+    void Restore_SalesItems(const quillora::sales::SalesDocument& d);
+    void Restore_GoDownItems(const quillora::sales::SalesDocument& d);
+    void RestoreTaxItems(const QList<quillora::sales::TaxRow>& rows);
     // ---- header choices and totals (frmSalesHeader.cpp) ----
     void cmbSalesEntryType_Click();
     void cmbSalesType_Click();
@@ -288,6 +298,13 @@ protected:
 private:
     void buildControls();
     void installSave();
+    void installLoad();
+    // A grid line of saved rows (the rows of one line, or an excise or plain line's one row).
+    void restoreLine(const QList<quillora::sales::SalesItemRow>& rows);
+    void restoreFreeItem(const quillora::sales::SalesItemRow& r);
+    // The lines as shown, to tell whether any were keyed since the invoice was opened.
+    QString linesShown() const;
+    QString m_linesOpened;
     // What was keyed, as the sales document store saves it.
     quillora::sales::SalesDocument keyedDocument() const;
     quillora::sales::SalesItemRow lineRow(int row) const;
