@@ -3,6 +3,7 @@
 // saved through it, showing it as it was keyed, saving it again unchanged, and asking before it
 // gives up lines keyed and not saved.
 #include "InvoiceShop.h"
+#include "shell/frmSearch.h"
 #include "SalesShop.h"
 
 #include "core/Formatting.h"
@@ -240,6 +241,22 @@ TEST_F(InvoiceOpenTest, TheWindowShowsTheSavedInvoiceAndSavesItBackUnchanged) {
     ASSERT_TRUE(w->btnSave_Click()) << prompts.messages.last().text.toStdString();
     EXPECT_EQ(salesTablesNow(db()), before);
     EXPECT_TRUE(prompts.unexpected.isEmpty()) << prompts.unexpected.join('\n').toStdString();
+}
+
+TEST_F(InvoiceOpenTest, TheNumberBoxSearchFindsASavedInvoiceAndOpensIt) {
+    saveInvoice(QStringLiteral("A200"));
+    prompts.onNextDialog([](QDialog& d) {
+        auto& search = static_cast<frmSearch&>(d);
+        search.txtId->setText("A200");
+        search.txtID_KeyDown(Qt::Key_F2);
+        search.cmdOk_Click();
+        return d.result();
+    });
+    w->cmdSaleSearch->click();
+    EXPECT_EQ(w->txtSalesNo->text(), "A200");
+    EXPECT_EQ(w->Tag, "1");
+    EXPECT_EQ(w->txtCustRefName->text(), "C1");
+    EXPECT_EQ(w->grdItem->Rows(), 5);
 }
 
 // With prices looked up from lots, a line comes back as one grid line over its lot rows, and the save

@@ -199,6 +199,9 @@ public:
     void txtAreaId_LostFocus();
     void cmdArea_Click();
     void txtBasedOnNumber_KeyDown(int key);
+    // F2 in the number box looks a saved invoice up and opens it; the search button does the same.
+    void txtSalesNo_KeyDown(int key);
+    void cmdSaleSearch_Click();
     // F2 in the based-on number boxes looks the document up; their search buttons do the same.
     void txtOrderNo_KeyDown(int key);
     void txtQuotationNo_KeyDown(int key);

@@ -225,6 +225,8 @@ bool frmSales::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QStrin
         return true;
     } else if (focus == txtBasedOnNumber)
         txtBasedOnNumber_KeyDown(key);
+    else if (focus == txtSalesNo)
+        txtSalesNo_KeyDown(key);
     else if (focus == txtOrderNo)
         txtOrderNo_KeyDown(key);
     else if (focus == txtQuotationNo)
@@ -258,6 +260,29 @@ bool frmSales::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QStrin
     const QList<QWidget*> numeric{txtItemQuantity, txtItemRate, txtDiscountPercent, txtDiscountValue,
                                   txtItemValue, txtTaxPrecentage, txtTaxValue};
     return numeric.contains(focus) && printable && !typed.isDigit() && typed != QLatin1Char('.');
+}
+
+void frmSales::txtSalesNo_KeyDown(int key) {
+    if (key != Qt::Key_F2)
+        return;
+    // Only an invoice of the signed-in year can be opened, so only those are listed.
+    const QString no = lookUpDocument(
+        QStringLiteral(" SALES , CUSTOMER "), QStringLiteral(" SALES.SalesNo "), QStringLiteral(" SALES.SalesNo "),
+        QStringLiteral(" CUSTOMER.CustName "),
+        QStringLiteral("SALES.Customer = CUSTOMER.CustCode AND SALES.EntryTypeOut = 0 AND SALES.BranchCode = %1 AND "
+                       "SALES.FinYearCode = %2")
+            .arg(gBranchCode)
+            .arg(gFinYearCode),
+        QStringLiteral(" SALES.SortSalesNo "), true);
+    if (no.isEmpty())
+        return;
+    txtSalesNo->setText(no);
+    txtSalesNo_LostFocus();
+}
+
+void frmSales::cmdSaleSearch_Click() {
+    txtSalesNo->setFocus();
+    txtSalesNo_KeyDown(Qt::Key_F2);
 }
 
 void frmSales::txtOrderNo_KeyDown(int key) {

@@ -418,6 +418,7 @@ void frmSales::wireParties() {
             box->setFocus();
         });
     };
+    connect(cmdSaleSearch, &QPushButton::clicked, this, &frmSales::cmdSaleSearch_Click);
     connect(cmdOrderNoSearch, &QPushButton::clicked, this, &frmSales::cmdOrderNoSearch_Click);
     connect(cmdQuotationSearch, &QPushButton::clicked, this, &frmSales::cmdQuotationSearch_Click);
     connect(cmdDCSearch, &QPushButton::clicked, this, &frmSales::cmdDCSearch_Click);
