@@ -245,4 +245,19 @@ TEST_F(InvoiceSerialsTest, AChangedLineTakesOnlyItsOwnNewSerials) {
     EXPECT_EQ(godownRows().toStdString(), QStringLiteral("P2/g2:1@900#%1").arg(group).toStdString());
 }
 
+TEST_F(InvoiceSerialsTest, ASerialWhoseLotIsNotInItsGodownAddsNoLine) {
+    // C1 was bought on P1 but is kept in godown 2, where P1 has no stock row.
+    db().execute("INSERT INTO PURCHASEITEMSDETAILS (PurchaseNo, ItemCode, SerialNumber, GodownCode, PurchaseRate,"
+                 " BranchCode, FinYearCode) VALUES ('P1', 212, 'C1', 2, 50, 1, 1)");
+    open();
+    customer("C1");
+    keySerials("1", {{"G2", "C1"}});
+    ASSERT_FALSE(prompts.messages.isEmpty());
+    EXPECT_EQ(prompts.messages.last().text, "Serial No C1 : its purchase is not found in this godown");
+    EXPECT_EQ(w->grdItem->Rows(), 1);
+    EXPECT_EQ(serialRows(), "") << "the line's serials go with it";
+    EXPECT_EQ(lotRows(), "");
+    EXPECT_EQ(godownRows(), "");
+}
+
 } // namespace invoicetest
