@@ -489,5 +489,64 @@ TEST_F(SalesDocumentStoreTest, EightCountersSellingTheSameLotsAtOnce) {
               41 + cash);
 }
 
+// Eight counters save 4 bills each at once, every bill selling one of the four
+// serial numbers of a lot that holds plenty: each serial is sold once, by one
+// bill, and every other bill is refused naming its serial.
+TEST_F(SalesDocumentStoreTest, EightCountersSellingTheSameSerialsAtOnce) {
+    item(kTea, "TEA", 1, 0, 2, 10);
+    purchaseLine("P9", 1, QDate(2025, 4, 1), kTea, 6, 10, 1);
+    inGodown("P9", 1, kTea, 6, 1, 500);
+    const QStringList serialNos{"S1", "S2", "S3", "S4"};
+    for (const QString& serial : serialNos)
+        insert("PURCHASEITEMSDETAILS", {{"PurchaseNo", "P9"}, {"ItemCode", kTea}, {"SerialNumber", serial},
+                                        {"GodownCode", 1}, {"PurchaseRate", 6}, {"BranchCode", 1},
+                                        {"FinYearCode", 1}});
+    constexpr int kCounters = 8, kBills = 4;
+    std::mutex guard;
+    int saved = 0;
+    QStringList refusals;
+    std::latch open(kCounters + 1), start(1);
+    std::vector<std::thread> counters;
+    for (int n = 0; n < kCounters; ++n)
+        counters.emplace_back([&, n] {
+            quillora::db::Connection c;
+            c.open(settings);
+            open.count_down();
+            start.wait();
+            for (int i = 0; i < kBills; ++i) {
+                SalesDocument d;
+                d.autoNumber = true;
+                d.header.SalesDate = QDate(2025, 9, 2);
+                d.header.Customer = kCustomer;
+                d.header.SalesTypeCode = 2;
+                d.customerAccountCode = kCustomerAccount;
+                d.items << lotRow(1, kTea, "P9", 6, 1, 10, 10, 1);
+                d.serials << SerialRow{kTea, serialNos[(n + i) % kBills], 1, 10, "P9", 6, 1};
+                d.header.TotalPrice = d.header.TotalAmount = d.header.TotalNetAmount = d.header.NetAmount = 10;
+                const SaveOutcome out = Save_SalesDocument(c, d, kForm);
+                const std::lock_guard lock(guard);
+                if (out.saved)
+                    ++saved;
+                else
+                    refusals << out.message + out.failure;
+            }
+            c.close();
+        });
+    open.arrive_and_wait();
+    start.count_down();
+    for (std::thread& t : counters)
+        t.join();
+
+    EXPECT_EQ(saved, 4);
+    for (const QString& r : refusals)
+        EXPECT_TRUE(r.startsWith("Serial No S") && r.endsWith(" is no longer in stock")) << r.toStdString();
+    for (const QString& serial : serialNos)
+        EXPECT_EQ(count("SELECT COUNT(*) FROM SALESITEMSDETAILS WHERE SerialNumber = ? AND SalesNo LIKE 'INV%'",
+                        {serial}),
+                  1)
+            << serial.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SALESITEMS WHERE SalesNo LIKE 'INV%'"), 4) << "a refused bill leaves nothing";
+}
+
 } // namespace
 } // namespace salestest

@@ -6,6 +6,7 @@
 #include "numbering/modGenCoding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DialectLocks.h"
+#include "sales/common/SerialStock.h"
 #include "sales/godown/GodownTransferStore.h"
 
 #include <QHash>
@@ -358,7 +359,16 @@ void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<God
                            {"DraftModeSave", 0}});
 }
 
+// The bill's serials are checked again inside its transaction: a piece another counter sold
+// meanwhile refuses the save.
 void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& number) {
+    QList<serials::SerialRow> checked;
+    for (const SerialRow& s : d.serials)
+        checked << serials::SerialRow{number,         s.ItemCode,     s.SerialNumber.trimmed(),
+                                      s.GodownCode,   s.ItemRate,     s.PurchaseNo.trimmed(),
+                                      s.PurchaseRate, s.PurchaseFinYearCode};
+    if (const QString refusal = serials::Check_Serials(c, serials::SalesScreen, checked); !refusal.isEmpty())
+        throw SalesDocRefusal(refusal);
     for (const SerialRow& s : d.serials)
         insertSalesDocRow(c, "SALESITEMSDETAILS",
                           {{"SalesNo", number},

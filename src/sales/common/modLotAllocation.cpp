@@ -271,6 +271,16 @@ void Fit_Shares(std::vector<GodownShare>& shares, double quantity) {
         shares.back().quantity = lotSettle(shares.back().quantity + quantity - total);
 }
 
+void Serial_DupItemsAdd(PlannedLine& line, const Lot& lot, double unit) {
+    line.quantity = lotSettle(line.quantity + unit);
+    for (Portion& p : line.portions)
+        if (Same_Lot(p.lot, lot)) {
+            p.quantity = lotSettle(p.quantity + unit);
+            return;
+        }
+    line.portions.push_back({lot, unit});
+}
+
 Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,
                      const std::function<double(const Lot&)>& taken) {
     Plan plan;

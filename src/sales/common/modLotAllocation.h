@@ -125,6 +125,10 @@ struct Plan {
     double shortfall() const { return asked - allocated; }
 };
 
+// One serial-numbered unit (`unit`, stored unit) of `lot` added to a planned line: the lot's portion
+// is raised when the line already draws on it, else the lot is added.
+void Serial_DupItemsAdd(PlannedLine& line, const Lot& lot, double unit);
+
 // Plans a line over `lots` (taken in the order given, Older for a stock read): each godown share
 // draws on the lots of its godown, each lot offering its stock less `taken(lot)`; a lot with nothing
 // left is passed over. Pure: reads and writes nothing else.

@@ -262,6 +262,12 @@ public:
     bool Add_RateItems_Without_Rate(int itemCode);
     // The line over the lots of each godown row of the godown dialog.
     bool Add_MasterPriceItems_Godown(int itemCode, bool lineEdit);
+    // A serial-numbered item: the operator picks the line's serials in the serial-number dialog, and the
+    // line is booked from them (SerialNo_GodownAdd).
+    bool Add_SerialItem(int itemCode);
+    // The line's serials, each one unit of the lot and godown it names, booked as one line at the
+    // strip's rate; the serials then carry the line's group code as their tag.
+    bool SerialNo_GodownAdd(int itemCode, const QString& tag);
     // A planned line at its rate: raised into the row of the same item, rate, batch and item type when
     // `merging`, else a new row; returns the row's group code. Throws when the row could not be written.
     short Add_Item_WithoutMasterPrice(const modLotAllocation::PlannedLine& l, bool merging);
@@ -333,6 +339,10 @@ private:
     void refillBatchGrid(); // the batches beginning with the box's text, the first one current
     bool askGodownSplit();
     bool allocateLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares, bool oneLine);
+    // Books a plan's lines with their lot and godown rows; returns the group code of the last line.
+    short bookPlan(int itemCode, const modLotAllocation::Plan& plan, bool oneLine);
+    // The tag of the serial rows of grid line `row` (its group code).
+    QString serialTag(int row);
     void putLineInStrip(double quantity, double rate);
     short rewriteLotLine(const modLotAllocation::PlannedLine& l);
     // The lot's columns of excise line r and its duties for the share, in the row and the tax grid.

@@ -532,10 +532,14 @@ void frmSales::btnItemRemove_Click() {
 
 void frmSales::Remove_SeialNumberItems() {
     run(QStringLiteral("Remove_SeialNumberItems"), [&] {
+        // Only the line's own serials: those tagged with its group (rows kept without a tag as well).
         const double rate = leadingNumber(txtItemRate->text());
+        const QString tag = serialTag(grdItem->Row());
         for (int i = lvwItemDetails->count(); i >= 1; --i) {
             const auto* row = lvwItemDetails->ListItems(i);
-            if (leadingNumber(row->SubItems(2)) == mlngItemCode && leadingNumber(row->SubItems(5)) == rate)
+            const QString rowTag = row->Tag().trimmed();
+            if (leadingNumber(row->SubItems(2)) == mlngItemCode && leadingNumber(row->SubItems(5)) == rate &&
+                (rowTag == tag || rowTag.isEmpty()))
                 lvwItemDetails->removeListItem(i);
         }
     });

@@ -8,6 +8,7 @@
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "sales/common/frmGodownItems.h"
+#include "sales/common/frmSerialno.h"
 #include "sales/common/modGodown.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/common/modTax.h"
@@ -26,6 +27,7 @@ using quillora::leadingNumber;
 namespace alloc = modLotAllocation;
 namespace line = modInvoice::line;
 namespace ui = quillora::ui;
+namespace serials = quillora::serials;
 
 namespace {
 
@@ -45,6 +47,8 @@ bool frmSales::Allocate_Line() {
     return quillora::guarded(formName(), QStringLiteral("Allocate_Line"), [&] {
         const int item = mlngItemCode;
         Is_SubQty(item);
+        if (mbooSerialItem && mbooStockItem && !(gBatchNumberYN && mbooBatchItem))
+            return Add_SerialItem(item);
         if (!gGodownYN) {
             if (mbooMasterPriceItem || mbooRateWise || mbooItemEditMode)
                 return Add_MasterPriceItems(item);
@@ -165,6 +169,15 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
             return false;
         }
     }
+    bookPlan(itemCode, plan, oneLine);
+    return true;
+}
+
+short frmSales::bookPlan(int itemCode, const modLotAllocation::Plan& plan, bool oneLine) {
+    const bool editing = mbooItemEditMode;
+    const short editedGroup = editing ? mintMultiGroupCode : short(0);
+    const bool excise = cmbSalesExciseType->currentIndex() == 1;
+    const auto w = salesWindow();
     alloc::LineDetails details;
     details.itemCode = itemCode;
     details.itemType = cmbItemType->currentData().toInt();
@@ -176,6 +189,7 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     // sold at its master price, and always for the lines priced by lot.
     const bool merging = gIncludeItemYN || mbooMasterPriceItem || !oneLine;
     bool first = true;
+    short lastGroup = 0;
     const QString linePurchaseNo = mstrPurchaseNo;
     const QVariant rateTag = txtItemRate->property("Tag");
     const alloc::LineWriter write = [&](const alloc::PlannedLine& l) {
@@ -184,12 +198,13 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
             alloc::Remove_LineRows(*lvwDupItem, *lvwGodownItems, itemCode, editedGroup);
         first = false;
         if (editing) {
-            const short group = rewriteLotLine(l);
+            lastGroup = rewriteLotLine(l);
             if (excise)
                 exciseColumns(grdItem->Row(), l.portions.front());
-            return group;
+            return lastGroup;
         }
-        return excise ? Add_Item_ExiseDuty(l) : Add_Item_WithoutMasterPrice(l, merging);
+        lastGroup = excise ? Add_Item_ExiseDuty(l) : Add_Item_WithoutMasterPrice(l, merging);
+        return lastGroup;
     };
     // The excise lines set the strip's lot for each line; the strip's own comes back afterwards.
     const auto restore = qScopeGuard([&] {
@@ -198,8 +213,92 @@ bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::Go
     });
     alloc::Book_Plan(w, *lvwGodownItems, plan, details, write,
                      {{grdItem, grdTax}, {lvwDupItem, lvwGodownItems, lvwFreeItemInfo}});
+    return lastGroup;
+}
+
+bool frmSales::Add_SerialItem(int itemCode) {
+    const double rate = leadingNumber(txtItemRate->text());
+    QString tag;
+    if (mbooItemEditMode) {
+        // The changed line keeps its serials: they follow its rate into the dialog.
+        const int r = grdItem->Row();
+        tag = serialTag(r);
+        const double oldRate = leadingNumber(grdItem->TextMatrix(r, line::Rate));
+        for (int i = 1; i <= lvwItemDetails->count(); ++i) {
+            auto* row = lvwItemDetails->ListItems(i);
+            if (leadingNumber(row->SubItems(serials::ItemCode)) == itemCode &&
+                leadingNumber(row->SubItems(serials::LineRate)) == oldRate &&
+                (row->Tag().trimmed() == tag || row->Tag().trimmed().isEmpty())) {
+                row->setTag(tag);
+                row->setSubItems(serials::LineRate, QString::number(rate));
+            }
+        }
+    }
+    gintCallingScreen = serials::SalesScreen;
+    frmSerialno dialog(this);
+    mbooSubFormOpen = true;
+    const bool confirmed = dialog.Show_Me(*lvwItemDetails, txtSalesNo->text().trimmed(), itemCode, rate,
+                                          txtItemQuantity->text(), QString(), SerialLine{tag});
+    mbooSubFormOpen = false;
+    // A cancelled dialog adds nothing and clears the strip.
+    if (!confirmed) {
+        Clear_ItemDetails();
+        return false;
+    }
+    if (SerialNo_GodownAdd(itemCode, tag))
+        return true;
+    // A new line that could not be booked leaves no serials behind.
+    if (!mbooItemEditMode)
+        for (int i = lvwItemDetails->count(); i >= 1; --i)
+            if (const auto* row = lvwItemDetails->ListItems(i);
+                leadingNumber(row->SubItems(serials::ItemCode)) == itemCode && row->Tag().trimmed().isEmpty())
+                lvwItemDetails->removeListItem(i);
+    return false;
+}
+
+bool frmSales::SerialNo_GodownAdd(int itemCode, const QString& tag) {
+    Is_SubQty(itemCode);
+    alloc::LotFilter filter;
+    filter.itemCode = itemCode;
+    const auto lots = alloc::Read_Lots(filter);
+    alloc::PlannedLine planned;
+    planned.rate = leadingNumber(txtItemRate->text());
+    const double unit = alloc::Counted(QStringLiteral("1"));
+    QList<ui::ListItem*> lineSerials;
+    for (int i = 1; i <= lvwItemDetails->count(); ++i) {
+        auto* row = lvwItemDetails->ListItems(i);
+        if (leadingNumber(row->SubItems(serials::ItemCode)) != itemCode || row->Tag().trimmed() != tag ||
+            leadingNumber(row->SubItems(serials::LineRate)) != planned.rate)
+            continue;
+        const auto sub = [&](int s) { return row->SubItems(s).trimmed(); };
+        const int year = int(leadingNumber(sub(serials::PurchaseYear)));
+        const auto lot = std::find_if(lots.begin(), lots.end(), [&](const alloc::Lot& l) {
+            return l.purchaseNo.trimmed() == sub(serials::PurchaseNo) && (year <= 0 || l.finYear == year) &&
+                   l.godown == int(leadingNumber(sub(serials::GodownCode))) &&
+                   formatNumber(l.purchaseRate, QStringLiteral("0.00")) ==
+                       formatNumber(leadingNumber(sub(serials::PurchaseRate)), QStringLiteral("0.00"));
+        });
+        if (lot == lots.end()) {
+            tell(QStringLiteral("Serial No %1 : its purchase is not found in this godown")
+                     .arg(sub(serials::SerialNumber)),
+                 ui::Icon::Information);
+            return false;
+        }
+        alloc::Serial_DupItemsAdd(planned, *lot, unit);
+        lineSerials << row;
+    }
+    if (lineSerials.isEmpty())
+        return false;
+    alloc::Plan plan;
+    plan.asked = plan.allocated = planned.quantity;
+    plan.lines.push_back(planned);
+    const short group = bookPlan(itemCode, plan, true);
+    for (auto* row : lineSerials)
+        row->setTag(QString::number(group));
     return true;
 }
+
+QString frmSales::serialTag(int row) { return QString::number(lineGroup(row)); }
 
 void frmSales::putLineInStrip(double quantity, double rate) {
     txtItemQuantity->setText(alloc::Shown_Quantity(quantity));
