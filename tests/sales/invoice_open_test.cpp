@@ -53,6 +53,10 @@ protected:
     void SetUp() override {
         SalesShop::SetUp();
         gNegativeStockYN = false;
+        // The pen sold by serial came in with its purchase: the save checks it is still in stock.
+        insert("PURCHASEITEMSDETAILS", {{"PurchaseNo", "P2"}, {"ItemCode", kPen}, {"SerialNumber", "PN-7"},
+                                        {"GodownCode", 1}, {"PurchaseRate", 2}, {"BranchCode", 1},
+                                        {"FinYearCode", 1}});
     }
 
     static SalesItemRow row(int serial, int item, const char* lot, double lotRate, double qty, double rate,
