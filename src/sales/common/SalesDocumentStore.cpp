@@ -42,23 +42,50 @@ struct SalesDocColumn {
     QVariant value;
 };
 
-void insertSalesDocRow(db::Connection& c, const char* table, std::initializer_list<SalesDocColumn> columns) {
+// Where a bill's lines, godown rows and serial rows go, and the columns that mark them: a saved bill's
+// rows (DraftModeSave 0), or the draft of the signed-in counter in draft tables of their own.
+struct SalesDocRowTables {
+    const char *items, *godown, *serials;
+    QList<SalesDocColumn> itemsMark, rowsMark;
+};
+
+SalesDocRowTables savedSalesDocTables() {
+    return {"SALESITEMS", "SALESITEMSGODOWN", "SALESITEMSDETAILS", {{"DraftModeSave", 0}}, {{"DraftModeSave", 0}}};
+}
+
+// The draft's lines also keep the bill's customer.
+SalesDocRowTables counterDraftTables(int customer = 0) {
+    return {"SALESITEMSDRAFT",
+            "SALESITEMSGODOWNDRAFT",
+            "SALESITEMSDETAILSDRAFT",
+            {{"CounterCode", gCounterCode}, {"Customer", customer}},
+            {{"CounterCode", gCounterCode}, {"UserCode", gUserCode}}};
+}
+
+void insertSalesDocRow(db::Connection& c, const char* table, std::initializer_list<SalesDocColumn> columns,
+                       const QList<SalesDocColumn>& mark = {}) {
     // A bill writes dozens of rows of a few shapes: each shape's statement text is made once per thread.
     thread_local QHash<QByteArray, QString> statements;
     QByteArray shape(table);
     Params values;
-    values.reserve(qsizetype(columns.size()));
-    for (const SalesDocColumn& col : columns) {
+    values.reserve(qsizetype(columns.size()) + mark.size());
+    const auto each = [&](const auto& take) {
+        for (const SalesDocColumn& col : columns)
+            take(col);
+        for (const SalesDocColumn& col : mark)
+            take(col);
+    };
+    each([&](const SalesDocColumn& col) {
         shape.append(',').append(col.name);
         values << col.value;
-    }
+    });
     QString& sql = statements[shape];
     if (sql.isEmpty()) {
         QStringList names, marks;
-        for (const SalesDocColumn& col : columns) {
+        each([&](const SalesDocColumn& col) {
             names << QLatin1String(col.name);
             marks << QStringLiteral("?");
-        }
+        });
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(QLatin1String(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     }
@@ -254,9 +281,9 @@ void removeSalesDocRows(db::Connection& c, const QString& number) {
         c.execute(QStringLiteral("DELETE FROM %1 WHERE SalesNo").arg(QLatin1String(table)) + kSalesDocKey, key);
 }
 
-void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& number) {
+void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
     for (const SalesItemRow& r : d.items)
-        insertSalesDocRow(c, "SALESITEMS",
+        insertSalesDocRow(c, to.items,
                           {{"SalesNo", number},
                            {"SalesDate", d.header.SalesDate},
                            {"OrderNo", TextValue(r.OrderNo)},
@@ -303,8 +330,8 @@ void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& n
                            {"BasedOnNumber", TextValue(r.BasedOnNumber.trimmed())},
                            {"BasedOnFinYearCode", r.BasedOnFinYearCode},
                            {"BaseItemCode", r.BaseItemCode},
-                           {"DraftModeSave", 0},
-                           {"ItemFormatQuantity", r.ItemFormatQuantity}});
+                           {"ItemFormatQuantity", r.ItemFormatQuantity}},
+                          to.itemsMark);
 }
 
 // The godown rows as keyed; a line the operator did not split takes its lots
@@ -337,9 +364,10 @@ QList<GodownRow> salesDocGodownRows(const SalesDocument& d) {
     return rows;
 }
 
-void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<GodownRow>& rows, const QString& number) {
+void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<GodownRow>& rows, const QString& number,
+                      const SalesDocRowTables& to) {
     for (const GodownRow& g : rows)
-        insertSalesDocRow(c, "SALESITEMSGODOWN",
+        insertSalesDocRow(c, to.godown,
                           {{"SalesNo", number},
                            {"ItemCode", g.ItemCode},
                            {"GodownCode", g.GodownCode},
@@ -355,13 +383,13 @@ void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<God
                            {"ItemType", g.ItemType},
                            {"PurchaseItemType", g.PurchaseItemType},
                            {"ItemStockQuantity", g.ItemStockQuantity},
-                           {"ItemStockEffect", d.itemStockEffect},
-                           {"DraftModeSave", 0}});
+                           {"ItemStockEffect", d.itemStockEffect}},
+                          to.rowsMark);
 }
 
 // The bill's serials are checked again inside its transaction: a piece another counter sold
 // meanwhile refuses the save.
-void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& number) {
+void Check_SalesSerials(db::Connection& c, const SalesDocument& d, const QString& number) {
     QList<serials::SerialRow> checked;
     for (const SerialRow& s : d.serials)
         checked << serials::SerialRow{number,         s.ItemCode,     s.SerialNumber.trimmed(),
@@ -369,8 +397,11 @@ void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& 
                                       s.PurchaseRate, s.PurchaseFinYearCode};
     if (const QString refusal = serials::Check_Serials(c, serials::SalesScreen, checked); !refusal.isEmpty())
         throw SalesDocRefusal(refusal);
+}
+
+void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
     for (const SerialRow& s : d.serials)
-        insertSalesDocRow(c, "SALESITEMSDETAILS",
+        insertSalesDocRow(c, to.serials,
                           {{"SalesNo", number},
                            {"ItemCode", s.ItemCode},
                            {"SerialNumber", TextValue(s.SerialNumber.trimmed())},
@@ -379,9 +410,9 @@ void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& 
                            {"PurchaseNo", TextValue(s.PurchaseNo.trimmed())},
                            {"PurchaseRate", s.PurchaseRate},
                            {"PurchaseFinYearCode", s.PurchaseFinYearCode},
-                           {"DraftModeSave", 0},
                            {"BranchCode", gBranchCode},
-                           {"FinYearCode", gFinYearCode}});
+                           {"FinYearCode", gFinYearCode}},
+                          to.rowsMark);
 }
 
 // With the bill's rows written, every lot it takes must still hold at least
@@ -699,6 +730,21 @@ GodownRow readSalesDocGodownRow(const db::Recordset& rs) {
 // godown), the earlier row on a tie; the larger godown rows are placed first. Every row a line's
 // godown rows were taken from gets them back, split rows included, so that the save after a load
 // rewrites them as they were and draws none anew.
+SerialRow readSalesDocSerial(const db::Recordset& rs) {
+    return {rs.getInt("ItemCode"),   rs.getString("SerialNumber"), rs.getInt("GodownCode"),
+            rs.getDouble("ItemRate"), rs.getString("PurchaseNo"),  rs.getDouble("PurchaseRate"),
+            rs.getInt("PurchaseFinYearCode")};
+}
+
+// The signed-in counter's draft rows in the signed-in branch and year, of every draft table.
+void removeCounterDraft(db::Connection& c) {
+    const SalesDocRowTables t = counterDraftTables();
+    for (const char* table : {t.items, t.godown, t.serials})
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE CounterCode = ? AND BranchCode = ? AND FinYearCode = ?")
+                      .arg(QLatin1String(table)),
+                  {gCounterCode, gBranchCode, gFinYearCode});
+}
+
 void tieSalesDocGodownRows(SalesDocument& d) {
     QList<double> uncovered;
     for (const SalesItemRow& r : d.items)
@@ -761,11 +807,12 @@ SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const 
             number = numberNewSalesDoc(c, d, actualNo);
             insertSalesDocHeader(c, d, number, actualNo);
         }
-        Save_SalesItems(c, d, number);
+        Save_SalesItems(c, d, number, savedSalesDocTables());
         const QList<GodownRow> godowns = salesDocGodownRows(d);
-        Save_GodownItems(c, d, godowns, number);
+        Save_GodownItems(c, d, godowns, number, savedSalesDocTables());
         checkSalesDocLotStock(c, d, godowns);
-        Save_ItemDetails(c, d, number);
+        Check_SalesSerials(c, d, number);
+        Save_ItemDetails(c, d, number, savedSalesDocTables());
         Save_TaxItems(c, d, number);
         if (d.header.SalesTypeCode != kUnpostedSalesType)
             Acc_Replace(c, d, number, actualNo);
@@ -857,10 +904,7 @@ std::optional<SalesDocument> Load_SalesDocument(db::Connection& c, const QString
                                QStringLiteral(" ORDER BY ItemCode, SerialNumber"),
                            key);
          !rs.eof(); rs.moveNext())
-        d.serials << SerialRow{rs.getInt("ItemCode"),         rs.getString("SerialNumber"),
-                               rs.getInt("GodownCode"),       rs.getDouble("ItemRate"),
-                               rs.getString("PurchaseNo"),    rs.getDouble("PurchaseRate"),
-                               rs.getInt("PurchaseFinYearCode")};
+        d.serials << readSalesDocSerial(rs);
     for (auto rs = c.query(QStringLiteral("SELECT * FROM SALESTAXITEMS") + where + QStringLiteral(" ORDER BY TaxCode"),
                            key);
          !rs.eof(); rs.moveNext())
@@ -869,6 +913,56 @@ std::optional<SalesDocument> Load_SalesDocument(db::Connection& c, const QString
     tx.commit();
     tieSalesDocGodownRows(d);
     return d;
+}
+
+void Save_SalesDraft(db::Connection& c, const SalesDocument& d) {
+    const SalesDocRowTables to = counterDraftTables(d.header.Customer);
+    db::Transaction tx(c);
+    removeCounterDraft(c);
+    Save_SalesItems(c, d, d.salesNo, to);
+    Save_GodownItems(c, d, d.godownRows, d.salesNo, to);
+    Save_ItemDetails(c, d, d.salesNo, to);
+    tx.commit();
+}
+
+std::optional<SalesDocument> Load_SalesDraft(db::Connection& c) {
+    const SalesDocRowTables from = counterDraftTables();
+    const Params key{gCounterCode, gBranchCode, gFinYearCode};
+    const QString where = QStringLiteral(" WHERE CounterCode = ? AND BranchCode = ? AND FinYearCode = ?");
+    db::Transaction tx(c);
+    SalesDocument d;
+    for (auto rs = c.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(from.items)) + where +
+                               QStringLiteral(" ORDER BY SerialNo, ItemCode, PurchaseNo"),
+                           key);
+         !rs.eof(); rs.moveNext()) {
+        if (d.items.isEmpty()) {
+            d.salesNo = rs.getString("SalesNo");
+            d.header.Customer = rs.getInt("Customer");
+            d.itemStockEffect = rs.getInt("ItemStockEffect");
+        }
+        d.items << readSalesDocItem(rs);
+    }
+    if (d.items.isEmpty())
+        return std::nullopt;
+    for (auto rs = c.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(from.godown)) + where +
+                               QStringLiteral(" ORDER BY ItemCode, PurchaseNo, GodownCode"),
+                           key);
+         !rs.eof(); rs.moveNext())
+        d.godownRows << readSalesDocGodownRow(rs);
+    for (auto rs = c.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(from.serials)) + where +
+                               QStringLiteral(" ORDER BY ItemCode, SerialNumber"),
+                           key);
+         !rs.eof(); rs.moveNext())
+        d.serials << readSalesDocSerial(rs);
+    tx.commit();
+    tieSalesDocGodownRows(d);
+    return d;
+}
+
+void Delete_SalesDraft(db::Connection& c) {
+    db::Transaction tx(c);
+    removeCounterDraft(c);
+    tx.commit();
 }
 
 } // namespace quillora::sales

@@ -164,4 +164,13 @@ SaveOutcome Remove_SalesDocument(const QString& salesNo, const QString& formName
 // invoice.
 std::optional<SalesDocument> Load_SalesDocument(db::Connection& c, const QString& salesNo);
 
+// The draft of a bill being keyed at the signed-in counter (its lines, the godown rows keyed and the
+// serial rows), kept in draft tables of their own under the counter, branch and year, so that no stock
+// view, report or other counter sees it and no saved bill is touched. Saving replaces the counter's
+// previous draft and deleting removes it, each in one transaction of `c`; loading gives none when the
+// counter has no draft lines.
+void Save_SalesDraft(db::Connection& c, const SalesDocument& d);
+std::optional<SalesDocument> Load_SalesDraft(db::Connection& c);
+void Delete_SalesDraft(db::Connection& c);
+
 } // namespace quillora::sales

@@ -32,6 +32,7 @@ frmSales::frmSales(QWidget* parent)
     installSave();
     installPrint();
     installLoad();
+    installDrafts();
 }
 
 void frmSales::tell(const QString& text, ui::Icon icon) { ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle()); }

@@ -165,6 +165,11 @@ public:
     void Restore_SalesItems(const quillora::sales::SalesDocument& d);
     void Restore_GoDownItems(const quillora::sales::SalesDocument& d);
     void RestoreTaxItems(const QList<quillora::sales::TaxRow>& rows);
+    // ---- the draft of a new invoice (frmSalesDrafts.cpp), kept under the signed-in counter ----
+    void installDrafts(); // plugs the draft in and brings back the counter's draft left behind
+    void Delete_DraftMode_Data();
+    void Save_DraftMode_Data();
+    void Restore_DraftMode_Data();
     // ---- header choices and totals (frmSalesHeader.cpp) ----
     void cmbSalesEntryType_Click();
     void cmbSalesType_Click();
