@@ -7,10 +7,12 @@
 // modPOS, modInvoice and the sales modules.
 //
 // The lot allocation of lines and the save plug in through `plugins`; while one is not plugged in
-// the window does without it (a line is then written as a plain line, and nothing is saved).
+// the window does without it (a line is then written as a plain line, and nothing is saved). The
+// lines over lots (frmSalesPOSLots.cpp) are the window's own plug-in.
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/modLotAllocation.h"
 #include "sales/common/modSales.h"
 #include "sales/counter/modPOS.h"
 
@@ -189,6 +191,13 @@ public:
     void btnItemRemove_Click();
     void Remove_SeialNumberItems();
     void Arange_SerialNumber();
+    // ---- lines over lots (frmSalesPOSLots.cpp) ----
+    void Wire_LotAllocation();
+    bool Allocate_Line();
+    // One line at the strip's rate (an item sold at its master price, or a rate picked from the list).
+    bool Add_MasterPriceItems(int itemCode);
+    // One line per price of the lots drawn on, each at its lot's price.
+    bool Add_RateItems_Without_Rate(int itemCode);
 
 protected:
     void setVisible(bool visible) override;
@@ -213,5 +222,7 @@ private:
     bool lineChanged() const;
     void writeLine(int row);
     bool taxBooked() const;
+    bool allocateLine(int itemCode, bool oneLine);
+    short writeLotLine(int itemCode, const modLotAllocation::PlannedLine& l);
     bool m_discountTyped = false;
 };

@@ -179,7 +179,8 @@ void frmSalesPOS::buildControls() {
     lvwDupItem = posHiddenList(body(), "lvwDupItem",
                                {"Sl.", "ItemCode", "PurchaseNo", "PurchasePrice", "ItemQuantity", "MultiItemsGroupCode",
                                 "ItemAddMode", "RestoredQty", "SalesPrice", "GodownCode", "DCNo", "SupplierCode",
-                                "PurchaseFinYear", "ItemType", "PurchaseItemType", "ActualRate", "ArrivedRate"});
+                                "PurchaseFinYear", "ItemType", "PurchaseItemType", "ActualRate", "ArrivedRate",
+                                "DcFinYear", "BatchNo", "ExpiryDate", "DraftMode"});
     lvwRemovedDupItem = posHiddenList(body(), "lvwRemovedDupItem",
                                       {"Sl.", "ItemCode", "PurchaseNo", "PurchasePrice", "ItemQuantity",
                                        "MultiItemsGroupCode", "ItemAddMode", "RestoredQty", "SalesPrice"});
