@@ -1,4 +1,5 @@
 #include "sales/common/SalesDocumentStore.h"
+#include "sales/common/SalesDocumentTables.h"
 
 #include "accounts/modDeletedBills.h"
 #include "core/ActionLog.h"
@@ -10,7 +11,6 @@
 #include "sales/godown/GodownTransferStore.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QTime>
 #include <cmath>
 #include <set>
@@ -24,11 +24,10 @@ using db::TextValue;
 
 namespace {
 
-const QDate kSalesDocNoDate(1900, 1, 1);
-// What floating-point sums of NUMERIC columns leave over.
-constexpr double kSalesDocQuantityTolerance = 1e-6;
+const QDate& kSalesDocNoDate = doctables::kNoDate;
+constexpr double kSalesDocQuantityTolerance = doctables::kQuantityTolerance;
 constexpr double kSalesDocAmountTolerance = 0.005;
-const QString kSalesDocKey = QStringLiteral(" = ? AND FinYearCode = ? AND BranchCode = ?");
+const QString& kSalesDocKey = doctables::kKey;
 
 class SalesDocRefusal : public std::runtime_error {
 public:
@@ -55,9 +54,9 @@ SalesDocRowTables savedSalesDocTables() {
 
 // The draft's lines also keep the bill's customer.
 SalesDocRowTables counterDraftTables(int customer = 0) {
-    return {"SALESITEMSDRAFT",
-            "SALESITEMSGODOWNDRAFT",
-            "SALESITEMSDETAILSDRAFT",
+    return {doctables::kDraftItems,
+            doctables::kDraftGodown,
+            doctables::kDraftSerials,
             {{"CounterCode", gCounterCode}, {"Customer", customer}},
             {{"CounterCode", gCounterCode}, {"UserCode", gUserCode}}};
 }
@@ -615,127 +614,6 @@ QString Acc_Replace_SalesType_CASH(db::Connection& c, const SalesDocument& d, co
     return receipt.number;
 }
 
-bool sameSalesDocFigure(double a, double b) { return std::abs(a - b) < kSalesDocQuantityTolerance; }
-
-SalesHeader readSalesDocHeader(const db::Recordset& rs) {
-    SalesHeader h;
-    h.SalesDate = rs.getDate("SalesDate");
-    h.CustomerOrderNo = rs.getString("CustomerOrderNo");
-    h.CustomerOrderDate = rs.getDate("CustomerOrderDate");
-    h.OurDCNumber = rs.getString("OurDCNumber");
-    h.Customer = rs.getInt("Customer");
-    h.CustomerDisplayName = rs.getString("CustomerDisplayName");
-    h.DeliveryMode = rs.getString("DeliveryMode");
-    h.PaymentTerms = rs.getString("PaymentTerms");
-    h.DocumentThrough = rs.getString("DocumentThrough");
-    h.CreditDays = rs.getDouble("CreditDays");
-    h.SalesMan = rs.getInt("SalesMan");
-    h.DoctorCode = rs.getInt("DoctorCode");
-    h.SalesType = rs.getInt("SalesType");
-    h.OfferCardCode = rs.getInt("OfferCardCode");
-    h.VATCategoryCode = rs.getInt("VATCategoryCode");
-    h.DespatchAddress01 = rs.getString("DespatchAddress01");
-    h.DespatchAddress02 = rs.getString("DespatchAddress02");
-    h.DespatchAddress03 = rs.getString("DespatchAddress03");
-    h.SalesTypeCode = rs.getInt("SalesTypeCode");
-    h.OrderFinYearCode = rs.getInt("OrderFinYearCode");
-    h.DCFinYearCode = rs.getInt("DCFinYearCode");
-    h.DespatchAddressCode = rs.getInt("DespatchAddressCode");
-    h.SalesTaxType = rs.getInt("SalesTaxType");
-    h.Supplier = rs.getInt("Supplier");
-    h.SalesExciseType = rs.getInt("SalesExciseType");
-    h.SalesEntryType = rs.getInt("SalesEntryType");
-    h.TransferToBranchCode = rs.getInt("TransferToBranchCode");
-    h.EntryBasedOn = rs.getInt("EntryBasedOn");
-    h.DCBillable = rs.getInt("DCBillable");
-    h.DcReturnable = rs.getInt("DcReturnable");
-    h.TotalPrice = rs.getDouble("TotalPrice");
-    h.DeductionAmount = rs.getDouble("DeductionAmount");
-    h.TotalAmount = rs.getDouble("TotalAmount");
-    h.TotalCharges = rs.getDouble("TotalCharges");
-    h.TaxAmount = rs.getDouble("TaxAmount");
-    h.TotalNetAmount = rs.getDouble("TotalNetAmount");
-    h.RoundOffAmount = rs.getDouble("RoundOffAmount");
-    h.NetAmount = rs.getDouble("NetAmount");
-    return h;
-}
-
-SalesItemRow readSalesDocItem(const db::Recordset& rs) {
-    SalesItemRow r;
-    r.SerialNo = rs.getInt("SerialNo");
-    r.group = r.SerialNo;
-    r.OrderNo = rs.getString("OrderNo");
-    r.DCNo = rs.getString("DCNo");
-    r.Salesman = rs.getInt("Salesman");
-    r.ItemCode = rs.getInt("ItemCode");
-    r.ItemNotes = rs.getString("ItemNotes");
-    r.BatchNo = rs.getString("BatchNo");
-    const QDate expiry = rs.getDate("ExpiryDate");
-    r.ExpiryDate = expiry == kSalesDocNoDate ? QDate() : expiry;
-    r.ItemQuantity = rs.getDouble("ItemQuantity");
-    r.ItemRate = rs.getDouble("ItemRate");
-    r.DiscountPercent = rs.getDouble("DiscountPercent");
-    r.DiscountValue = rs.getDouble("DiscountValue");
-    r.TaxPercentage = rs.getDouble("TaxPercentage");
-    r.ItemValue = rs.getDouble("ItemValue");
-    r.ItemRateBeforeTax = rs.getDouble("ItemRateBeforeTax");
-    r.PurchaseNo = rs.getString("PurchaseNo");
-    r.PurchaseFinYearCode = rs.getInt("PurchaseFinYearCode");
-    r.ItemAddMethod = rs.getInt("ItemAddMethod");
-    r.PurchasePrice = rs.getDouble("PurchasePrice");
-    r.TaxCode = rs.getInt("TaxCode");
-    r.WarrantyType = rs.getInt("WarrantyType");
-    r.WarrantyinMonths = rs.getInt("WarrantyinMonths");
-    r.ExciseDutyPercentage = rs.getDouble("ExciseDutyPercentage");
-    r.ExciseDutyAmount = rs.getDouble("ExciseDutyAmount");
-    r.CessPercentage = rs.getDouble("CessPercentage");
-    r.CessAmount = rs.getDouble("CessAmount");
-    r.SHEPercentage = rs.getDouble("SHEPercentage");
-    r.SHEAmount = rs.getDouble("SHEAmount");
-    r.Supplier = rs.getInt("Supplier");
-    r.GodownCode = rs.getInt("GodownCode");
-    r.ItemType = rs.getInt("ItemType");
-    r.PurchaseItemType = rs.getInt("PurchaseItemType");
-    r.ActualRate = rs.getDouble("ActualRate");
-    r.ArrivedRate = rs.getDouble("ArrivedRate");
-    r.ItemAssessableAmount = rs.getDouble("ItemAssessableAmount");
-    r.ItemAssessableRate = rs.getDouble("ItemAssessableRate");
-    r.ItemStockQuantity = rs.getDouble("ItemStockQuantity");
-    r.BasedOnNumber = rs.getString("BasedOnNumber");
-    r.BasedOnFinYearCode = rs.getInt("BasedOnFinYearCode");
-    r.BaseItemCode = rs.getInt("BaseItemCode");
-    r.ItemFormatQuantity = rs.getDouble("ItemFormatQuantity");
-    return r;
-}
-
-GodownRow readSalesDocGodownRow(const db::Recordset& rs) {
-    GodownRow g;
-    g.ItemCode = rs.getInt("ItemCode");
-    g.GodownCode = rs.getInt("GodownCode");
-    g.ItemQuantity = rs.getDouble("ItemQuantity");
-    g.BatchNo = rs.getString("BatchNo");
-    g.ItemRate = rs.getDouble("ItemRate");
-    g.PurchaseNo = rs.getString("PurchaseNo");
-    g.PurchasePrice = rs.getDouble("PurchasePrice");
-    g.Supplier = rs.getInt("Supplier");
-    g.PurchaseFinYearCode = rs.getInt("PurchaseFinYearCode");
-    g.ItemType = rs.getInt("ItemType");
-    g.PurchaseItemType = rs.getInt("PurchaseItemType");
-    g.ItemStockQuantity = rs.getDouble("ItemStockQuantity");
-    return g;
-}
-
-// The godown rows do not name their line: each is tied to the row of the same item that fits it best
-// (same lot, same rate, its quantity exactly what the row still lacks, or at least within it, same
-// godown), the earlier row on a tie; the larger godown rows are placed first. Every row a line's
-// godown rows were taken from gets them back, split rows included, so that the save after a load
-// rewrites them as they were and draws none anew.
-SerialRow readSalesDocSerial(const db::Recordset& rs) {
-    return {rs.getInt("ItemCode"),   rs.getString("SerialNumber"), rs.getInt("GodownCode"),
-            rs.getDouble("ItemRate"), rs.getString("PurchaseNo"),  rs.getDouble("PurchaseRate"),
-            rs.getInt("PurchaseFinYearCode")};
-}
-
 // The signed-in counter's draft rows in the signed-in branch and year, of every draft table.
 void removeCounterDraft(db::Connection& c) {
     const SalesDocRowTables t = counterDraftTables();
@@ -743,41 +621,6 @@ void removeCounterDraft(db::Connection& c) {
         c.execute(QStringLiteral("DELETE FROM %1 WHERE CounterCode = ? AND BranchCode = ? AND FinYearCode = ?")
                       .arg(QLatin1String(table)),
                   {gCounterCode, gBranchCode, gFinYearCode});
-}
-
-void tieSalesDocGodownRows(SalesDocument& d) {
-    QList<double> uncovered;
-    for (const SalesItemRow& r : d.items)
-        uncovered << r.ItemQuantity;
-    QList<GodownRow*> largestFirst;
-    for (GodownRow& g : d.godownRows)
-        largestFirst << &g;
-    std::stable_sort(largestFirst.begin(), largestFirst.end(),
-                     [](const GodownRow* a, const GodownRow* b) { return a->ItemQuantity > b->ItemQuantity; });
-    for (GodownRow* g : largestFirst) {
-        int best = -1, bestScore = -1;
-        for (int i = 0; i < d.items.size(); ++i) {
-            const SalesItemRow& r = d.items[i];
-            if (r.ItemCode != g->ItemCode)
-                continue;
-            const bool sameLot = r.PurchaseNo.trimmed() == g->PurchaseNo.trimmed() &&
-                                 r.PurchaseFinYearCode == g->PurchaseFinYearCode &&
-                                 sameSalesDocFigure(r.PurchasePrice, g->PurchasePrice) &&
-                                 r.PurchaseItemType == g->PurchaseItemType && r.BatchNo == g->BatchNo;
-            const bool fits = uncovered[i] + kSalesDocQuantityTolerance >= g->ItemQuantity;
-            const int score = (sameLot ? 32 : 0) + (sameSalesDocFigure(r.ItemRate, g->ItemRate) ? 16 : 0) +
-                              (sameSalesDocFigure(uncovered[i], g->ItemQuantity) ? 8 : 0) + (fits ? 4 : 0) +
-                              (r.GodownCode == g->GodownCode ? 1 : 0);
-            if (score > bestScore) {
-                best = i;
-                bestScore = score;
-            }
-        }
-        if (best < 0)
-            continue; // a row of no line of the invoice keeps group 0
-        g->group = d.items[best].group;
-        uncovered[best] -= g->ItemQuantity;
-    }
 }
 
 } // namespace
@@ -871,50 +714,6 @@ SaveOutcome Remove_SalesDocument(const QString& salesNo, const QString& formName
     }
 }
 
-std::optional<SalesDocument> Load_SalesDocument(db::Connection& c, const QString& salesNo) {
-    const Params key{salesNo.trimmed(), gFinYearCode, gBranchCode};
-    const QString where = QStringLiteral(" WHERE SalesNo") + kSalesDocKey;
-    // Header and rows come from one state of the invoice, even while another counter saves it again.
-    db::Transaction tx(c);
-    const auto header = c.query(QStringLiteral("SELECT * FROM SALES") + where + QStringLiteral(" AND EntryTypeOut = 0"),
-                                key);
-    if (!header.RecordCount())
-        return std::nullopt;
-    SalesDocument d;
-    d.saved = true;
-    d.salesNo = header.getString("SalesNo");
-    d.header = readSalesDocHeader(header);
-    const QString saved = QStringLiteral(" AND DraftModeSave = 0");
-    bool first = true;
-    for (auto rs = c.query(QStringLiteral("SELECT * FROM SALESITEMS") + where + saved +
-                               QStringLiteral(" ORDER BY SerialNo, ItemCode, PurchaseNo"),
-                           key);
-         !rs.eof(); rs.moveNext()) {
-        if (first)
-            d.itemStockEffect = rs.getInt("ItemStockEffect");
-        first = false;
-        d.items << readSalesDocItem(rs);
-    }
-    for (auto rs = c.query(QStringLiteral("SELECT * FROM SALESITEMSGODOWN") + where + saved +
-                               QStringLiteral(" ORDER BY ItemCode, PurchaseNo, GodownCode"),
-                           key);
-         !rs.eof(); rs.moveNext())
-        d.godownRows << readSalesDocGodownRow(rs);
-    for (auto rs = c.query(QStringLiteral("SELECT * FROM SALESITEMSDETAILS") + where + saved +
-                               QStringLiteral(" ORDER BY ItemCode, SerialNumber"),
-                           key);
-         !rs.eof(); rs.moveNext())
-        d.serials << readSalesDocSerial(rs);
-    for (auto rs = c.query(QStringLiteral("SELECT * FROM SALESTAXITEMS") + where + QStringLiteral(" ORDER BY TaxCode"),
-                           key);
-         !rs.eof(); rs.moveNext())
-        d.taxes << TaxRow{rs.getInt("TaxCode"), rs.getDouble("TaxPercentage"), rs.getDouble("TaxValue"),
-                          rs.getString("TaxText"), 0};
-    tx.commit();
-    tieSalesDocGodownRows(d);
-    return d;
-}
-
 void Save_SalesDraft(db::Connection& c, const SalesDocument& d) {
     const SalesDocRowTables to = counterDraftTables(d.header.Customer);
     db::Transaction tx(c);
@@ -923,40 +722,6 @@ void Save_SalesDraft(db::Connection& c, const SalesDocument& d) {
     Save_GodownItems(c, d, d.godownRows, d.salesNo, to);
     Save_ItemDetails(c, d, d.salesNo, to);
     tx.commit();
-}
-
-std::optional<SalesDocument> Load_SalesDraft(db::Connection& c) {
-    const SalesDocRowTables from = counterDraftTables();
-    const Params key{gCounterCode, gBranchCode, gFinYearCode};
-    const QString where = QStringLiteral(" WHERE CounterCode = ? AND BranchCode = ? AND FinYearCode = ?");
-    db::Transaction tx(c);
-    SalesDocument d;
-    for (auto rs = c.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(from.items)) + where +
-                               QStringLiteral(" ORDER BY SerialNo, ItemCode, PurchaseNo"),
-                           key);
-         !rs.eof(); rs.moveNext()) {
-        if (d.items.isEmpty()) {
-            d.salesNo = rs.getString("SalesNo");
-            d.header.Customer = rs.getInt("Customer");
-            d.itemStockEffect = rs.getInt("ItemStockEffect");
-        }
-        d.items << readSalesDocItem(rs);
-    }
-    if (d.items.isEmpty())
-        return std::nullopt;
-    for (auto rs = c.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(from.godown)) + where +
-                               QStringLiteral(" ORDER BY ItemCode, PurchaseNo, GodownCode"),
-                           key);
-         !rs.eof(); rs.moveNext())
-        d.godownRows << readSalesDocGodownRow(rs);
-    for (auto rs = c.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(from.serials)) + where +
-                               QStringLiteral(" ORDER BY ItemCode, SerialNumber"),
-                           key);
-         !rs.eof(); rs.moveNext())
-        d.serials << readSalesDocSerial(rs);
-    tx.commit();
-    tieSalesDocGodownRows(d);
-    return d;
 }
 
 void Delete_SalesDraft(db::Connection& c) {
