@@ -63,6 +63,22 @@ double CONVERT_TO_UOM(QString& quantity, short factor) {
     });
 }
 
+bool Expired_ByMonth(const QDate& expiry, const QDate& day) {
+    return (expiry.year() - day.year()) * 12 + expiry.month() - day.month() < 0;
+}
+
+QString Key_HelpText(const char* const (*rows)[3], int count) {
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const auto& row = rows[i];
+        text += QLatin1String(row[0]) + QString(QLatin1String(row[1]).toInt(), QLatin1Char(' ')) + QStringLiteral("- ") +
+                QLatin1String(row[2]) + QLatin1Char('\n');
+        if (QLatin1String(row[0]) == QLatin1String("F12"))
+            text += QLatin1Char('\n');
+    }
+    return text + QLatin1Char('\n');
+}
+
 QString Shown_Quantity(double stored) {
     using namespace Public_Dec;
     if (!gbooSubQty)

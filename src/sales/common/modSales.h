@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "sales/common/SalesWindow.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariantList>
 
@@ -39,6 +40,14 @@ double CONVERT_TO_SUBUOM(double quantity, short factor);
 // gbooSubQty and gintSubQuantity say) as its quantity cells show it: main.sub, in the item's
 // quantity format gstrQtyFormat; a negative count keeps its sign.
 QString Shown_Quantity(double stored);
+
+// True when a batch expiring in `expiry`'s month has expired by `day`'s month (it is still sold
+// within its month of expiry).
+bool Expired_ByMonth(const QDate& expiry, const QDate& day);
+
+// A window's key list for its help message: one line a row of {key, blanks after it, what it
+// does}, "key<blanks>- what", with an empty line after F12 and at the end.
+QString Key_HelpText(const char* const (*rows)[3], int count);
 
 // `count` "0" characters.
 QString Put_Zero(short count);

@@ -208,7 +208,7 @@ bool frmSalesPOS::Grid_Data_Check() {
         }
         const QDate bill = dtpSalesDate->date(), expiry = dtpExpiryDate->date();
         if (gBatchNumberYN && mBatchItemYN && mExpiryItemYN && !txtBatchNo->text().trimmed().isEmpty() &&
-            (expiry.year() - bill.year()) * 12 + expiry.month() - bill.month() < 0) {
+            modSales::Expired_ByMonth(expiry, bill)) {
             tell(QStringLiteral(" Item Expired "), ui::Icon::Critical);
             focusAndSelect(txtItemRefNo);
             return false;

@@ -206,14 +206,7 @@ QString KeyHelp() {
         {"Ctrl+R", "2", "Rate"},                {"Ctrl+T", "2", "Tax Details"},
         {"Ctrl+V", "2", "Received Amount"},     {"Ctrl+X", "2", "Next Reminder Date"},
         {"Ctrl+F11", "2", "Select PreFormat Invoice"}};
-    QString text;
-    for (const auto& row : rows) {
-        text += QLatin1String(row[0]) + QString(QLatin1String(row[1]).toInt(), QLatin1Char(' ')) + QStringLiteral("- ") +
-                QLatin1String(row[2]) + QLatin1Char('\n');
-        if (QLatin1String(row[0]) == QLatin1String("F12"))
-            text += QLatin1Char('\n');
-    }
-    return text + QLatin1Char('\n');
+    return modSales::Key_HelpText(rows, int(std::size(rows)));
 }
 
 } // namespace modPOS

@@ -39,14 +39,7 @@ QString keyHelp() {
         {"Ctrl+S", "2", "Sales Man"},              {"Ctrl+Del", "2", "Delete the Item from List"},
         {"Ctrl+F9", "1", "Out Standing Details"},  {"Ctrl+F11", "2", "Select PreFormat Invoice"},
         {"Ctrl+F12", "6", "Print in Regional Language"}};
-    QString text;
-    for (const auto& row : rows) {
-        text += QLatin1String(row[0]) + QString(QLatin1String(row[1]).toInt(), QLatin1Char(' ')) + QStringLiteral("- ") +
-                QLatin1String(row[2]) + QLatin1Char('\n');
-        if (QLatin1String(row[0]) == QLatin1String("F12"))
-            text += QLatin1Char('\n');
-    }
-    return text + QLatin1Char('\n');
+    return modSales::Key_HelpText(rows, int(std::size(rows)));
 }
 
 // Lines "label<spaces>:  value", each but the last ending in two blanks.

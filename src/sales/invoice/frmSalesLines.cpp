@@ -162,7 +162,7 @@ bool frmSales::Grid_Data_Check() {
         }
         const QDate invoice = dtpSalesDate->date(), expiry = dtpExpiryDate->date();
         if (mbooExpiryItem && mbooBatchItem && gBatchNumberYN && !txtBatchNo->text().trimmed().isEmpty() &&
-            (expiry.year() - invoice.year()) * 12 + expiry.month() - invoice.month() < 0) {
+            modSales::Expired_ByMonth(expiry, invoice)) {
             tell(QStringLiteral(" Item Expired "), ui::Icon::Critical);
             focusAndSelect(txtItemRefNo);
             return false;
