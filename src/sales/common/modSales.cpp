@@ -4,6 +4,7 @@
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ListView.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -61,6 +62,34 @@ double CONVERT_TO_UOM(QString& quantity, short factor) {
         quantity = text;
         return quillora::leadingNumber(text);
     });
+}
+
+LineLists Make_LineLists(QWidget* parent) {
+    const auto hidden = [parent](const char* name, std::initializer_list<const char*> headings) {
+        auto* list = new quillora::ui::ListView(parent);
+        list->setObjectName(QLatin1String(name));
+        for (const char* h : headings)
+            list->addColumnHeader(QLatin1String(h), 900);
+        list->hide();
+        return list;
+    };
+    const std::initializer_list<const char*> free{"ItemCode",     "FreeItemCode", "ItemRate", "ItemQuantity",
+                                                  "RestoredQty", "PNo",          "PPrice"};
+    return {hidden("lvwDupItem", {"Sl.", "ItemCode", "PurchaseNo", "PurchasePrice", "ItemQuantity",
+                                  "MultiItemsGroupCode", "ItemAddMode", "RestoredQty", "SalesPrice", "GodownCode",
+                                  "DCNo", "SupplierCode", "PurchaseFinYear", "ItemType", "PurchaseItemType",
+                                  "ActualRate", "ArrivedRate", "DcFinYear", "BatchNo", "ExpiryDate", "DraftMode"}),
+            hidden("lvwRemovedDupItem", {"Sl.", "ItemCode", "PurchaseNo", "PurchasePrice", "ItemQuantity",
+                                         "MultiItemsGroupCode", "ItemAddMode", "RestoredQty", "SalesPrice",
+                                         "GodownCode"}),
+            hidden("lvwGodownItems", {"Sl.", "ItemCode", "GodownCode", "ItemQuantity", "BatchNo", "ItemRate",
+                                      "RestoredQty", "MultiGroupCode", "PurchaseNo", "PurchasePrice", "SupplierCode",
+                                      "PurchaseFinYear", "ItemType", "PurchaseItemType", "ItemStockQty"}),
+            hidden("lvwItemDetails", {"Sl.", "Sales No", "ItemCode", "SerialNo", "GodownCode", "itemRate",
+                                      "PurchaseNo", "Purchaserate", "PurchaseFinYearCode", "Serial Tag"}),
+            hidden("lvwFreeItemInfo", free),
+            hidden("lvwRemovedFreeItemInfo", free),
+            hidden("lvwRate", {"Qty", "Sale Rate", "MRP", "Dealer", "PurchaseRate"})};
 }
 
 bool Expired_ByMonth(const QDate& expiry, const QDate& day) {

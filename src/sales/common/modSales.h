@@ -45,6 +45,14 @@ QString Shown_Quantity(double stored);
 // within its month of expiry).
 bool Expired_ByMonth(const QDate& expiry, const QDate& day);
 
+// The hidden lists in which a sales window keeps its lines' lots, godown rows, serial numbers, free
+// items and the item's rate list, one column layout for every window.
+struct LineLists {
+    quillora::ui::ListView *lvwDupItem, *lvwRemovedDupItem, *lvwGodownItems, *lvwItemDetails, *lvwFreeItemInfo,
+        *lvwRemovedFreeItemInfo, *lvwRate;
+};
+LineLists Make_LineLists(QWidget* parent);
+
 // A window's key list for its help message: one line a row of {key, blanks after it, what it
 // does}, "key<blanks>- what", with an empty line after F12 and at the end.
 QString Key_HelpText(const char* const (*rows)[3], int count);

@@ -39,15 +39,6 @@ void posWidth(std::initializer_list<QWidget*> widgets, int width) {
         w->setMaximumWidth(width);
 }
 
-ListView* posHiddenList(QWidget* parent, const char* name, std::initializer_list<const char*> headings) {
-    auto* list = new ListView(parent);
-    list->setObjectName(QLatin1String(name));
-    for (const char* h : headings)
-        list->addColumnHeader(QLatin1String(h), 900);
-    list->hide();
-    return list;
-}
-
 } // namespace
 
 void frmSalesPOS::buildControls() {
@@ -176,28 +167,14 @@ void frmSalesPOS::buildControls() {
              lblChargesAmount, lblDeductionAmount, lblCustOutStanding, grdDeductions, grdRemovedItems, grdBatch})
         w->hide();
 
-    lvwDupItem = posHiddenList(body(), "lvwDupItem",
-                               {"Sl.", "ItemCode", "PurchaseNo", "PurchasePrice", "ItemQuantity", "MultiItemsGroupCode",
-                                "ItemAddMode", "RestoredQty", "SalesPrice", "GodownCode", "DCNo", "SupplierCode",
-                                "PurchaseFinYear", "ItemType", "PurchaseItemType", "ActualRate", "ArrivedRate",
-                                "DcFinYear", "BatchNo", "ExpiryDate", "DraftMode"});
-    lvwRemovedDupItem = posHiddenList(body(), "lvwRemovedDupItem",
-                                      {"Sl.", "ItemCode", "PurchaseNo", "PurchasePrice", "ItemQuantity",
-                                       "MultiItemsGroupCode", "ItemAddMode", "RestoredQty", "SalesPrice"});
-    lvwGodownItems = posHiddenList(body(), "lvwGodownItems",
-                                   {"Sl.", "ItemCode", "GodownCode", "ItemQuantity", "BatchNo", "ItemRate",
-                                    "RestoredQty", "MultiGroupCode", "PurchaseNo", "PurchasePrice", "SupplierCode",
-                                    "PurchaseFinYear", "ItemType", "PurchaseItemType", "ItemStockQty"});
-    lvwItemDetails = posHiddenList(body(), "lvwItemDetails",
-                                   {"Sl.", "Sales No", "ItemCode", "SerialNo", "GodownCode", "itemRate", "PurchaseNo",
-                                    "Purchaserate", "PurchaseFinYearCode", "Serial Tag"});
-    lvwFreeItemInfo = posHiddenList(body(), "lvwFreeItemInfo",
-                                    {"ItemCode", "FreeItemCode", "ItemRate", "ItemQuantity", "RestoredQty", "PNo",
-                                     "PPrice"});
-    lvwRemovedFreeItemInfo = posHiddenList(body(), "lvwRemovedFreeItemInfo",
-                                           {"ItemCode", "FreeItemCode", "ItemRate", "ItemQuantity", "RestoredQty",
-                                            "PNo", "PPrice"});
-    lvwRate = posHiddenList(body(), "lvwRate", {"Qty", "Sale Rate", "MRP", "Dealer", "PurchaseRate"});
+    const modSales::LineLists lists = modSales::Make_LineLists(body());
+    lvwDupItem = lists.lvwDupItem;
+    lvwRemovedDupItem = lists.lvwRemovedDupItem;
+    lvwGodownItems = lists.lvwGodownItems;
+    lvwItemDetails = lists.lvwItemDetails;
+    lvwFreeItemInfo = lists.lvwFreeItemInfo;
+    lvwRemovedFreeItemInfo = lists.lvwRemovedFreeItemInfo;
+    lvwRate = lists.lvwRate;
     // ---- the exchange panel, hidden until Ctrl+E ----
     fraExchange = new QGroupBox(QStringLiteral("Exchange Details"), body());
     fraExchange->setObjectName(QStringLiteral("fraExchange"));

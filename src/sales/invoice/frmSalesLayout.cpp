@@ -48,15 +48,6 @@ void narrow(std::initializer_list<QWidget*> widgets, int width) {
         w->setMaximumWidth(width);
 }
 
-ListView* hiddenList(QWidget* parent, const char* name, std::initializer_list<const char*> headings) {
-    auto* list = new ListView(parent);
-    list->setObjectName(QLatin1String(name));
-    for (const char* h : headings)
-        list->addColumnHeader(QLatin1String(h), 900);
-    list->hide();
-    return list;
-}
-
 } // namespace
 
 void frmSales::buildControls() {
@@ -208,27 +199,14 @@ void frmSales::buildControls() {
     lblRateMode = makeLabel("lblRateMode", QStringLiteral("1"));
     lblRateMode->hide();
 
-    lvwDupItem = hiddenList(body(), "lvwDupItem",
-                            {"Sl.", "ItemCode", "PurchaseNo", "PurchasePrice", "ItemQuantity", "MultiItemsGroupCode",
-                             "ItemAddMode", "RestoredQty", "SalesPrice", "GodownCode", "DCNo", "SupplierCode",
-                             "PurchaseFinYear", "ItemType", "PurchaseItemType", "ActualRate", "ArrivedRate",
-                             "DcFinYear", "BatchNo", "ExpiryDate", "DraftMode"});
-    lvwRemovedDupItem = hiddenList(body(), "lvwRemovedDupItem",
-                                   {"Sl.", "ItemCode", "PurchaseNo", "PurchasePrice", "ItemQuantity",
-                                    "MultiItemsGroupCode", "ItemAddMode", "RestoredQty", "SalesPrice", "GodownCode"});
-    lvwGodownItems = hiddenList(body(), "lvwGodownItems",
-                                {"Sl.", "ItemCode", "GodownCode", "ItemQuantity", "BatchNo", "ItemRate", "RestoredQty",
-                                 "MultiGroupCode", "PurchaseNo", "PurchasePrice", "SupplierCode", "PurchaseFinYear",
-                                 "ItemType", "PurchaseItemType", "ItemStockQty"});
-    lvwItemDetails = hiddenList(body(), "lvwItemDetails",
-                                {"Sl.", "Sales No", "ItemCode", "SerialNo", "GodownCode", "itemRate", "PurchaseNo",
-                                 "Purchaserate", "PurchaseFinYearCode", "Serial Tag"});
-    lvwFreeItemInfo = hiddenList(body(), "lvwFreeItemInfo",
-                                 {"ItemCode", "FreeItemCode", "ItemRate", "ItemQuantity", "RestoredQty", "PNo", "PPrice"});
-    lvwRemovedFreeItemInfo =
-        hiddenList(body(), "lvwRemovedFreeItemInfo",
-                   {"ItemCode", "FreeItemCode", "ItemRate", "ItemQuantity", "RestoredQty", "PNo", "PPrice"});
-    lvwRate = hiddenList(body(), "lvwRate", {"Qty", "Sale Rate", "MRP", "Dealer", "PurchaseRate"});
+    const modSales::LineLists lists = modSales::Make_LineLists(body());
+    lvwDupItem = lists.lvwDupItem;
+    lvwRemovedDupItem = lists.lvwRemovedDupItem;
+    lvwGodownItems = lists.lvwGodownItems;
+    lvwItemDetails = lists.lvwItemDetails;
+    lvwFreeItemInfo = lists.lvwFreeItemInfo;
+    lvwRemovedFreeItemInfo = lists.lvwRemovedFreeItemInfo;
+    lvwRate = lists.lvwRate;
 }
 
 void frmSales::layoutControls() {
