@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using quillora::ui::ListView;
 
 namespace {
 

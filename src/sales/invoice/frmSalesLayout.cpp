@@ -13,7 +13,6 @@
 #include <QPushButton>
 
 using quillora::ui::FlexGrid;
-using quillora::ui::ListView;
 
 namespace {
 
