@@ -26,22 +26,23 @@ QString voucherImbalance(const QList<VoucherRow>& rows) {
 void writeVoucher(db::Connection& c, const VoucherKey& key, const QList<VoucherRow>& rows) {
     for (const VoucherRow& r : rows)
         db::insertColumns(c, "ACCOUNTENTRY",
-                      {{"VoucherNumber", key.number},
-                       {"VoucherDate", key.date},
-                       {"DebitCode", r.debitCode},
-                       {"CreditCode", r.creditCode},
-                       {"DebitAmount", r.debit},
-                       {"CreditAmount", r.credit},
-                       {"VoucherMode", key.mode},
-                       {"FinYearCode", gFinYearCode},
-                       {"BranchCode", gBranchCode},
-                       {"VoucherType", key.type},
-                       {"ActualNo", key.actualNo}});
+                          {{"VoucherNumber", key.number},
+                           {"VoucherDate", key.date},
+                           {"DebitCode", r.debitCode},
+                           {"CreditCode", r.creditCode},
+                           {"DebitAmount", r.debit},
+                           {"CreditAmount", r.credit},
+                           {"VoucherMode", key.mode},
+                           {"FinYearCode", gFinYearCode},
+                           {"BranchCode", gBranchCode},
+                           {"VoucherType", key.type},
+                           {"ActualNo", key.actualNo}});
 }
 
 void removeVoucher(db::Connection& c, const QString& number, int type) {
     const db::Params key{number, gFinYearCode, gBranchCode, type};
-    const QString where = QStringLiteral(" WHERE VoucherNumber = ? AND FinYearCode = ? AND BranchCode = ? AND VoucherType = ?");
+    const QString where =
+        QStringLiteral(" WHERE VoucherNumber = ? AND FinYearCode = ? AND BranchCode = ? AND VoucherType = ?");
     c.execute(QStringLiteral("DELETE FROM ACCOUNTENTRY") + where, key);
     c.execute(QStringLiteral("DELETE FROM ACCOUNTENTRYITEMS") + where, key);
 }

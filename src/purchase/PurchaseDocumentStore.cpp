@@ -76,8 +76,9 @@ bool purchaseLotsDrawnOn(db::Connection& c, const QString& number, const QString
                          const Params& params = {}) {
     QStringList drawn;
     for (const char* table : {"SALESITEMS", "DCITEMS", "SALESRETURNITEMS", "PURCHASERETURNITEMS"})
-        drawn << QStringLiteral("EXISTS (SELECT 1 FROM %1 T WHERE T.ItemCode = L.ItemCode AND T.PurchaseNo = "
-                                "L.PurchaseNo AND T.PurchaseFinYearCode = L.FinYearCode AND T.BranchCode = L.BranchCode)")
+        drawn << QStringLiteral("EXISTS (SELECT 1 FROM %1 T WHERE T.ItemCode = L.ItemCode"
+                                " AND T.PurchaseNo = L.PurchaseNo AND T.PurchaseFinYearCode = L.FinYearCode"
+                                " AND T.BranchCode = L.BranchCode)")
                      .arg(QLatin1String(table));
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM PURCHASEITEMS L WHERE L.PurchaseNo") + kPurchaseDocKey +
                         lineCondition + QStringLiteral(" AND (") + drawn.join(QStringLiteral(" OR ")) +
@@ -156,8 +157,9 @@ void checkPurchaseLines(const PurchaseDocument& d, const QHash<int, PurchaseDocI
                 throw PurchaseDocRefusal(purchaseDocItemName(items, l.ItemCode) +
                                          QStringLiteral(" Godown Details Required For This Item  * "));
             if (std::abs(inGodowns - l.ItemQuantity) > 1e-6)
-                throw PurchaseDocRefusal(purchaseDocItemName(items, l.ItemCode) +
-                                         QStringLiteral(": the godown quantities do not add up to the line's quantity"));
+                throw PurchaseDocRefusal(
+                    purchaseDocItemName(items, l.ItemCode) +
+                    QStringLiteral(": the godown quantities do not add up to the line's quantity"));
         }
     }
     if (!gBatchNumberYN)
@@ -206,7 +208,7 @@ PurchaseStockMarks markPurchaseStock(db::Connection& c, const PurchaseDocument& 
     return marks;
 }
 
-void releasePurchaseStock(db::Connection& c, const PurchaseStockMarks& marks) {
+void ReAssign_Qty(db::Connection& c, const PurchaseStockMarks& marks) {
     for (int item : marks.items)
         masters::Release_ItemStock(c, item);
 }
@@ -277,18 +279,18 @@ QList<db::Column> rewrittenPurchaseHeader(const PurchaseHeader& h) {
 
 void Value_Assign(db::Connection& c, const PurchaseHeader& h, const QString& number, qint64 plain) {
     db::insertColumns(c, "PURCHASE",
-                  {{"PurchaseNo", number},
-                   {"PurchaseDiscountPercent", h.PurchaseDiscountPercent},
-                   {"PurchaseDiscount", h.PurchaseDiscount},
-                   {"SortPurchaseNo", plain},
-                   {"PONumber", TextValue(h.PONumber)},
-                   {"POFinYearCode", h.POFinYearCode},
-                   {"BranchCode", gBranchCode},
-                   {"FinYearCode", gFinYearCode},
-                   {"EntryTypeIn", 0},
-                   {"PurchaseExciseType", h.PurchaseExciseType},
-                   {"ActualNo", plain}},
-                  rewrittenPurchaseHeader(h));
+                      {{"PurchaseNo", number},
+                       {"PurchaseDiscountPercent", h.PurchaseDiscountPercent},
+                       {"PurchaseDiscount", h.PurchaseDiscount},
+                       {"SortPurchaseNo", plain},
+                       {"PONumber", TextValue(h.PONumber)},
+                       {"POFinYearCode", h.POFinYearCode},
+                       {"BranchCode", gBranchCode},
+                       {"FinYearCode", gFinYearCode},
+                       {"EntryTypeIn", 0},
+                       {"PurchaseExciseType", h.PurchaseExciseType},
+                       {"ActualNo", plain}},
+                      rewrittenPurchaseHeader(h));
 }
 
 void Value_Update(db::Connection& c, const PurchaseHeader& h, const QString& number) {
@@ -323,52 +325,52 @@ void Insert_PurchaseItems(db::Connection& c, const PurchaseDocument& d, const QS
     int serialNo = 0;
     for (const PurchaseLine& l : d.lines)
         db::insertColumns(c, "PURCHASEITEMS",
-                      {{"PurchaseNo", number},
-                       {"PurchaseDate", d.header.PurchaseDate},
-                       {"ItemCode", l.ItemCode},
-                       {"BatchNo", TextValue(l.BatchNo.trimmed())},
-                       {"ExpiryDate", purchaseExpiry(l.ExpiryDate)},
-                       {"ItemQuantity", l.ItemQuantity},
-                       {"ItemRate", purchaseDocRound2(l.ItemRate)},
-                       {"TaxPercentage", gItemWiseTaxYN ? purchaseDocRound2(l.TaxPercentage) : 0.0},
-                       {"ItemValue", purchaseDocRound2(l.ItemValue)},
-                       {"SaleRate", purchaseDocRound2(l.SaleRate)},
-                       {"UserCode", gUserCode},
-                       {"SerialNo", ++serialNo},
-                       {"DiscountPercent", purchaseDocRound2(l.DiscountPercent)},
-                       {"DiscountValue", purchaseDocRound2(l.DiscountValue)},
-                       {"ItemRateBeforeTax", l.ItemRateBeforeTax},
-                       {"MRPPrice", l.MRPPrice},
-                       {"DealerPrice", l.DealerPrice},
-                       {"TaxCode", l.TaxCode},
-                       {"ExciseDutyPercentage", l.ExciseDutyPercentage},
-                       {"ExciseDutyAmount", l.ExciseDutyAmount},
-                       {"CessPercentage", l.CessPercentage},
-                       {"CessAmount", l.CessAmount},
-                       {"SHEPercentage", l.SHEPercentage},
-                       {"SHEAmount", l.SHEAmount},
-                       {"ItemType", l.ItemType},
-                       {"Supplier", d.header.Supplier},
-                       {"ItemAssessableAmount", l.ItemAssessableAmount},
-                       {"ItemAssessableRate", l.ItemAssessableRate},
-                       {"SupplierRGRefNo", TextValue(l.SupplierRGRefNo.trimmed())},
-                       {"RGPageNo", TextValue(l.RGPageNo.trimmed())},
-                       {"ActualRate", l.ActualRate},
-                       {"ArrivedRate", l.ArrivedRate},
-                       {"MFExiseRegisterNumber", TextValue(l.MFExiseRegisterNumber.trimmed())},
-                       {"MFECCNumber", TextValue(l.MFECCNumber.trimmed())},
-                       {"MFExiseRange", TextValue(l.MFExiseRange.trimmed())},
-                       {"MFExiseRangeAddress", TextValue(l.MFExiseRangeAddress.trimmed())},
-                       {"MFExiseDivision", TextValue(l.MFExiseDivision.trimmed())},
-                       {"MFExiseCollectrate", TextValue(l.MFExiseCollectrate.trimmed())},
-                       {"MFInvoiceNumber", TextValue(l.MFInvoiceNumber.trimmed())},
-                       {"MFInvoiceDate", l.MFInvoiceDate.isValid() ? QVariant(l.MFInvoiceDate) : QVariant()},
-                       {"ManufacturerName", TextValue(l.ManufacturerName.trimmed())},
-                       {"ManufacturerAddress", TextValue(l.ManufacturerAddress.trimmed())},
-                       {"ItemNotes", TextValue(l.ItemNotes.trimmed())},
-                       {"BranchCode", gBranchCode},
-                       {"FinYearCode", gFinYearCode},
-                       {"ItemFormatQuantity", l.ItemFormatQuantity}});
+                          {{"PurchaseNo", number},
+                           {"PurchaseDate", d.header.PurchaseDate},
+                           {"ItemCode", l.ItemCode},
+                           {"BatchNo", TextValue(l.BatchNo.trimmed())},
+                           {"ExpiryDate", purchaseExpiry(l.ExpiryDate)},
+                           {"ItemQuantity", l.ItemQuantity},
+                           {"ItemRate", purchaseDocRound2(l.ItemRate)},
+                           {"TaxPercentage", gItemWiseTaxYN ? purchaseDocRound2(l.TaxPercentage) : 0.0},
+                           {"ItemValue", purchaseDocRound2(l.ItemValue)},
+                           {"SaleRate", purchaseDocRound2(l.SaleRate)},
+                           {"UserCode", gUserCode},
+                           {"SerialNo", ++serialNo},
+                           {"DiscountPercent", purchaseDocRound2(l.DiscountPercent)},
+                           {"DiscountValue", purchaseDocRound2(l.DiscountValue)},
+                           {"ItemRateBeforeTax", l.ItemRateBeforeTax},
+                           {"MRPPrice", l.MRPPrice},
+                           {"DealerPrice", l.DealerPrice},
+                           {"TaxCode", l.TaxCode},
+                           {"ExciseDutyPercentage", l.ExciseDutyPercentage},
+                           {"ExciseDutyAmount", l.ExciseDutyAmount},
+                           {"CessPercentage", l.CessPercentage},
+                           {"CessAmount", l.CessAmount},
+                           {"SHEPercentage", l.SHEPercentage},
+                           {"SHEAmount", l.SHEAmount},
+                           {"ItemType", l.ItemType},
+                           {"Supplier", d.header.Supplier},
+                           {"ItemAssessableAmount", l.ItemAssessableAmount},
+                           {"ItemAssessableRate", l.ItemAssessableRate},
+                           {"SupplierRGRefNo", TextValue(l.SupplierRGRefNo.trimmed())},
+                           {"RGPageNo", TextValue(l.RGPageNo.trimmed())},
+                           {"ActualRate", l.ActualRate},
+                           {"ArrivedRate", l.ArrivedRate},
+                           {"MFExiseRegisterNumber", TextValue(l.MFExiseRegisterNumber.trimmed())},
+                           {"MFECCNumber", TextValue(l.MFECCNumber.trimmed())},
+                           {"MFExiseRange", TextValue(l.MFExiseRange.trimmed())},
+                           {"MFExiseRangeAddress", TextValue(l.MFExiseRangeAddress.trimmed())},
+                           {"MFExiseDivision", TextValue(l.MFExiseDivision.trimmed())},
+                           {"MFExiseCollectrate", TextValue(l.MFExiseCollectrate.trimmed())},
+                           {"MFInvoiceNumber", TextValue(l.MFInvoiceNumber.trimmed())},
+                           {"MFInvoiceDate", l.MFInvoiceDate.isValid() ? QVariant(l.MFInvoiceDate) : QVariant()},
+                           {"ManufacturerName", TextValue(l.ManufacturerName.trimmed())},
+                           {"ManufacturerAddress", TextValue(l.ManufacturerAddress.trimmed())},
+                           {"ItemNotes", TextValue(l.ItemNotes.trimmed())},
+                           {"BranchCode", gBranchCode},
+                           {"FinYearCode", gFinYearCode},
+                           {"ItemFormatQuantity", l.ItemFormatQuantity}});
     for (const PurchaseLine& l : d.lines) {
         QList<PurchaseGodownRow> rows;
         for (const PurchaseGodownRow& g : d.godownRows)
@@ -378,16 +380,16 @@ void Insert_PurchaseItems(db::Connection& c, const PurchaseDocument& d, const QS
             rows << PurchaseGodownRow{l.line, gDefaultGodownCode, l.ItemQuantity};
         for (const PurchaseGodownRow& g : rows)
             db::insertColumns(c, "PURCHASEITEMSGODOWN",
-                          {{"PurchaseNo", number},
-                           {"ItemCode", l.ItemCode},
-                           {"GodownCode", g.GodownCode},
-                           {"ItemQuantity", g.ItemQuantity},
-                           {"BatchNo", TextValue(l.BatchNo.trimmed())},
-                           {"ItemRate", purchaseDocRound2(l.ItemRate)},
-                           {"FinYearCode", gFinYearCode},
-                           {"BranchCode", gBranchCode},
-                           {"Supplier", d.header.Supplier},
-                           {"ItemType", l.ItemType}});
+                              {{"PurchaseNo", number},
+                               {"ItemCode", l.ItemCode},
+                               {"GodownCode", g.GodownCode},
+                               {"ItemQuantity", g.ItemQuantity},
+                               {"BatchNo", TextValue(l.BatchNo.trimmed())},
+                               {"ItemRate", purchaseDocRound2(l.ItemRate)},
+                               {"FinYearCode", gFinYearCode},
+                               {"BranchCode", gBranchCode},
+                               {"Supplier", d.header.Supplier},
+                               {"ItemType", l.ItemType}});
     }
 }
 
@@ -416,12 +418,12 @@ void Insert_TaxItems(db::Connection& c, const PurchaseDocument& d, const QString
     for (const QList<PurchaseTaxRow>* grid : {&d.deductions, &d.taxes})
         for (const PurchaseTaxRow& t : *grid)
             db::insertColumns(c, "PURCHASETAXITEMS",
-                          {{"PurchaseNo", number},
-                           {"TaxCode", t.TaxCode},
-                           {"TaxPercentage", t.TaxPercentage},
-                           {"TaxValue", t.TaxValue},
-                           {"BranchCode", gBranchCode},
-                           {"FinYearCode", gFinYearCode}});
+                              {{"PurchaseNo", number},
+                               {"TaxCode", t.TaxCode},
+                               {"TaxPercentage", t.TaxPercentage},
+                               {"TaxValue", t.TaxValue},
+                               {"BranchCode", gBranchCode},
+                               {"FinYearCode", gFinYearCode}});
 }
 
 // The supplier's facts the voucher needs.
@@ -496,8 +498,8 @@ std::set<int> purchaseDocItemCodes(const PurchaseDocument& d) {
 } // namespace
 
 PurchaseOutcome Save_PurchaseDocument(db::Connection& c, const PurchaseDocument& d, const QString& formName) {
-    const QString ignored =
-        d.saved ? QStringLiteral("Error On Purchase Updating... ") : QStringLiteral("Error On Adding Purchase Details..");
+    const QString ignored = d.saved ? QStringLiteral("Error On Purchase Updating... Please Contact Vendor")
+                                    : QStringLiteral("Error On Adding Purchase Details..");
     try {
         db::Transaction tx(c);
         QString number = d.purchaseNo.trimmed();
@@ -537,7 +539,7 @@ PurchaseOutcome Save_PurchaseDocument(db::Connection& c, const PurchaseDocument&
         Insert_TaxItems(c, d, number);
         Save_ItemDetails(c, d, number);
         Acc_Replace(c, d, number, actualNo);
-        releasePurchaseStock(c, marks);
+        ReAssign_Qty(c, marks);
         User_Action(c, gUserCode, formName, number, gBranchCode, gFinYearCode, rewrite ? 3 : 2);
         tx.commit();
         return {true, number, {}, {}};

@@ -5,7 +5,8 @@
 
 namespace quillora::db {
 
-void insertColumns(Connection& c, const char* table, std::initializer_list<Column> columns, const QList<Column>& more) {
+void insertColumns(Connection& c, const char* table, std::initializer_list<Column> columns,
+                   const QList<Column>& more) {
     // A document writes dozens of rows of a few shapes: each shape's statement text is made once per thread.
     thread_local QHash<QByteArray, QString> statements;
     QByteArray shape(table);

@@ -17,6 +17,6 @@ struct Column {
 
 // Inserts one row of `columns` followed by `more` into `table`.
 void insertColumns(Connection& c, const char* table, std::initializer_list<Column> columns,
-               const QList<Column>& more = {});
+                   const QList<Column>& more = {});
 
 } // namespace quillora::db
