@@ -284,6 +284,7 @@ TEST_F(PurchaseDocumentStoreTest, NumbersComeFromTheEntryTypeAndSeries) {
         const char* keyed;
         QString number;
         int actualNo;
+        bool saved = false;
     };
     const QList<Case> cases{
         {"purchase", kPurchaseEntry, 1, "", "PU11", 11},
@@ -291,6 +292,8 @@ TEST_F(PurchaseDocumentStoreTest, NumbersComeFromTheEntryTypeAndSeries) {
         {"goods inward", kGoodsInwardEntry, 1, "", "GI1", 1},
         {"opening stock", kOpeningStockEntry, 1, " OS-1 ", "OS-1", 12},
         {"a drawn number already keyed is passed over", kPurchaseEntry, 1, "", "PU13", 13},
+        {"a loaded bill another counter removed meanwhile keeps its number", kPurchaseEntry, 1, "PU5", "PU5", 14,
+         true},
     };
     exec("INSERT INTO PURCHASE (PurchaseNo, PurchaseDate, BranchCode, FinYearCode) VALUES ('PU12', '2025-08-01', 1, 1)");
     for (const Case& c : cases) {
@@ -299,6 +302,7 @@ TEST_F(PurchaseDocumentStoreTest, NumbersComeFromTheEntryTypeAndSeries) {
         d.header.PurchaseEntryType = c.entryType;
         d.header.PurchaseType = c.series;
         d.purchaseNo = QLatin1String(c.keyed);
+        d.saved = c.saved;
         d.serials.clear();
         d.lines.removeLast();
         d.godownRows.removeLast();
