@@ -8,6 +8,7 @@
 #include "purchase/PurchaseDocumentStore.h"
 #include "sales/common/SalesDocumentStore.h"
 
+#include <chrono>
 #include <functional>
 #include <latch>
 #include <mutex>
@@ -501,6 +502,72 @@ TEST_F(PurchaseDocumentStoreTest, DeletionIsRefusedWhileAnythingDrawsOnTheLots) 
     EXPECT_EQ(count("SELECT COUNT(*) FROM USERACTIONS WHERE FormName = 'frmPurchase' AND UserAction = 4"), 1);
     EXPECT_DOUBLE_EQ(lotStock("PU11", kSoap, 1), 0);
     EXPECT_EQ(Remove_PurchaseDocument(QStringLiteral("PU11"), kForm).message, " This Purchase No Not Found ");
+}
+
+// Seven counters sell soap from the bill's lot while the shared connection deletes the bill: either
+// the deletion comes first and every sale after it is refused for want of the lot, or a sale comes
+// first and the deletion is refused. No sale is ever left drawing on a deleted lot.
+TEST_F(PurchaseDocumentStoreTest, DeletingWhileCountersSellFromTheBill) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        PurchaseDocument bill = handWorked();
+        for (PurchaseSerialRow& s : bill.serials)
+            s.SerialNumber += QString::number(round);
+        const PurchaseOutcome bought = Save_PurchaseDocument(db(), bill, kForm);
+        ASSERT_TRUE(bought.saved) << bought.message.toStdString() << bought.failure.toStdString();
+        constexpr int kCounters = 7, kBills = 3;
+        std::mutex guard;
+        int sold = 0;
+        std::latch open(kCounters + 1), start(1);
+        std::vector<std::thread> counters;
+        for (int n = 0; n < kCounters; ++n)
+            counters.emplace_back([&] {
+                quillora::db::Connection c;
+                c.open(settings);
+                open.count_down();
+                start.wait();
+                for (int i = 0; i < kBills; ++i) {
+                    quillora::sales::SalesDocument sale;
+                    sale.autoNumber = true;
+                    sale.header.SalesDate = QDate(2025, 9, 2);
+                    sale.header.Customer = sale.customerAccountCode = 4000000;
+                    sale.header.SalesTypeCode = 2;
+                    quillora::sales::SalesItemRow r;
+                    r.group = r.SerialNo = 1;
+                    r.ItemCode = kSoap;
+                    r.PurchaseNo = bought.number;
+                    r.PurchaseFinYearCode = 1;
+                    r.PurchasePrice = 120;
+                    r.ItemQuantity = r.ItemFormatQuantity = 1;
+                    r.ItemRate = r.ItemValue = 15;
+                    r.GodownCode = 1;
+                    sale.items << r;
+                    sale.header.TotalPrice = sale.header.TotalAmount = sale.header.TotalNetAmount =
+                        sale.header.NetAmount = 15;
+                    const auto out = quillora::sales::Save_SalesDocument(c, sale, QStringLiteral("frmSales"));
+                    const std::lock_guard lock(guard);
+                    sold += out.saved ? 1 : 0;
+                }
+                c.close();
+            });
+        open.arrive_and_wait();
+        start.count_down();
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * 20));
+        const PurchaseOutcome removed = Remove_PurchaseDocument(bought.number, kForm);
+        for (std::thread& t : counters)
+            t.join();
+        const int drawing =
+            count("SELECT COUNT(*) FROM SALESITEMS WHERE PurchaseNo = ? AND PurchaseFinYearCode = 1", {bought.number});
+        EXPECT_EQ(drawing, sold);
+        if (removed.saved)
+            EXPECT_EQ(drawing, 0) << "a sale draws on a deleted lot";
+        else
+            EXPECT_EQ(removed.message, " This PurchaseNo Used In Sales Entry");
+        EXPECT_DOUBLE_EQ(lotStock(qPrintable(bought.number), kSoap, 1), removed.saved ? 0 : 24 - sold);
+        exec("DELETE FROM SALESITEMS");
+        exec("DELETE FROM SALESITEMSGODOWN");
+        exec("DELETE FROM SALES");
+    }
 }
 
 // Eight counters save 10 bills each at once, every bill buying soap, syrup and a phone of its own
