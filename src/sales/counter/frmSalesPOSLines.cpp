@@ -138,8 +138,12 @@ void frmSalesPOS::btnItemAdd_Click() {
         if (btnItemAdd->text() == QLatin1String("&Clear")) {
             if (lineChanged()) {
                 Cal_Line();
-                if (Grid_Data_Check())
-                    Edit_Item(true);
+                if (Grid_Data_Check()) {
+                    if (plugins.edit)
+                        plugins.edit();
+                    else
+                        Edit_Item(true);
+                }
             } else {
                 Clear_ItemDetails();
             }
@@ -163,8 +167,12 @@ void frmSalesPOS::btnItemAdd_Click() {
                 }
             }
             if (mEditLineYN) {
-                // The line checks joined the strip to a row of the same item: it is written back there.
-                Edit_Item(true);
+                // The line checks joined the strip to a row of the same item: it is written back there,
+                // its lots following the joined quantity.
+                if (!plugins.edit)
+                    Edit_Item(true);
+                else if (!plugins.edit())
+                    return;
             } else {
                 const auto route = modPOS::Choose_Route(gPriceLookUpYN, gBatchNumberYN, mBatchItemYN, mStockItemYN,
                                                         mMasterPriceYN, mRateChosenYN);
