@@ -154,6 +154,15 @@ TEST_F(PosLineEditTest, ThePurchaseLotPickerOffersWhatIsLeftAndTheLineTakesTheTi
     EXPECT_EQ(lotRows(), "T1:3@85#1 T1:1@85#2 T3:4@85#2 T4:3@85#3");
 }
 
+// Lots picked for one item are that item's only: the next item looked up draws on its own lots.
+TEST_F(PosLineEditTest, PickedLotsGoWithTheItemTheyWerePickedFor) {
+    openPos();
+    pick("TEA", p->txtItemQuantity, {2}, {1});
+    keyLine("COFFEE", "2");
+    EXPECT_EQ(lines(), "COFFEE 2 x 100.00 #1");
+    EXPECT_EQ(lotRows(), "C1:2@100#1");
+}
+
 // On a bill reopened for change, what its own rows took of a lot is the bill's again: T1's saved 3 (the
 // database counts them sold, leaving 1) come back, and the 1 added since is taken.
 TEST_F(PosLineEditTest, OnAReopenedBillTheBalanceCountsTheBillsOwnRows) {

@@ -133,6 +133,7 @@ void frmSalesPOS::txtItemRefNo_LostFocus() {
 void frmSalesPOS::Restore_ItemInfo() {
     run(QStringLiteral("Restore_ItemInfo"), [&] {
         mLotPickedYN = false;
+        mPickedLots.clear();
         gbooManualLotPick = false;
         m_discountTyped = false;
         const auto item = modPOS::Read_Item(mItemCode);

@@ -69,6 +69,7 @@ void frmSalesPOS::Grid_Align() {
 void frmSalesPOS::Clear_ItemDetails() {
     run(QStringLiteral("Clear_ItemDetails"), [&] {
         mLotPickedYN = mRateChosenYN = false;
+        mPickedLots.clear();
         mItemCode = 0;
         m_discountTyped = false;
         for (QWidget* w : {static_cast<QWidget*>(btnItemAdd), static_cast<QWidget*>(txtItemRefNo),

@@ -40,7 +40,7 @@ void frmSalesPOS::Wire_LotAllocation() {
 }
 
 bool frmSalesPOS::Allocate_Line() {
-    const bool added = quillora::guarded(formName(), QStringLiteral("Allocate_Line"), [&] {
+    return quillora::guarded(formName(), QStringLiteral("Allocate_Line"), [&] {
         const int item = mItemCode;
         Is_SubQty(item);
         if (mSerialItemYN && mStockItemYN && !(gBatchNumberYN && mBatchItemYN))
@@ -49,9 +49,6 @@ bool frmSalesPOS::Allocate_Line() {
             return Add_MasterPriceItems(item);
         return Add_RateItems_Without_Rate(item);
     }, false);
-    // The lots ticked in a stock picker were for this line only.
-    mPickedLots.clear();
-    return added;
 }
 
 bool frmSalesPOS::Add_MasterPriceItems(int itemCode) {
