@@ -56,8 +56,7 @@ void frmSalesPOS::Align_PurchaseNoWiseStock() {
         d.coverColumn = 14;
         // The lots of the line's godown in the signed-in branch; what the bill's lines hold of a lot is the
         // sum of their rows, and what is left counts a reopened bill's own rows as its own.
-        const auto offers = alloc::Lot_Offers(salesWindow(), {mItemCode, gGodownYN ? gDefaultGodownCode : 0},
-                                              mEditLineYN ? mGroupCode : short(0));
+        const auto offers = alloc::Lot_Offers(salesWindow(), {mItemCode, gGodownYN ? gDefaultGodownCode : 0}, 0);
         for (const auto& o : offers) {
             auto* row = d.lvwItems->addListItem(QString::number(d.lvwItems->count() + 1));
             const QString cells[] = {o.lot.purchaseNo,
@@ -139,8 +138,7 @@ void frmSalesPOS::Align_ShowRateWiseStock() {
         d.coverColumn = 5;
         // One row per item type, sale rate, purchase rate, MRP and dealer price of the lots of the line's
         // godown in the signed-in branch, with what they offer after the bill's lines.
-        const auto offers = alloc::Lot_Offers(salesWindow(), {mItemCode, gGodownYN ? gDefaultGodownCode : 0},
-                                              mEditLineYN ? mGroupCode : short(0));
+        const auto offers = alloc::Lot_Offers(salesWindow(), {mItemCode, gGodownYN ? gDefaultGodownCode : 0}, 0);
         const auto rows = alloc::Group_Offers(offers, [](const alloc::Lot& a, const alloc::Lot& b) {
             return a.itemType == b.itemType && a.saleRate == b.saleRate && a.purchaseRate == b.purchaseRate &&
                    a.mrpPrice == b.mrpPrice && a.dealerPrice == b.dealerPrice;
@@ -189,10 +187,10 @@ void frmSalesPOS::Is_PriceListCustomer() {
     });
 }
 
-double frmSalesPOS::Get_SupplierStockGodown(int godownCode, int supplierCode, int itemCode) {
+// The stock of the supplier's lots of the item in the default godown of the sign-in, whatever godown the
+// caller names (both callers name it).
+double frmSalesPOS::Get_SupplierStockGodown(int /*godownCode*/, int supplierCode, int itemCode) {
     return quillora::guarded(formName(), QStringLiteral("Get_SupplierStockGodown"), [&] {
-        // The default godown of the sign-in, whatever godown the caller names.
-        Q_UNUSED(godownCode);
         return quillora::db::Recordset::toDouble(gADOConnection.scalar(
             QStringLiteral("SELECT COALESCE(SUM(Stock), 0) FROM Vw_SupplierStock_Godown WHERE Supplier = ?"
                            " AND ItemCode = ? AND GodownCode = ?"),
