@@ -184,6 +184,27 @@ TEST_F(PosLineEditTest, OnAReopenedBillTheBalanceCountsTheBillsOwnRows) {
     EXPECT_EQ(shown, (QStringList{"T1 1 4 0", "T3 6 0 6", "T4 5 0 5"}));
 }
 
+// A saved bill reopened: its line holds 3 of T1, which the database counts sold (leaving 1). Lowered to
+// 2, the line keeps 2 of T1 and the saved 3 count as stock again, so a new line of 2 still finds T1's 2.
+TEST_F(PosLineEditTest, ALineOfAReopenedBillGivesBackWhatTheSavedBillHeld) {
+    openPos();
+    keyLine("TEA", "3");
+    db().execute("INSERT INTO SALESITEMSGODOWN (SalesNo, ItemCode, GodownCode, ItemQuantity, FinYearCode, BranchCode,"
+                 " ItemRate, PurchaseNo, PurchasePrice, PurchaseFinYearCode, PurchaseItemType, ItemType, BatchNo,"
+                 " ItemStockEffect, DraftModeSave) VALUES ('B1', ?, 1, 3, 1, 1, 85, 'T1', 50, 1, 1, 1, '', 1, 0)",
+                 {kPosTea});
+    p->Tag = QStringLiteral("1");
+    p->lvwDupItem->ListItems(1)->setSubItems(7, QStringLiteral("3"));
+    p->grdItem->setTextMatrix(1, line::RestoredQty, QStringLiteral("3"));
+    change(1, "2");
+    EXPECT_EQ(lotRows(), "T1:2@85#1");
+    ASSERT_EQ(p->lvwRemovedDupItem->count(), 1);
+    EXPECT_EQ(p->lvwRemovedDupItem->ListItems(1)->SubItems(7), "3");
+    keyLine("TEA", "2");
+    EXPECT_EQ(lotRows(), "T1:2@85#1 T1:2@85#2");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+}
+
 // F2 in the rate box lists COFFEE's stock per price (C1 3 at 100, C2 5 at 120); the ticked price is the
 // line's rate and quantity, and its lot the line's.
 TEST_F(PosLineEditTest, TheRateWiseStockPickerGivesTheLineItsPriceAndLots) {
