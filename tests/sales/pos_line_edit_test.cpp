@@ -79,6 +79,18 @@ TEST_F(PosLineEditTest, AMasterPriceLineOverThreeLotsFollowsItsChangedQuantity) 
     EXPECT_EQ(p->lblItemTotalValue->text(), "1190.00");
 }
 
+// With one row per item and rate, TEA 6 (T1 4, T3 2) keyed again with 3 joins its row: the extra 3 come
+// from T3, under the row's group.
+TEST_F(PosLineEditTest, AJoinedLineTakesItsExtraQuantityFromTheLots) {
+    gIncludeItemYN = true;
+    openPos();
+    keyLine("TEA", "6");
+    keyLine("TEA", "3");
+    EXPECT_EQ(lines(), "TEA 9 x 85.00 #1");
+    EXPECT_EQ(lotRows(), "T1:4@85#1 T3:5@85#1");
+    EXPECT_EQ(godownRows(), "T1/g1:4#1 T3/g1:5#1");
+}
+
 // Two lines share T1: the first takes 3 of it, the second 1 of it and 4 of T3. Raised to 5, the first
 // line finds 3 of T1 (its own) and 2 of T3 (6 less the second line's 4); the second line's rows stay.
 TEST_F(PosLineEditTest, AChangedLineCountsWhatTheOtherLinesHold) {
