@@ -251,46 +251,66 @@ TEST_F(PosLineEditTest, TheLineLookUps) {
 }
 
 // PHONE 212, a serial item at its master price 900: P1 1 Apr, 1 in godown 1 (serial A1); P2 2 Apr, 2 in
-// godown 1 (serials B1, B2). The cashier keys 2 and takes A1 and B2 in the serial dialog: each serial is
-// one unit of its own lot, whatever lot the oldest-first order would have taken.
-TEST_F(PosLineEditTest, ASerialLineDrawsOnTheLotsOfItsSerials) {
-    constexpr int kPhone = 212;
-    auto& d = db();
-    d.execute("INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo, UOMCode, SubQuantity, FormatDigits, SaleRate,"
-              " DealerSaleRate, MRPSaleRate, PurchaseRate, VATTaxCode, StockRequired, MasterPriceYN, ItemBatchSerial)"
-              " VALUES (?, 'PHONE', 'PHONE', 1, 1, 0, 900, 900, 900, 50, 21, 1, 1, 2)",
-              {kPhone});
-    const auto phoneLot = [&](const char* no, QDate date, int godown, std::initializer_list<const char*> serialNos) {
-        lot(no, date, kPhone, 900, godown, double(serialNos.size()));
+// godown 1 (serials B1, B2).
+class PosSerialLineTest : public PosLineEditTest {
+protected:
+    static constexpr int kPhone = 212;
+    void SetUp() override {
+        PosLineEditTest::SetUp();
+        db().execute("INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo, UOMCode, SubQuantity, FormatDigits, SaleRate,"
+                     " DealerSaleRate, MRPSaleRate, PurchaseRate, VATTaxCode, StockRequired, MasterPriceYN,"
+                     " ItemBatchSerial) VALUES (?, 'PHONE', 'PHONE', 1, 1, 0, 900, 900, 900, 50, 21, 1, 1, 2)",
+                     {kPhone});
+        phoneLot("P1", QDate(2025, 4, 1), {"A1"});
+        phoneLot("P2", QDate(2025, 4, 2), {"B1", "B2"});
+    }
+    void phoneLot(const char* no, QDate date, std::initializer_list<const char*> serialNos) {
+        lot(no, date, kPhone, 900, 1, double(serialNos.size()));
         for (const char* serial : serialNos)
-            d.execute("INSERT INTO PURCHASEITEMSDETAILS (PurchaseNo, ItemCode, SerialNumber, GodownCode, PurchaseRate,"
-                      " BranchCode, FinYearCode) VALUES (?, ?, ?, ?, 50, 1, 1)",
-                      {no, kPhone, serial, godown});
-    };
-    phoneLot("P1", QDate(2025, 4, 1), 1, {"A1"});
-    phoneLot("P2", QDate(2025, 4, 2), 1, {"B1", "B2"});
+            db().execute("INSERT INTO PURCHASEITEMSDETAILS (PurchaseNo, ItemCode, SerialNumber, GodownCode,"
+                         " PurchaseRate, BranchCode, FinYearCode) VALUES (?, ?, ?, 1, 50, 1, 1)",
+                         {no, kPhone, serial});
+    }
+    // The next serial dialog, which lists the default godown's serials: the cashier marks or unmarks the
+    // given serials and confirms.
+    void serialDialog(std::vector<const char*> toggled) {
+        prompts.onNextDialog([toggled](QDialog& dialog) {
+            auto& d = static_cast<frmSerialno&>(dialog);
+            for (const char* serial : toggled)
+                for (int r = 1; r < d.grdSlNo->Rows(); ++r)
+                    if (d.grdSlNo->TextMatrix(r, frmSerialno::ColSerial) == serial) {
+                        d.grdSlNo->setRow(r);
+                        d.grdSlNo_DblClick();
+                    }
+            d.cmdOK_Click();
+            return dialog.result();
+        });
+    }
+    // Serial rows as "serial#line tag".
+    QString serialRows() const {
+        QStringList out;
+        for (int r = 1; r <= p->lvwItemDetails->count(); ++r)
+            out << p->lvwItemDetails->ListItems(r)->SubItems(3) + "#" + p->lvwItemDetails->ListItems(r)->Tag();
+        return out.join(' ');
+    }
+};
+
+// The cashier keys 2 and takes A1 and B2: each serial is one unit of its own lot, whatever lot the
+// oldest-first order would have taken. Lowered to 1 with B2 given back, the line keeps A1 and its lot.
+TEST_F(PosSerialLineTest, ASerialLineDrawsOnTheLotsOfItsSerials) {
     openPos();
-    // The dialog lists the default godown's serials; the cashier marks A1 and B2 and confirms.
-    prompts.onNextDialog([](QDialog& dialog) {
-        auto& serialDialog = static_cast<frmSerialno&>(dialog);
-        for (const char* serial : {"A1", "B2"})
-            for (int r = 1; r < serialDialog.grdSlNo->Rows(); ++r)
-                if (serialDialog.grdSlNo->TextMatrix(r, frmSerialno::ColSerial) == serial) {
-                    serialDialog.grdSlNo->setRow(r);
-                    serialDialog.grdSlNo_DblClick();
-                }
-        serialDialog.cmdOK_Click();
-        return dialog.result();
-    });
+    serialDialog({"A1", "B2"});
     keyLine("PHONE", "2");
     EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
     EXPECT_EQ(lines(), "PHONE 2 x 900.00 #1");
     EXPECT_EQ(lotRows(), "P1:1@900#1 P2:1@900#1");
     EXPECT_EQ(godownRows(), "P1/g1:1#1 P2/g1:1#1");
-    QStringList serialRows;
-    for (int r = 1; r <= p->lvwItemDetails->count(); ++r)
-        serialRows << p->lvwItemDetails->ListItems(r)->SubItems(3) + "#" + p->lvwItemDetails->ListItems(r)->Tag();
-    EXPECT_EQ(serialRows.join(' '), "A1#1 B2#1");
+    EXPECT_EQ(serialRows(), "A1#1 B2#1");
+    serialDialog({"B2"});
+    change(1, "1");
+    EXPECT_EQ(lines(), "PHONE 1 x 900.00 #1");
+    EXPECT_EQ(lotRows(), "P1:1@900#1");
+    EXPECT_EQ(serialRows(), "A1#1");
 }
 
 } // namespace invoicetest
