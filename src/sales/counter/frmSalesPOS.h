@@ -8,7 +8,8 @@
 //
 // The lot allocation of lines and the save plug in through `plugins`; while one is not plugged in
 // the window does without it (a line is then written as a plain line, and nothing is saved). The
-// lines over lots (frmSalesPOSLots.cpp) are the window's own plug-in.
+// lines over lots (frmSalesPOSLots.cpp) are the window's own plug-in; its stock pickers and line
+// look-ups are in frmSalesPOSPickers.cpp.
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
