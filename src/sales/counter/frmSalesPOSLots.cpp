@@ -10,7 +10,6 @@
 #include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
-#include "sales/common/LineState.h"
 #include "sales/common/SerialStock.h"
 #include "sales/common/frmGodownItems.h"
 #include "sales/common/frmSerialno.h"

@@ -11,9 +11,7 @@
 #include "core/Public_Dec.h"
 #include "sales/common/LineState.h"
 #include "sales/common/frmItemReturnList.h"
-#include "sales/invoice/modInvoice.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
