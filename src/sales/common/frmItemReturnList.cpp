@@ -37,6 +37,12 @@ void Unload_PickList() {
     delete instance;
     instance = nullptr;
 }
+void Lay_Out(quillora::ui::ListView& list, std::initializer_list<PickColumn> columns) {
+    list.Clear();
+    list.clearColumnHeaders();
+    for (const PickColumn& c : columns)
+        list.addColumnHeader(QLatin1String(c.caption), c.width, c.right ? Qt::AlignRight : Qt::AlignLeft);
+}
 } // namespace modItemReturnList
 
 frmItemReturnList::frmItemReturnList(QWidget* parent) : QDialog(parent) {

@@ -73,4 +73,12 @@ namespace modItemReturnList {
 // The one pick list of the process, made on first use; Unload_PickList starts it afresh.
 frmItemReturnList& PickList();
 void Unload_PickList();
+// A column of a pick list as the window filling it lays it out: caption, width in twips (0 hides it).
+struct PickColumn {
+    const char* caption;
+    int width;
+    bool right = false;
+};
+// Empties the list and lays out its columns.
+void Lay_Out(quillora::ui::ListView& list, std::initializer_list<PickColumn> columns);
 } // namespace modItemReturnList

@@ -6,6 +6,7 @@
 #include "core/Formatting.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "sales/common/SerialStock.h"
 #include "sales/common/modSales.h"
 
 #include <QStringList>
@@ -244,6 +245,22 @@ std::vector<LotOffer> Lot_Offers(const modSales::SalesWindow& w, const LotFilter
     return offers;
 }
 
+std::vector<OfferGroup> Group_Offers(const std::vector<LotOffer>& offers,
+                                     const std::function<bool(const Lot&, const Lot&)>& same) {
+    std::vector<OfferGroup> out;
+    for (const auto& o : offers) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const OfferGroup& g) { return same(g.lots.front(), o.lot); });
+        if (it == out.end()) {
+            out.push_back({{o.lot}, o.balance});
+        } else {
+            it->lots.push_back(o.lot);
+            it->balance = lotSettle(it->balance + o.balance);
+        }
+    }
+    std::erase_if(out, [](const OfferGroup& g) { return g.balance <= 0; });
+    return out;
+}
+
 void FillMultiple_GodownAdd(FlexGrid& grid, const QString& quantity, double stock, int godownCode,
                             const QString& godownId, const QString& godownName) {
     const int r = grid.Rows();
@@ -439,6 +456,71 @@ void Remove_LineRows(ListView& lvwDupItem, ListView& lvwGodownItems, int itemCod
             leadingNumber(it.SubItems(godcol::GroupCode)) == group)
             lvwGodownItems.removeListItem(r);
     }
+}
+
+std::vector<GodownShare> Line_GodownShares(const ListView& lvwGodownItems, int itemCode, short group) {
+    std::vector<GodownShare> shares;
+    for (int r = 1; r <= lvwGodownItems.count(); ++r) {
+        const auto& it = *lvwGodownItems.ListItems(r);
+        if (leadingNumber(it.SubItems(godcol::ItemCode)) != itemCode ||
+            leadingNumber(it.SubItems(godcol::GroupCode)) != group)
+            continue;
+        const int godown = int(leadingNumber(it.SubItems(godcol::Godown)));
+        const double quantity = Counted(it.SubItems(godcol::Quantity));
+        auto s = std::find_if(shares.begin(), shares.end(), [&](const GodownShare& g) { return g.godown == godown; });
+        if (s == shares.end())
+            shares.push_back({godown, quantity});
+        else
+            s->quantity = lotSettle(s->quantity + quantity);
+    }
+    return shares;
+}
+
+void Give_Back_LineRows(const ListView& lvwDupItem, ListView& lvwRemovedDupItem, int itemCode, short group) {
+    const int columns = std::min(lvwDupItem.columnCount(), lvwRemovedDupItem.columnCount());
+    for (int r = 1; r <= lvwDupItem.count(); ++r) {
+        const auto& it = *lvwDupItem.ListItems(r);
+        if (leadingNumber(it.SubItems(lotcol::ItemCode)) != itemCode ||
+            leadingNumber(it.SubItems(lotcol::GroupCode)) != group || Counted(it.SubItems(lotcol::Restored)) <= 0)
+            continue;
+        auto* copy = lvwRemovedDupItem.addListItem(QString::number(lvwRemovedDupItem.count() + 1));
+        for (int s = 1; s < columns; ++s)
+            copy->setSubItems(s, it.SubItems(s));
+    }
+}
+
+SerialPlan Plan_Serials(ListView& lvwItemDetails, int itemCode, double rate, const QString& tag,
+                        const std::vector<Lot>& lots, double unit) {
+    namespace serials = quillora::serials;
+    SerialPlan out;
+    PlannedLine planned;
+    planned.rate = rate;
+    for (int i = 1; i <= lvwItemDetails.count(); ++i) {
+        auto* row = lvwItemDetails.ListItems(i);
+        if (leadingNumber(row->SubItems(serials::ItemCode)) != itemCode || row->Tag().trimmed() != tag.trimmed() ||
+            leadingNumber(row->SubItems(serials::LineRate)) != rate)
+            continue;
+        const auto sub = [&](int s) { return row->SubItems(s).trimmed(); };
+        const int year = int(leadingNumber(sub(serials::PurchaseYear)));
+        const auto lot = std::find_if(lots.begin(), lots.end(), [&](const Lot& l) {
+            return l.purchaseNo.trimmed() == sub(serials::PurchaseNo) && (year <= 0 || l.finYear == year) &&
+                   l.godown == int(leadingNumber(sub(serials::GodownCode))) &&
+                   formatNumber(l.purchaseRate, kLotAllocationMoney) ==
+                       formatNumber(leadingNumber(sub(serials::PurchaseRate)), kLotAllocationMoney);
+        });
+        if (lot == lots.end()) {
+            out.missing = sub(serials::SerialNumber);
+            out.rows.clear();
+            return out;
+        }
+        Serial_DupItemsAdd(planned, *lot, unit);
+        out.rows.push_back(row);
+    }
+    if (out.rows.empty())
+        return out;
+    out.plan.asked = out.plan.allocated = planned.quantity;
+    out.plan.lines.push_back(planned);
+    return out;
 }
 
 void Book_Plan(const modSales::SalesWindow& w, ListView& lvwGodownItems, const Plan& plan, const LineDetails& d,

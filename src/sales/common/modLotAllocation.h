@@ -81,6 +81,15 @@ struct LotOffer {
 };
 std::vector<LotOffer> Lot_Offers(const modSales::SalesWindow& w, const LotFilter& filter, short skipGroup);
 
+// The offers grouped into the rows of a stock list by `same` (lots of one price, one batch...), in the
+// order the rows are first met, each with what its lots offer together; rows offering nothing are left out.
+struct OfferGroup {
+    std::vector<Lot> lots;
+    double balance = 0;
+};
+std::vector<OfferGroup> Group_Offers(const std::vector<LotOffer>& offers,
+                                     const std::function<bool(const Lot&, const Lot&)>& same);
+
 // Appends a row to the godown dialog's grid (row number, godown code, ID, name, stock, quantity); with a
 // default godown the row names it, whatever godown is given.
 void FillMultiple_GodownAdd(quillora::ui::FlexGrid& grid, const QString& quantity, double stock, int godownCode,
@@ -175,6 +184,24 @@ void Add_Godown_Items_New(quillora::ui::ListView& lvwGodownItems, const LineDeta
 // Takes a line's lot rows and godown rows out of the lists.
 void Remove_LineRows(quillora::ui::ListView& lvwDupItem, quillora::ui::ListView& lvwGodownItems, int itemCode,
                      short group);
+
+// What a line's godown rows hold per godown, in the order the godowns first appear (stored unit).
+std::vector<GodownShare> Line_GodownShares(const quillora::ui::ListView& lvwGodownItems, int itemCode, short group);
+// Before a line of a reopened bill is rewritten: its lot rows that hold a quantity of the saved bill are
+// copied to the removed-lot list, so that what the saved bill took of those lots counts as stock again.
+void Give_Back_LineRows(const quillora::ui::ListView& lvwDupItem, quillora::ui::ListView& lvwRemovedDupItem,
+                        int itemCode, short group);
+
+// A serial item's line planned from its serials (the rows of the serial list of the item at `rate`
+// whose Tag is `tag`): each serial is one unit (`unit`, stored unit) of the lot and godown it came
+// from. `missing` names the first serial whose lot is not among `lots`; the plan is then empty.
+struct SerialPlan {
+    Plan plan;
+    QString missing;
+    std::vector<quillora::ui::ListItem*> rows; // the line's serial rows
+};
+SerialPlan Plan_Serials(quillora::ui::ListView& lvwItemDetails, int itemCode, double rate, const QString& tag,
+                        const std::vector<Lot>& lots, double unit);
 
 // A stored-unit count in the current item's main.sub notation and quantity format, and back.
 QString Shown_Quantity(double count);

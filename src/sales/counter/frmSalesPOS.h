@@ -8,7 +8,8 @@
 //
 // The lot allocation of lines and the save plug in through `plugins`; while one is not plugged in
 // the window does without it (a line is then written as a plain line, and nothing is saved). The
-// lines over lots (frmSalesPOSLots.cpp) are the window's own plug-in.
+// lines over lots (frmSalesPOSLots.cpp) are the window's own plug-in; its stock pickers and line
+// look-ups are in frmSalesPOSPickers.cpp.
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
@@ -25,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class frmItemReturnList;
 
 class frmSalesPOS : public quillora::DocumentWindow {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
     struct Plugins {
         // Spreads the strip's line over lots and godowns and writes it; false when nothing was added.
         std::function<bool()> allocate;
+        // Writes a line taken back and changed; false when it was refused and left as it was.
+        std::function<bool()> edit;
         // Saves the bill on screen; the number it was saved under, empty when it was not saved.
         std::function<QString()> save;
     } plugins;
@@ -198,6 +202,18 @@ public:
     bool Add_MasterPriceItems(int itemCode);
     // One line per price of the lots drawn on, each at its lot's price.
     bool Add_RateItems_Without_Rate(int itemCode);
+    // The taken-back line at its new quantity and rate, placed again over its lots; false when refused.
+    bool Edit_MasterPriceItems();
+    // A serial item's line from the serial numbers picked for it (a new line, or the line of `group`).
+    bool Add_SerialItem(int itemCode, short group = 0);
+    // ---- stock pickers and line look-ups (frmSalesPOSPickers.cpp) ----
+    void Align_PurchaseNoWiseStock();
+    void Align_ShowRateWiseStock();
+    void Is_PriceListCustomer();
+    double Get_SupplierStockGodown(int godownCode, int supplierCode, int itemCode);
+    int mlngPriceListCode = 0, mlngDiscountListCode = 0;
+    // The lots ticked in a stock picker for the strip's line: the only ones it draws on.
+    std::vector<modLotAllocation::Lot> mPickedLots;
 
 protected:
     void setVisible(bool visible) override;
@@ -223,6 +239,13 @@ private:
     void writeLine(int row);
     bool taxBooked() const;
     bool allocateLine(int itemCode, bool oneLine);
+    std::vector<modLotAllocation::GodownShare> lineShares(double quantity) const;
+    std::vector<modLotAllocation::GodownShare> askGodownSplit(int itemCode, double lacking);
+    modLotAllocation::Plan planLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares,
+                                    bool oneLine, short editedGroup, double onlyPrice);
+    short bookLine(int itemCode, const modLotAllocation::Plan& plan, short editedGroup);
     short writeLotLine(int itemCode, const modLotAllocation::PlannedLine& l);
+    short rewriteLotLine(int itemCode, const modLotAllocation::PlannedLine& l, int row, short group);
+    frmItemReturnList& freshPickList();
     bool m_discountTyped = false;
 };

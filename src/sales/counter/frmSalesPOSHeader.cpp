@@ -86,6 +86,7 @@ void frmSalesPOS::Restore_Customer() {
             cmbSalesTaxType->setCurrentIndex(0);
             cmbSalesExciseType->setCurrentIndex(0);
         }
+        Is_PriceListCustomer();
     });
 }
 

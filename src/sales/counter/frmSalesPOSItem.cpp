@@ -120,14 +120,20 @@ void frmSalesPOS::txtItemRefNo_LostFocus() {
         }
         grdBatch->hide();
         grdBatch->setRows(1);
-        if (gbooManualLotPick)
-            lblCurrentStk->setText(formatNumber(mPickedLotStock, gstrQtyFormat));
+        if (gbooManualLotPick) {
+            // On an excise bill the stock shown is what the excise supplier's lots hold in the default godown.
+            const bool excise = cmbSalesExciseType->currentIndex() == 1 && mLotSupplierCode > 0;
+            lblCurrentStk->setText(
+                excise ? modPOS::From_Units(Get_SupplierStockGodown(gDefaultGodownCode, mLotSupplierCode, mItemCode))
+                       : formatNumber(mPickedLotStock, gstrQtyFormat));
+        }
     });
 }
 
 void frmSalesPOS::Restore_ItemInfo() {
     run(QStringLiteral("Restore_ItemInfo"), [&] {
         mLotPickedYN = false;
+        mPickedLots.clear();
         gbooManualLotPick = false;
         m_discountTyped = false;
         const auto item = modPOS::Read_Item(mItemCode);
@@ -230,6 +236,12 @@ void frmSalesPOS::Restore_ItemInfo() {
 
 void frmSalesPOS::txtItemQuantity_KeyDown(int key) {
     run(QStringLiteral("txtItemQuantity_KeyDown"), [&] {
+        // F2: the line's lots are picked from the purchase-lot list.
+        if (key == Qt::Key_F2 && mStockItemYN && !mEditLineYN) {
+            Align_PurchaseNoWiseStock();
+            focusAndSelect(txtItemQuantity);
+            return;
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return;
         if (leadingNumber(txtItemQuantity->text()) > 0) {
@@ -295,6 +307,12 @@ void frmSalesPOS::txtItemRate_KeyDown(int key) {
         }
         if (gBatchNumberYN && mBatchItemYN)
             return;
+        // F2: the rate and its lots are picked from the stock per price, unless the lots were picked.
+        if (key == Qt::Key_F2 && mStockItemYN && !mEditLineYN && !mLotPickedYN) {
+            Align_ShowRateWiseStock();
+            focusAndSelect(txtItemQuantity);
+            return;
+        }
         const int n = lvwRate->count();
         if (key == Qt::Key_Down && mStockItemYN && !mEditLineYN && gPriceLookUpYN && !lvwRate->isVisible()) {
             auto w = salesWindow();

@@ -69,6 +69,7 @@ void frmSalesPOS::Grid_Align() {
 void frmSalesPOS::Clear_ItemDetails() {
     run(QStringLiteral("Clear_ItemDetails"), [&] {
         mLotPickedYN = mRateChosenYN = false;
+        mPickedLots.clear();
         mItemCode = 0;
         m_discountTyped = false;
         for (QWidget* w : {static_cast<QWidget*>(btnItemAdd), static_cast<QWidget*>(txtItemRefNo),
@@ -138,8 +139,12 @@ void frmSalesPOS::btnItemAdd_Click() {
         if (btnItemAdd->text() == QLatin1String("&Clear")) {
             if (lineChanged()) {
                 Cal_Line();
-                if (Grid_Data_Check())
-                    Edit_Item(true);
+                if (Grid_Data_Check()) {
+                    if (plugins.edit)
+                        plugins.edit();
+                    else
+                        Edit_Item(true);
+                }
             } else {
                 Clear_ItemDetails();
             }
@@ -163,8 +168,12 @@ void frmSalesPOS::btnItemAdd_Click() {
                 }
             }
             if (mEditLineYN) {
-                // The line checks joined the strip to a row of the same item: it is written back there.
-                Edit_Item(true);
+                // The line checks joined the strip to a row of the same item: it is written back there,
+                // its lots following the joined quantity.
+                if (!plugins.edit)
+                    Edit_Item(true);
+                else if (!plugins.edit())
+                    return;
             } else {
                 const auto route = modPOS::Choose_Route(gPriceLookUpYN, gBatchNumberYN, mBatchItemYN, mStockItemYN,
                                                         mMasterPriceYN, mRateChosenYN);

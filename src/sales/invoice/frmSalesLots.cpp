@@ -260,40 +260,17 @@ bool frmSales::SerialNo_GodownAdd(int itemCode, const QString& tag) {
     Is_SubQty(itemCode);
     alloc::LotFilter filter;
     filter.itemCode = itemCode;
-    const auto lots = alloc::Read_Lots(filter);
-    alloc::PlannedLine planned;
-    planned.rate = leadingNumber(txtItemRate->text());
-    const double unit = alloc::Counted(QStringLiteral("1"));
-    QList<ui::ListItem*> lineSerials;
-    for (int i = 1; i <= lvwItemDetails->count(); ++i) {
-        auto* row = lvwItemDetails->ListItems(i);
-        if (leadingNumber(row->SubItems(serials::ItemCode)) != itemCode || row->Tag().trimmed() != tag ||
-            leadingNumber(row->SubItems(serials::LineRate)) != planned.rate)
-            continue;
-        const auto sub = [&](int s) { return row->SubItems(s).trimmed(); };
-        const int year = int(leadingNumber(sub(serials::PurchaseYear)));
-        const auto lot = std::find_if(lots.begin(), lots.end(), [&](const alloc::Lot& l) {
-            return l.purchaseNo.trimmed() == sub(serials::PurchaseNo) && (year <= 0 || l.finYear == year) &&
-                   l.godown == int(leadingNumber(sub(serials::GodownCode))) &&
-                   formatNumber(l.purchaseRate, QStringLiteral("0.00")) ==
-                       formatNumber(leadingNumber(sub(serials::PurchaseRate)), QStringLiteral("0.00"));
-        });
-        if (lot == lots.end()) {
-            tell(QStringLiteral("Serial No %1 : its purchase is not found in this godown")
-                     .arg(sub(serials::SerialNumber)),
-                 ui::Icon::Information);
-            return false;
-        }
-        alloc::Serial_DupItemsAdd(planned, *lot, unit);
-        lineSerials << row;
-    }
-    if (lineSerials.isEmpty())
+    auto serialPlan = alloc::Plan_Serials(*lvwItemDetails, itemCode, leadingNumber(txtItemRate->text()), tag,
+                                          alloc::Read_Lots(filter), alloc::Counted(QStringLiteral("1")));
+    if (!serialPlan.missing.isEmpty()) {
+        tell(QStringLiteral("Serial No %1 : its purchase is not found in this godown").arg(serialPlan.missing),
+             ui::Icon::Information);
         return false;
-    alloc::Plan plan;
-    plan.asked = plan.allocated = planned.quantity;
-    plan.lines.push_back(planned);
-    const short group = bookPlan(itemCode, plan, true);
-    for (auto* row : lineSerials)
+    }
+    if (serialPlan.rows.empty())
+        return false;
+    const short group = bookPlan(itemCode, serialPlan.plan, true);
+    for (auto* row : serialPlan.rows)
         row->setTag(QString::number(group));
     return true;
 }

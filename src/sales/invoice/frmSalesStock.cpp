@@ -27,23 +27,11 @@ using quillora::formatNumber;
 using quillora::leadingNumber;
 namespace alloc = modLotAllocation;
 namespace ui = quillora::ui;
+namespace pick = modItemReturnList;
 
 namespace {
 
 const QString kSalesStockMoney = QStringLiteral("0.00");
-
-struct PickColumn {
-    const char* caption;
-    int width;
-    bool right = false;
-};
-
-void layOut(ui::ListView& list, std::initializer_list<PickColumn> columns) {
-    list.Clear();
-    list.clearColumnHeaders();
-    for (const PickColumn& c : columns)
-        list.addColumnHeader(QLatin1String(c.caption), c.width, c.right ? Qt::AlignRight : Qt::AlignLeft);
-}
 
 QString stockPlain(double v) { return QString::number(v, 'g', 15); }
 
@@ -131,12 +119,12 @@ void frmSales::Align_PurchaseNoWiseStock() {
     run(QStringLiteral("Align_PurchaseNoWiseStock"), [&] {
         Is_SubQty(mlngItemCode);
         auto& d = freshPickList(gbooSubQty ? gintSubQuantity : short(1));
-        layOut(*d.lvwItems, {{"Sl.", 500},           {"PurchaseNo", 1000},     {"Pur.Date", 1300},
-                             {"SupplierCode", 0},    {"SupplierName", 3000},   {"ItemCode", 0},
-                             {"ItemId", 0},          {"ItemName", 3700},       {"Pur.Rate", 1000},
-                             {"Pur.FinYear", 0},     {"Stock", 1300, true},    {"ItemType", 0},
-                             {"Entry Qty", 0, true}, {"Balance Qty", 0, true}, {"PriceList", 0, true},
-                             {"DiscountList", 0, true}, {"Supp Inv No", 1500, true}, {"ItemType", 1500, true}});
+        pick::Lay_Out(*d.lvwItems, {{"Sl.", 500},           {"PurchaseNo", 1000},     {"Pur.Date", 1300},
+                                    {"SupplierCode", 0},    {"SupplierName", 3000},   {"ItemCode", 0},
+                                    {"ItemId", 0},          {"ItemName", 3700},       {"Pur.Rate", 1000},
+                                    {"Pur.FinYear", 0},     {"Stock", 1300, true},    {"ItemType", 0},
+                                    {"Entry Qty", 0, true}, {"Balance Qty", 0, true}, {"PriceList", 0, true},
+                                    {"DiscountList", 0, true}, {"Supp Inv No", 1500, true}, {"ItemType", 1500, true}});
         d.salesColumns = {4, 11, 14, 0};
         d.coverColumn = 14;
         alloc::LotFilter filter{mlngItemCode, gDefaultGodownCode};
@@ -175,12 +163,12 @@ void frmSales::Align_ShowMultiGodownPurchaseNoWiseStock() {
     run(QStringLiteral("Align_ShowMultiGodownPurchaseNoWiseStock"), [&] {
         Is_SubQty(mlngItemCode);
         auto& d = freshPickList(gbooSubQty ? gintSubQuantity : short(1));
-        layOut(*d.lvwItems, {{"Sl.", 500},          {"GodownCode", 1000},   {"GodownId", 1000},
-                             {"GodownName", 1000},  {"PurchaseNo", 1000},   {"Pur.Date", 1300},
-                             {"SupplierCode", 0},   {"SupplierName", 3000}, {"ItemCode", 0},
-                             {"ItemId", 0},         {"ItemName", 3700},     {"Pur.Rate", 1000},
-                             {"Pur.FinYear", 0},    {"Stock", 1300, true},  {"ItemType", 0},
-                             {"ItemType", 1200},    {"SaleRate", 1200}});
+        pick::Lay_Out(*d.lvwItems, {{"Sl.", 500},          {"GodownCode", 1000},   {"GodownId", 1000},
+                                    {"GodownName", 1000},  {"PurchaseNo", 1000},   {"Pur.Date", 1300},
+                                    {"SupplierCode", 0},   {"SupplierName", 3000}, {"ItemCode", 0},
+                                    {"ItemId", 0},         {"ItemName", 3700},     {"Pur.Rate", 1000},
+                                    {"Pur.FinYear", 0},    {"Stock", 1300, true},  {"ItemType", 0},
+                                    {"ItemType", 1200},    {"SaleRate", 1200}});
         // The list's own rules read the supplier, the quantity a row can give and the sale rate here.
         d.salesColumns = {7, 14, 14, 17};
         d.coverColumn = 14;
@@ -237,42 +225,15 @@ void frmSales::Align_ShowMultiGodownPurchaseNoWiseStock() {
     });
 }
 
-namespace {
-
-// The lots of one row of the rate-wise or batch list, with what they still offer together.
-struct StockSlice {
-    std::vector<modLotAllocation::Lot> lots;
-    double balance = 0;
-};
-
-// Offers grouped into slices by `sameSlice`, in the order the slices are first met; empty slices left out.
-template <class Same>
-std::vector<StockSlice> slices(const std::vector<modLotAllocation::LotOffer>& offers, Same sameSlice) {
-    std::vector<StockSlice> out;
-    for (const auto& o : offers) {
-        auto it = std::find_if(out.begin(), out.end(), [&](const StockSlice& s) { return sameSlice(s.lots.front(), o.lot); });
-        if (it == out.end()) {
-            out.push_back({{o.lot}, o.balance});
-        } else {
-            it->lots.push_back(o.lot);
-            it->balance += o.balance;
-        }
-    }
-    std::erase_if(out, [](const StockSlice& s) { return s.balance <= 0; });
-    return out;
-}
-
-} // namespace
-
 void frmSales::Align_ShowRateWiseStock() {
     run(QStringLiteral("Align_ShowRateWiseStock"), [&] {
         Is_SubQty(mlngItemCode);
         auto& d = freshPickList(gbooSubQty ? gintSubQuantity : short(1));
-        layOut(*d.lvwItems, {{"Sl.", 500},          {"ItemCode", 0},        {"ItemId", 0},
-                             {"ItemName", 3700},    {" Qty", 1000, true},   {"Sale Rate", 1300},
-                             {"MRP Rate", 1300},    {"Dealer", 0, true},    {"Pur.Rate", 0},
-                             {"ItemType", 0, true}, {"Godown Name", 2000},  {"Godown Code", 0},
-                             {"Godown Id", 1000},   {"ItemType", 1000, true}});
+        pick::Lay_Out(*d.lvwItems, {{"Sl.", 500},          {"ItemCode", 0},        {"ItemId", 0},
+                                    {"ItemName", 3700},    {" Qty", 1000, true},   {"Sale Rate", 1300},
+                                    {"MRP Rate", 1300},    {"Dealer", 0, true},    {"Pur.Rate", 0},
+                                    {"ItemType", 0, true}, {"Godown Name", 2000},  {"Godown Code", 0},
+                                    {"Godown Id", 1000},   {"ItemType", 1000, true}});
         // The list's own rules read the stock and the sale rate here; the rows have no supplier.
         d.salesColumns = {0, 5, 5, 6};
         d.coverColumn = 5;
@@ -287,16 +248,16 @@ void frmSales::Align_ShowRateWiseStock() {
         const bool masterPrice = mbooMasterPriceItem && master.RecordCount();
         const auto offers =
             alloc::Lot_Offers(salesWindow(), {mlngItemCode, gDefaultGodownCode}, mbooItemEditMode ? mintMultiGroupCode : short(0));
-        auto rows = slices(offers, [&](const alloc::Lot& a, const alloc::Lot& b) {
+        auto rows = alloc::Group_Offers(offers, [&](const alloc::Lot& a, const alloc::Lot& b) {
             return a.godown == b.godown && a.itemType == b.itemType &&
                    (masterPrice || (a.saleRate == b.saleRate && a.purchaseRate == b.purchaseRate &&
                                     a.mrpPrice == b.mrpPrice && a.dealerPrice == b.dealerPrice));
         });
-        std::stable_sort(rows.begin(), rows.end(), [&](const StockSlice& a, const StockSlice& b) {
+        std::stable_sort(rows.begin(), rows.end(), [&](const alloc::OfferGroup& a, const alloc::OfferGroup& b) {
             return godowns[a.lots.front().godown].second.compare(godowns[b.lots.front().godown].second,
                                                                  Qt::CaseInsensitive) < 0;
         });
-        for (const StockSlice& slice : rows) {
+        for (const alloc::OfferGroup& slice : rows) {
             const alloc::Lot& l = slice.lots.front();
             const auto& [id, name] = godowns[l.godown];
             auto* row = d.lvwItems->addListItem(QString::number(d.lvwItems->count() + 1));
@@ -332,7 +293,7 @@ void frmSales::Align_ShowRateWiseStock() {
         for (int r = 1; r <= list.count() && r <= int(rows.size()); ++r) {
             if (!list.ListItems(r)->Checked())
                 continue;
-            const StockSlice& slice = rows[size_t(r - 1)];
+            const alloc::OfferGroup& slice = rows[size_t(r - 1)];
             const auto* row = list.ListItems(r);
             godownCodes << QString::number(slice.lots.front().godown);
             itemTypes << QString::number(slice.lots.front().itemType);
@@ -357,13 +318,13 @@ void frmSales::Align_BatchNoWiseStock() {
     run(QStringLiteral("Align_BatchNoWiseStock"), [&] {
         Is_SubQty(mlngItemCode);
         auto& d = freshPickList(gbooSubQty ? gintSubQuantity : short(1));
-        layOut(*d.lvwItems, {{"Sl.", 500},         {"PurchaseNo", 0},        {"Pur.Date", 0},
-                             {"SupplierCode", 0},  {"SupplierName", 0},      {"ItemCode", 0},
-                             {"ItemId", 0},        {"ItemName", 3700},       {"BatchNo", 1000},
-                             {"ExpiryDt", 1000},   {"Pur.Rate", 0},          {"Pur.FinYear", 0},
-                             {"Stock", 1300, true}, {"ItemType", 0},         {"Entry Qty", 0, true},
-                             {"Balance Qty", 0, true}, {"PriceList", 0, true}, {"DiscountList", 0, true},
-                             {"Supp Inv No", 0, true}, {"GodownCode", 0},    {"GodownName", 3000}});
+        pick::Lay_Out(*d.lvwItems, {{"Sl.", 500},         {"PurchaseNo", 0},        {"Pur.Date", 0},
+                                    {"SupplierCode", 0},  {"SupplierName", 0},      {"ItemCode", 0},
+                                    {"ItemId", 0},        {"ItemName", 3700},       {"BatchNo", 1000},
+                                    {"ExpiryDt", 1000},   {"Pur.Rate", 0},          {"Pur.FinYear", 0},
+                                    {"Stock", 1300, true}, {"ItemType", 0},         {"Entry Qty", 0, true},
+                                    {"Balance Qty", 0, true}, {"PriceList", 0, true}, {"DiscountList", 0, true},
+                                    {"Supp Inv No", 0, true}, {"GodownCode", 0},    {"GodownName", 3000}});
         d.salesColumns = {0, 13, 13, 0};
         d.coverColumn = 13;
         std::map<int, QString> godownNames;
@@ -373,12 +334,12 @@ void frmSales::Align_BatchNoWiseStock() {
         auto offers =
             alloc::Lot_Offers(salesWindow(), {mlngItemCode, gDefaultGodownCode}, mbooItemEditMode ? mintMultiGroupCode : short(0));
         std::erase_if(offers, [](const alloc::LotOffer& o) { return o.lot.batch.trimmed().isEmpty(); });
-        const auto rows = slices(offers, [](const alloc::Lot& a, const alloc::Lot& b) {
+        const auto rows = alloc::Group_Offers(offers, [](const alloc::Lot& a, const alloc::Lot& b) {
             return a.batch.trimmed().compare(b.batch.trimmed(), Qt::CaseInsensitive) == 0 && a.expiry == b.expiry &&
                    a.godown == b.godown && a.purchaseRate == b.purchaseRate && a.saleRate == b.saleRate &&
                    a.itemType == b.itemType;
         });
-        for (const StockSlice& slice : rows) {
+        for (const alloc::OfferGroup& slice : rows) {
             const alloc::Lot& l = slice.lots.front();
             auto* row = d.lvwItems->addListItem(QString::number(d.lvwItems->count() + 1));
             for (int s = 1; s <= 4; ++s)
@@ -407,7 +368,7 @@ void frmSales::Align_BatchNoWiseStock() {
             if (!list.ListItems(r)->Checked())
                 continue;
             // The first ticked batch is the line's.
-            const StockSlice& slice = rows[size_t(r - 1)];
+            const alloc::OfferGroup& slice = rows[size_t(r - 1)];
             const alloc::Lot& l = slice.lots.front();
             txtBatchNo->setText(l.batch.trimmed());
             if (l.expiry.isValid())
