@@ -299,6 +299,34 @@ TEST_F(PosReopenTest, AReopenedBillShowsWhatItStoredAndSavesBackToTheSameRows) {
     EXPECT_EQ(counterTablesNow(db()), stored);
 }
 
+// Without prices looked up from lots every column of a line comes back on its grid line, which the save then
+// reads; on an excise bill every saved row is a grid line of its own.
+TEST_F(PosReopenTest, WithoutLotPricesALineComesBackWithEveryColumnAndAnExciseBillRowByRow) {
+    saveCounterBill(QStringLiteral("CB1"));
+    gPriceLookUpYN = false;
+    openPos();
+    leaveNumberBox(QStringLiteral("CB1"));
+    ASSERT_EQ(p->grdItem->Rows(), 5) << "no line is left behind";
+    // RICE 25 kg: 2.5 bags, the restored quantity unformatted; its tax 5 % of 250.00.
+    EXPECT_EQ((QStringList{posCell(1, line::Quantity), posCell(1, line::RestoredQty), posCell(1, line::TaxValue),
+                           posCell(1, line::Godown), posCell(1, 36), posCell(1, 37), posCell(1, line::Value)}),
+              (QStringList{"2.5", "2.5", "12.50", "1", "5000001", "1", "250.00"}));
+
+    db().execute("UPDATE SALES SET SalesExciseType = 1 WHERE SalesNo = 'CB1'");
+    leaveNumberBox(QStringLiteral("CB1"));
+    EXPECT_EQ(p->cmbSalesExciseType->currentIndex(), 1);
+    ASSERT_EQ(p->grdItem->Rows(), 6);
+    EXPECT_EQ((QStringList{posCell(1, line::Quantity), posCell(2, line::Quantity)}), (QStringList{"1.5", "1.0"}));
+    EXPECT_EQ((QStringList{posCell(1, line::MultiGroupCode), posCell(2, line::MultiGroupCode)}),
+              (QStringList{"1", "2"}));
+    QStringList riceGodowns;
+    for (int i = 1; i <= p->lvwGodownItems->count(); ++i)
+        if (const auto* g = p->lvwGodownItems->ListItems(i); g->SubItems(1) == "202")
+            riceGodowns << g->SubItems(8) + ' ' + g->SubItems(7);
+    riceGodowns.sort();
+    EXPECT_EQ(riceGodowns, (QStringList{"P1 1", "P1 1", "P2 2"})) << "each lot's godown rows under its own line";
+}
+
 // The goods a bill took back come back into the exchange grid with the earlier bill they were sold on, and count in the
 // bill's net amount.
 TEST_F(PosReopenTest, TheGoodsTakenBackInExchangeComeBackWithTheBill) {

@@ -218,8 +218,8 @@ public:
     void Restore_Sales(const quillora::sales::CounterBill& bill);
     // The lines back into the grid and its lot and free-item lists; ends with the godown rows.
     void Restore_SalesItems(const quillora::sales::SalesDocument& d);
-    // Every godown row under the group code of the grid line its saved line came back as.
-    void Restore_GoDownItems(const quillora::sales::SalesDocument& d, const QHash<int, short>& groupOfLine);
+    // Every godown row under the group code of the grid line its saved line (and lot) came back as.
+    void Restore_GoDownItems(const quillora::sales::SalesDocument& d, const QHash<QString, short>& groupOfLine);
     void RestoreTaxItems(const QList<quillora::sales::TaxRow>& rows);
     void Restore_SalesReturnItemsExchange(const QList<quillora::sales::ExchangeRow>& rows);
     void btnRemove_Click();

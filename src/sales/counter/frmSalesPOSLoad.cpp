@@ -42,6 +42,12 @@ const QString kSalesPOSLoadMoney = QStringLiteral("0.00");
 
 QString posLoadPlain(double v) { return QString::number(v, 'g', 15); }
 
+// The saved line a row was written for, and its lot: an excise bill's rows of one line each come back as a line of
+// their own, so the godown rows of each lot go to its own grid line.
+QString posLoadLotOfLine(int serial, int item, const QString& purchaseNo, int purchaseYear) {
+    return QStringLiteral("%1|%2|%3|%4").arg(serial).arg(item).arg(purchaseNo.trimmed()).arg(purchaseYear);
+}
+
 void posLoadSelect(QComboBox* box, int data) {
     const int i = box->findData(data);
     if (i >= 0)
@@ -266,7 +272,7 @@ void frmSalesPOS::Restore_SalesItems(const docstore::SalesDocument& d) {
         const bool excise = cmbSalesExciseType->currentIndex() == 1;
         const bool wholeLine = excise || gIncludeItemYN || !gPriceLookUpYN;
         auto w = salesWindow();
-        QHash<int, short> groupOfLine;
+        QHash<QString, short> groupOfLine;
         for (int i = 0; i < d.items.size(); ++i) {
             const docstore::SalesItemRow& r = d.items[i];
             mBatchItemYN = IsBatchNoRequired(r.ItemCode);
@@ -294,7 +300,12 @@ void frmSalesPOS::Restore_SalesItems(const docstore::SalesDocument& d) {
             restoreLine(rows, group, wholeLine);
             for (const docstore::SalesItemRow& lot : rows)
                 modSales::Restore_LotRow(*lvwDupItem, lot, group);
-            groupOfLine.insert(r.SerialNo, group);
+            for (const docstore::SalesItemRow& lot : rows) {
+                groupOfLine.insert(QString::number(lot.SerialNo), group);
+                const QString lotOfLine =
+                    posLoadLotOfLine(lot.SerialNo, lot.ItemCode, lot.PurchaseNo, lot.PurchaseFinYearCode);
+                groupOfLine.insert(lotOfLine, group);
+            }
             mGroupCode = group;
         }
         Restore_GoDownItems(d, groupOfLine);
@@ -378,7 +389,7 @@ void frmSalesPOS::restoreLine(const QList<docstore::SalesItemRow>& rows, short g
     }
 }
 
-void frmSalesPOS::Restore_GoDownItems(const docstore::SalesDocument& d, const QHash<int, short>& groupOfLine) {
+void frmSalesPOS::Restore_GoDownItems(const docstore::SalesDocument& d, const QHash<QString, short>& groupOfLine) {
     run(QStringLiteral("Restore_GoDownItems"), [&] {
         for (const docstore::GodownRow& g : d.godownRows) {
             Is_SubQty(g.ItemCode);
@@ -389,7 +400,9 @@ void frmSalesPOS::Restore_GoDownItems(const docstore::SalesDocument& d, const QH
                                      g.BatchNo,
                                      posLoadPlain(g.ItemRate),
                                      QStringLiteral("0"),
-                                     QString::number(groupOfLine.value(g.group, short(g.group))),
+                                     QString::number(groupOfLine.value(
+                                         posLoadLotOfLine(g.group, g.ItemCode, g.PurchaseNo, g.PurchaseFinYearCode),
+                                         groupOfLine.value(QString::number(g.group), short(g.group)))),
                                      g.PurchaseNo,
                                      posLoadPlain(g.PurchasePrice),
                                      QString::number(g.Supplier),
