@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <chrono>
+#include <latch>
+#include <thread>
 
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -508,6 +511,31 @@ TEST_F(PosReopenTest, DeletingABillRemovesEveryRowItWroteAndRecordsIt) {
                     "'frmSalesPOS' AND RefNumber = 'CB1'"
                     " AND UserAction = 4"),
               1);
+}
+
+// Another counter deletes the bill while this one is deleting it too: this one waits for it and finds the bill gone,
+// and the deleted-bill register holds no copy of this one's.
+TEST_F(PosReopenTest, ACounterDeletingABillAnotherCounterIsDeletingWaitsAndFindsItGone) {
+    saveCounterBill(QStringLiteral("CB1"));
+    std::latch held(1);
+    std::thread other([&] {
+        quillora::db::Connection c;
+        c.open(settings);
+        c.begin();
+        c.execute("UPDATE SALES SET EntryTypeOut = 0 WHERE SalesNo = 'CB1'");
+        held.count_down();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (const char* table : {"SALES", "SALESITEMS", "SALESITEMSGODOWN", "SALESTAXITEMS"})
+            c.execute(QStringLiteral("DELETE FROM %1 WHERE SalesNo = 'CB1'").arg(QLatin1String(table)));
+        c.commit();
+        c.close();
+    });
+    held.wait();
+    const SaveOutcome out = Remove_SalesDocument(QStringLiteral("CB1"), kPosForm);
+    other.join();
+    EXPECT_FALSE(out.saved);
+    EXPECT_EQ(out.message, " This Sales No Not Found ");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DELETEDSALES"), 0);
 }
 
 // Each refusal says why and leaves every row as it was.

@@ -661,6 +661,12 @@ SaveOutcome Remove_SalesDocument(const QString& salesNo, const QString& formName
     const Params key{number, gFinYearCode, gBranchCode};
     try {
         db::Transaction tx(c);
+        // The bill's row is held from the start: a counter deleting or saving the bill at the same moment
+        // waits, and one that comes second finds it gone.
+        if (c.execute(QStringLiteral("UPDATE SALES SET EntryTypeOut = 0 WHERE SalesNo") + kSalesDocKey +
+                          QStringLiteral(" AND EntryTypeOut = 0"),
+                      key) < 1)
+            throw SalesDocRefusal(QStringLiteral(" This Sales No Not Found "));
         // A return entered against the bill, or goods of it taken back in another bill's exchange, rely on
         // it; the bill's own exchange goes with it.
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM SALESRETURN WHERE BranchCode = ? AND ((SalesNo = ?"
@@ -675,11 +681,6 @@ SaveOutcome Remove_SalesDocument(const QString& salesNo, const QString& formName
                      {number, gFinYearCode, gBranchCode, kCashSaleReceiptVoucher, kCardSaleReceiptVoucher})
                 .toInt())
             throw SalesDocRefusal(QStringLiteral(" Sales having Receipt Entry, So u cant delete this entry  "));
-        if (!c.scalar(QStringLiteral("SELECT COUNT(*) FROM SALES WHERE SalesNo") + kSalesDocKey +
-                          QStringLiteral(" AND EntryTypeOut = 0"),
-                      key)
-                 .toInt())
-            throw SalesDocRefusal(QStringLiteral(" This Sales No Not Found "));
         modDeletedBills::Save_DeletedSales(number, gFinYearCode, gBranchCode);
         const QList<doctables::AutomaticReceipt> receipts = doctables::automaticReceipts(c, number);
         for (const doctables::AutomaticReceipt& r : receipts)
