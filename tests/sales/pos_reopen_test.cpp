@@ -98,15 +98,12 @@ class PosReopenTest : public InvoiceShop {
 protected:
     void SetUp() override {
         InvoiceShop::SetUp();
-        db().execute("INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, TaxType, "
-                     "TaxPercentage, ApplicableTo, IsActive,"
-                     " SortOrder) VALUES (?, 'DISC', 'DISCOUNT', 6, 0, 1, 1, 1)",
+        db().execute("INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, TaxType, TaxPercentage, ApplicableTo, IsActive, "
+                     "SortOrder) VALUES (?, 'DISC', 'DISCOUNT', 6, 0, 1, 1, 1)",
                      {kDiscountRow});
-        db().execute("UPDATE CODINGTRANS SET SalesReceiptNumber = 41, "
-                     "SalesReceiptNumberPrefix = 'R/'"
-                     " WHERE BranchCode = 1 AND FinYearCode = 1");
-        db().execute("UPDATE TAXMASTER SET AccountCode = TaxCode + 9 WHERE TaxCode "
-                     "IN (21, 25)");
+        db().execute("UPDATE CODINGTRANS SET SalesReceiptNumber = 41, SalesReceiptNumberPrefix = 'R/' WHERE BranchCode "
+                     "= 1 AND FinYearCode = 1");
+        db().execute("UPDATE TAXMASTER SET AccountCode = TaxCode + 9 WHERE TaxCode IN (21, 25)");
         gDefaultGodownCode = 1;
         gPriceLookUpYN = true;
         db().execute("UPDATE CONTROLS SET AutoQuantityYN = 0, AutoRateYN = 0");
@@ -140,12 +137,12 @@ protected:
         h.RoundOffAmount = -0.10;
         h.NetAmount = 353;
         d.customerAccountCode = kCashCustomer;
-        // Lines were taken out before the bill was saved: the serials of its lines have gaps.
         SalesItemRow pen = counterRow(6, kPen, "P9", 1, 1, 0, 0);
         SalesItemRow free = counterRow(kFreeItemSerialNo, kFreebie, "OP", 2, 2, 0, 0);
         free.BaseItemCode = kSoap;
         free.ItemRateBeforeTax = 20;
         free.OrderNo = free.DCNo = QStringLiteral("0");
+        // Lines were taken out before the bill was saved: the serials of its lines have gaps.
         d.items << counterRow(2, kRice, "P1", 15, 1.5, 100, 150) << counterRow(2, kRice, "P2", 10, 1, 100, 100)
                 << counterRow(4, kSoap, "P3", 4, 4, 20, 80) << pen << free;
         d.godownRows << counterGodown(2, kRice, "P1", 1, 10, 100) << counterGodown(2, kRice, "P1", 2, 5, 100)
@@ -155,35 +152,24 @@ protected:
         d.deductions << TaxRow{kDiscountRow, 0, 0, QString(), 0};
         const SaveOutcome out = Save_SalesDocument(db(), d, kPosForm);
         ASSERT_TRUE(out.saved) << out.message.toStdString() << out.failure.toStdString();
-        db().execute("UPDATE SALES SET ReceivedAmount = 353, CashAmount = 300, "
-                     "CardAmount = 53, CreditCardNo = "
-                     "'XXXX1234', CardHolderName = 'R KUMAR', BankName = 'CITY "
-                     "BANK', CustomerMobileNumber ="
-                     " '9800012345', CustomerDateOfBirth = ?, NextReminderDate = "
-                     "?, DespatchAddress04 = 'PIN 600001'"
-                     " WHERE SalesNo = ?",
-                     {QDate(1990, 4, 2), QDate::currentDate().addDays(30), number});
+        db().execute(
+            "UPDATE SALES SET ReceivedAmount = 353, CashAmount = 300, CardAmount = 53, CreditCardNo = 'XXXX1234', "
+            "CardHolderName = 'R KUMAR', BankName = 'CITY BANK', CustomerMobileNumber = '9800012345', "
+            "CustomerDateOfBirth = ?, NextReminderDate = ?, DespatchAddress04 = 'PIN 600001' WHERE SalesNo = ?",
+            {QDate(1990, 4, 2), QDate::currentDate().addDays(30), number});
     }
     // Goods of the earlier bill OLD1 taken back on the bill: 2 pens at 10.15.
     void takeBackInExchange(const QString& number, const char* returnNo = "X1") {
-        db().execute("INSERT INTO SALESRETURN (SalesReturnNo, SalesReturnDate, "
-                     "SalesNo, Customer, TotalPrice,"
-                     " TotalAmount, NetAmount, SalesReturnBasedOn, "
-                     "SalesReturnBasedOnNo, SalesReturnBasedOnFinYear,"
-                     " BranchCode, FinyearCode) VALUES (?, ?, ?, ?, 20.30, 20.30, "
-                     "20.30, 1, 'OLD1', 1, 1, 1)",
+        db().execute("INSERT INTO SALESRETURN (SalesReturnNo, SalesReturnDate, SalesNo, Customer, TotalPrice, "
+                     "TotalAmount, NetAmount, SalesReturnBasedOn, SalesReturnBasedOnNo, SalesReturnBasedOnFinYear, "
+                     "BranchCode, FinyearCode) VALUES (?, ?, ?, ?, 20.30, 20.30, 20.30, 1, 'OLD1', 1, 1, 1)",
                      {returnNo, QDate::currentDate(), number, kCashCustomer});
-        db().execute("INSERT INTO SALESRETURNITEMS (SalesReturnNo, "
-                     "SalesReturnDate, ItemCode, ItemQuantity, ItemRate,"
-                     " ItemValue, PurchaseNo, PurchaseFinYearCode, Supplier, "
-                     "Purchaseprice, TaxCode, GodownCode,"
-                     " BranchCode, FinYearCode) VALUES (?, ?, ?, 2, 10.15, 20.30, "
-                     "'P9', 1, 5000001, 7, 21, 1, 1, 1)",
+        db().execute("INSERT INTO SALESRETURNITEMS (SalesReturnNo, SalesReturnDate, ItemCode, ItemQuantity, ItemRate, "
+                     "ItemValue, PurchaseNo, PurchaseFinYearCode, Supplier, Purchaseprice, TaxCode, GodownCode, "
+                     "BranchCode, FinYearCode) VALUES (?, ?, ?, 2, 10.15, 20.30, 'P9', 1, 5000001, 7, 21, 1, 1, 1)",
                      {returnNo, QDate::currentDate(), kPen});
-        db().execute("INSERT INTO SALESRETURNITEMSGODOWN (SalesReturnNo, SalesNo, "
-                     "ItemCode, GodownCode, ItemQuantity,"
-                     " ItemRate, PurchaseNo, BranchCode, FinYearCode) VALUES (?, "
-                     "'OLD1', ?, 1, 2, 10.15, 'P9', 1, 1)",
+        db().execute("INSERT INTO SALESRETURNITEMSGODOWN (SalesReturnNo, SalesNo, ItemCode, GodownCode, ItemQuantity, "
+                     "ItemRate, PurchaseNo, BranchCode, FinYearCode) VALUES (?, 'OLD1', ?, 1, 2, 10.15, 'P9', 1, 1)",
                      {returnNo, kPen});
         db().execute("UPDATE SALES SET ExchangeAmount = 20.30 WHERE SalesNo = ?", {number});
     }
@@ -353,8 +339,7 @@ TEST_F(PosReopenTest, TheGoodsTakenBackInExchangeComeBackWithTheBill) {
 
 TEST_F(PosReopenTest, OnlyABillOfTheBranchAndYearOpensAndNothingIsSaidOtherwise) {
     saveCounterBill(QStringLiteral("CB1"), kUnpostedSalesType);
-    db().execute("UPDATE SALES SET EntryTypeOut = 2, SalesNo = 'OUT1' WHERE "
-                 "SalesNo = 'CB1'");
+    db().execute("UPDATE SALES SET EntryTypeOut = 2, SalesNo = 'OUT1' WHERE SalesNo = 'CB1'");
     saveCounterBill(QStringLiteral("CB1"));
     openPos();
     const QString preview = p->txtSalesNo->text();
@@ -461,24 +446,18 @@ TEST_F(PosReopenTest, LeavingTheNumberBoxAsksBeforeDiscardingTheBillOnScreen) {
 TEST_F(PosReopenTest, DeletingABillRemovesEveryRowItWroteAndRecordsIt) {
     saveCounterBill(QStringLiteral("CB1"));
     takeBackInExchange(QStringLiteral("CB1"));
-    db().execute("INSERT INTO ACCOUNTENTRY (VoucherNumber, VoucherDate, "
-                 "DebitCode, CreditCode, DebitAmount,"
-                 " CreditAmount, VoucherMode, FinYearCode, BranchCode, "
-                 "VoucherType) VALUES ('C/7', ?, 20002, 0, 53,"
-                 " 0, 1, 1, 1, ?)",
-                 {QDate::currentDate(), kCardSaleReceiptVoucher});
-    db().execute("INSERT INTO ACCOUNTENTRYITEMS (VoucherNumber, PartyCode, "
-                 "ReferenceNumber, ReferenceFinYearCode,"
-                 " ReferenceAmount, FinYearCode, BranchCode, VoucherType) VALUES "
-                 "('C/7', ?, 'CB1', 1, 53, 1, 1, ?)",
+    db().execute(
+        "INSERT INTO ACCOUNTENTRY (VoucherNumber, VoucherDate, DebitCode, CreditCode, DebitAmount, CreditAmount, "
+        "VoucherMode, FinYearCode, BranchCode, VoucherType) VALUES ('C/7', ?, 20002, 0, 53, 0, 1, 1, 1, ?)",
+        {QDate::currentDate(), kCardSaleReceiptVoucher});
+    db().execute("INSERT INTO ACCOUNTENTRYITEMS (VoucherNumber, PartyCode, ReferenceNumber, ReferenceFinYearCode, "
+                 "ReferenceAmount, FinYearCode, BranchCode, VoucherType) VALUES ('C/7', ?, 'CB1', 1, 53, 1, 1, ?)",
                  {kCashCustomer, kCardSaleReceiptVoucher});
     const auto voucher = [&](const char* number, int branch, int type) {
-        db().execute("INSERT INTO ACCOUNTENTRY (VoucherNumber, VoucherDate, "
-                     "DebitCode, CreditCode, DebitAmount,"
-                     " CreditAmount, VoucherMode, FinYearCode, BranchCode, "
-                     "VoucherType) VALUES (?, ?, 1, 0, 5, 0, 1,"
-                     " 1, ?, ?)",
-                     {number, QDate::currentDate(), branch, type});
+        db().execute(
+            "INSERT INTO ACCOUNTENTRY (VoucherNumber, VoucherDate, DebitCode, CreditCode, DebitAmount, CreditAmount, "
+            "VoucherMode, FinYearCode, BranchCode, VoucherType) VALUES (?, ?, 1, 0, 5, 0, 1, 1, ?, ?)",
+            {number, QDate::currentDate(), branch, type});
     };
     voucher("CB1", 1, 2); // a payment that happens to carry the bill's number
     voucher("R/42", 2,
@@ -499,18 +478,14 @@ TEST_F(PosReopenTest, DeletingABillRemovesEveryRowItWroteAndRecordsIt) {
                   0)
             << table;
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNTENTRYITEMS"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNTENTRY WHERE VoucherType IN (5, "
-                    "13, 14) AND BranchCode = 1"),
-              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNTENTRY WHERE VoucherType IN (5, 13, 14) AND BranchCode = 1"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNTENTRY"), 2) << "the payment and the other branch's receipt stay";
-    EXPECT_EQ(count("SELECT COUNT(*) FROM DELETEDSALES WHERE SalesNo = 'CB1' AND "
-                    "NetAmount = 353"),
-              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DELETEDSALES WHERE SalesNo = 'CB1' AND NetAmount = 353"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM DELETEDSALESITEMS WHERE SalesNo = 'CB1'"), 5);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM USERACTIONS WHERE FormName = "
-                    "'frmSalesPOS' AND RefNumber = 'CB1'"
-                    " AND UserAction = 4"),
-              1);
+    EXPECT_EQ(
+        count(
+            "SELECT COUNT(*) FROM USERACTIONS WHERE FormName = 'frmSalesPOS' AND RefNumber = 'CB1' AND UserAction = 4"),
+        1);
 }
 
 // Another counter deletes the bill while this one is deleting it too: this one waits for it and finds the bill gone,
@@ -542,12 +517,10 @@ TEST_F(PosReopenTest, ACounterDeletingABillAnotherCounterIsDeletingWaitsAndFinds
 TEST_F(PosReopenTest, DeletingIsRefusedWithoutTheRightsOrWhileSomethingReliesOnTheBill) {
     saveCounterBill(QStringLiteral("CB1"));
     const std::string stored = counterTablesNow(db());
-    db().execute("INSERT INTO USERMASTER (UserCode, UserName, LoginName, "
-                 "LoginPassword, UserType)"
-                 " VALUES (7, 'CLERK', 'clerk', 'x', 2)");
-    db().execute("INSERT INTO FORMRIGHTS (UserCode, FormCode, DataFormName, "
-                 "DataAccess, DataDelete)"
-                 " VALUES (7, 1, 'frmSalesPOS', 1, 0)");
+    db().execute("INSERT INTO USERMASTER (UserCode, UserName, LoginName, LoginPassword, UserType) VALUES (7, 'CLERK', "
+                 "'clerk', 'x', 2)");
+    db().execute("INSERT INTO FORMRIGHTS (UserCode, FormCode, DataFormName, DataAccess, DataDelete) VALUES (7, 1, "
+                 "'frmSalesPOS', 1, 0)");
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -559,31 +532,24 @@ TEST_F(PosReopenTest, DeletingIsRefusedWithoutTheRightsOrWhileSomethingReliesOnT
         {"right 4 without the sales delete right",
          [this] {
              db().execute("UPDATE FORMRIGHTS SET DataDelete = 1 WHERE UserCode = 7");
-             db().execute("INSERT INTO SALESENTRYRIGHTS (UserCode, "
-                          "SalesEntryDelete) VALUES (7, 0)");
+             db().execute("INSERT INTO SALESENTRYRIGHTS (UserCode, SalesEntryDelete) VALUES (7, 0)");
              gUserCode = 7;
          },
          QStringLiteral("Access Denied, Contact Administrator")},
         {"the question answered No", [this] { prompts.answerNext(Answer::No); }, QStringLiteral(" Delete Ignored ")},
         {"a return entered against the bill",
-         restore("INSERT INTO SALESRETURN (SalesReturnNo, SalesReturnDate, "
-                 "SalesNo, SalesReturnBasedOnFinYear,"
-                 " BranchCode, FinyearCode) VALUES ('R9', '2025-09-01', 'CB1', "
-                 "1, 1, 1)"),
+         restore("INSERT INTO SALESRETURN (SalesReturnNo, SalesReturnDate, SalesNo, SalesReturnBasedOnFinYear, "
+                 "BranchCode, FinyearCode) VALUES ('R9', '2025-09-01', 'CB1', 1, 1, 1)"),
          QStringLiteral(" Sales Having Salesreturn Entry, So U Can't Delete This Entry  ")},
         {"goods of the bill taken back on another bill",
-         restore("INSERT INTO SALESRETURN (SalesReturnNo, SalesReturnDate, "
-                 "SalesNo, SalesReturnBasedOnNo,"
-                 " SalesReturnBasedOnFinYear, BranchCode, FinyearCode) VALUES "
-                 "('X5', '2025-09-01', 'CB5', 'CB1', 1,"
-                 " 1, 1)"),
+         restore(
+             "INSERT INTO SALESRETURN (SalesReturnNo, SalesReturnDate, SalesNo, SalesReturnBasedOnNo, "
+             "SalesReturnBasedOnFinYear, BranchCode, FinyearCode) VALUES ('X5', '2025-09-01', 'CB5', 'CB1', 1, 1, 1)"),
          QStringLiteral(" Sales Having Salesreturn Entry, So U Can't Delete This Entry  ")},
         {"a receipt entered against the bill",
-         restore("INSERT INTO ACCOUNTENTRYITEMS (VoucherNumber, PartyCode, "
-                 "ReferenceNumber, ReferenceFinYearCode,"
-                 " ReferenceAmount, FinYearCode, BranchCode, VoucherType) VALUES "
-                 "('RC1', 4000000, 'CB1', 1, 10, 1,"
-                 " 1, 1)"),
+         restore(
+             "INSERT INTO ACCOUNTENTRYITEMS (VoucherNumber, PartyCode, ReferenceNumber, ReferenceFinYearCode, "
+             "ReferenceAmount, FinYearCode, BranchCode, VoucherType) VALUES ('RC1', 4000000, 'CB1', 1, 10, 1, 1, 1)"),
          QStringLiteral(" Sales having Receipt Entry, So u cant delete this entry  ")},
     };
     for (const Case& c : cases) {

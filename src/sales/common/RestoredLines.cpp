@@ -28,10 +28,10 @@ QString restoredGrown(const QString& shown, double more) {
 } // namespace
 
 RestoredItemNames Restored_ItemNames(int itemCode) {
-    const auto rs = gADOConnection.query(QStringLiteral("SELECT ITEM.ItemRefNo, ITEM.ItemName, UOM.UOMName FROM ITEM"
-                                                        " LEFT JOIN UOM ON UOM.UOMCode = ITEM.UOMCode"
-                                                        " WHERE ITEM.ItemCode = ?"),
-                                         {itemCode});
+    const auto rs =
+        gADOConnection.query(QStringLiteral("SELECT ITEM.ItemRefNo, ITEM.ItemName, UOM.UOMName FROM ITEM LEFT JOIN UOM "
+                                            "ON UOM.UOMCode = ITEM.UOMCode WHERE ITEM.ItemCode = ?"),
+                             {itemCode});
     if (!rs.RecordCount())
         return {};
     return {rs.getString("ItemRefNo").trimmed(), rs.getString("ItemName").trimmed(), rs.getString("UOMName").trimmed()};

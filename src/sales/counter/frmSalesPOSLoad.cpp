@@ -130,8 +130,7 @@ void frmSalesPOS::txtSalesNo_LostFocus() {
         if (const auto bill = docstore::Load_CounterBill(gADOConnection, number)) {
             const bool unsaved = Tag == QLatin1String("0") ? grdItem->Rows() > 1 || grdExchange->Rows() > 1
                                                            : billShown() != m_billOpened;
-            if (unsaved && ui::MsgBox(QStringLiteral("The bill on screen is not saved. Open "
-                                                     "bill %1 and discard it?")
+            if (unsaved && ui::MsgBox(QStringLiteral("The bill on screen is not saved. Open bill %1 and discard it?")
                                           .arg(bill->document.salesNo),
                                       ui::Buttons::YesNo, ui::Icon::Question, windowTitle()) != ui::Answer::Yes) {
                 focusAndSelect(txtSalesNo);
