@@ -1,5 +1,7 @@
-// The sales document store's reading side: a saved invoice, and the signed-in counter's draft,
-// each read in one transaction, with every godown row tied to the line it belongs to.
+// The sales document store's reading side: a saved invoice, a saved counter bill with what only a
+// counter bill stores, and the signed-in counter's draft, each read in one transaction, with every
+// godown row tied to the line it belongs to.
+#include "sales/common/CounterBill.h"
 #include "sales/common/SalesDocumentStore.h"
 #include "sales/common/SalesDocumentTables.h"
 
@@ -37,6 +39,7 @@ SalesHeader readSalesDocHeader(const db::Recordset& rs) {
     h.DespatchAddress01 = rs.getString("DespatchAddress01");
     h.DespatchAddress02 = rs.getString("DespatchAddress02");
     h.DespatchAddress03 = rs.getString("DespatchAddress03");
+    h.DespatchAddress04 = rs.getString("DespatchAddress04");
     h.SalesTypeCode = rs.getInt("SalesTypeCode");
     h.OrderFinYearCode = rs.getInt("OrderFinYearCode");
     h.DCFinYearCode = rs.getInt("DCFinYearCode");
@@ -215,6 +218,80 @@ std::optional<SalesDocument> Load_SalesDocument(db::Connection& c, const QString
     tx.commit();
     tieSalesDocGodownRows(d);
     return d;
+}
+
+QList<doctables::AutomaticReceipt> doctables::automaticReceipts(db::Connection& c, const QString& salesNo) {
+    QList<AutomaticReceipt> receipts;
+    const QString sql =
+        QStringLiteral("SELECT I.VoucherNumber, I.VoucherType, COALESCE(MAX(E.ActualNo), 0) AS ActualNo"
+                       " FROM ACCOUNTENTRYITEMS I LEFT JOIN ACCOUNTENTRY E ON E.VoucherNumber = I.VoucherNumber"
+                       " AND E.FinYearCode = I.FinYearCode AND E.BranchCode = I.BranchCode"
+                       " AND E.VoucherType = I.VoucherType"
+                       " WHERE I.ReferenceNumber = ? AND I.ReferenceFinYearCode = ? AND I.BranchCode = ?"
+                       " AND I.FinYearCode = ? AND I.VoucherType IN (?, ?)"
+                       " GROUP BY I.VoucherNumber, I.VoucherType ORDER BY I.VoucherType, I.VoucherNumber");
+    for (auto rs = c.query(sql, {salesNo.trimmed(), gFinYearCode, gBranchCode, gFinYearCode, kCashSaleReceiptVoucher,
+                                 kCardSaleReceiptVoucher});
+         !rs.eof(); rs.moveNext())
+        receipts << AutomaticReceipt{rs.getString("VoucherNumber"), rs.getLong("ActualNo"), rs.getInt("VoucherType")};
+    return receipts;
+}
+
+std::optional<CounterBill> Load_CounterBill(db::Connection& c, const QString& salesNo) {
+    db::Transaction tx(c);
+    std::optional<SalesDocument> d = Load_SalesDocument(c, salesNo);
+    if (!d)
+        return std::nullopt;
+    CounterBill bill;
+    bill.document = std::move(*d);
+    const Params key{bill.document.salesNo, gFinYearCode, gBranchCode};
+    const auto rs = c.query(QStringLiteral("SELECT * FROM SALES WHERE SalesNo") + doctables::kKey +
+                                QStringLiteral(" AND EntryTypeOut = 0"),
+                            key);
+    CounterColumns& k = bill.counter;
+    k.ReceivedAmount = rs.getDouble("ReceivedAmount");
+    k.CreditCardAmount = rs.getDouble("CreditCardAmount");
+    k.ExchangeAmount = rs.getDouble("ExchangeAmount");
+    k.CreditCardNo = rs.getString("CreditCardNo");
+    k.CardHolderName = rs.getString("CardHolderName");
+    k.BankName = rs.getString("BankName");
+    k.BankCode = rs.getInt("BankCode");
+    k.NextReminderDate = rs.getDate("NextReminderDate");
+    k.CashAmount = rs.getDouble("CashAmount");
+    k.CardAmount = rs.getDouble("CardAmount");
+    k.ChequeAmount = rs.getDouble("ChequeAmount");
+    k.CoupenAmount = rs.getDouble("CoupenAmount");
+    k.OtherCardAmount = rs.getDouble("OtherCardAmount");
+    k.CustomerMobileNumber = rs.getString("CustomerMobileNumber");
+    k.CustomerDateOfBirth = rs.getDate("CustomerDateOfBirth");
+    k.ActualNo = rs.getLong("ActualNo");
+    k.FinYearCode = rs.getInt("FinYearCode");
+    if (const auto receipts = doctables::automaticReceipts(c, bill.document.salesNo); !receipts.isEmpty()) {
+        bill.receiptNo = receipts.first().number;
+        bill.receiptActualNo = receipts.first().actualNo;
+    }
+    const QString exchange =
+        QStringLiteral("SELECT R.SalesReturnNo, R.SalesReturnBasedOnNo, R.SalesReturnBasedOnFinYear, I.ItemCode,"
+                       " ITEM.ItemRefNo, ITEM.ItemName, I.ItemQuantity, I.ItemRate, I.ItemValue, I.PurchaseNo,"
+                       " I.PurchaseFinYearCode, I.Supplier, I.Purchaseprice, I.TaxCode, I.GodownCode"
+                       " FROM (SELECT * FROM SALESRETURN WHERE") +
+        doctables::kOwnExchange +
+        QStringLiteral(") R JOIN SALESRETURNITEMS I ON I.SalesReturnNo = R.SalesReturnNo"
+                       " AND I.FinYearCode = R.FinyearCode AND I.BranchCode = R.BranchCode"
+                       " LEFT JOIN ITEM ON ITEM.ItemCode = I.ItemCode"
+                       " ORDER BY R.SalesReturnNo, I.SerialNo, I.ItemCode");
+    for (auto x = c.query(exchange, key);
+         !x.eof(); x.moveNext())
+        bill.exchange << ExchangeRow{x.getString("SalesReturnNo"),     x.getInt("ItemCode"),
+                                     x.getString("ItemRefNo").trimmed(), x.getString("ItemName").trimmed(),
+                                     x.getDouble("ItemQuantity"),       x.getDouble("ItemRate"),
+                                     x.getDouble("ItemValue"),          x.getString("PurchaseNo"),
+                                     x.getInt("PurchaseFinYearCode"),   x.getInt("Supplier"),
+                                     x.getDouble("Purchaseprice"),      x.getInt("TaxCode"),
+                                     x.getInt("GodownCode"),            x.getString("SalesReturnBasedOnNo").trimmed(),
+                                     x.getInt("SalesReturnBasedOnFinYear")};
+    tx.commit();
+    return bill;
 }
 
 std::optional<SalesDocument> Load_SalesDraft(db::Connection& c) {

@@ -146,7 +146,7 @@ QList<db::Column> rewrittenSalesDocHeader(const SalesHeader& h) {
             {"DespatchAddress01", TextValue(h.DespatchAddress01)},
             {"DespatchAddress02", TextValue(h.DespatchAddress02)},
             {"DespatchAddress03", TextValue(h.DespatchAddress03)},
-            {"DespatchAddress04", TextValue(h.DespatchAddress03)},
+            {"DespatchAddress04", TextValue(h.DespatchAddress04)},
             {"SalesTypeCode", h.SalesTypeCode},
             {"ChequeDate", now.date()},
             {"SalesTime", now.time().toString(QStringLiteral("HH:mm:ss"))},
@@ -205,6 +205,19 @@ void removeSalesDocRows(db::Connection& c, const QString& number) {
     const Params key{number, gFinYearCode, gBranchCode};
     for (const char* table : {"SALESITEMS", "SALESITEMSGODOWN", "SALESITEMSDETAILS", "SALESTAXITEMS"})
         c.execute(QStringLiteral("DELETE FROM %1 WHERE SalesNo").arg(QLatin1String(table)) + kSalesDocKey, key);
+}
+
+// A counter bill's own exchange return, with its rows.
+void removeSalesDocExchange(db::Connection& c, const QString& number) {
+    const Params key{number, gFinYearCode, gBranchCode};
+    for (const char* table : {"SALESRETURNITEMS", "SALESRETURNITEMSGODOWN", "SALESRETURNITEMSDETAILS",
+                              "SALESRETURNTAXITEMS"})
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE FinYearCode = ? AND BranchCode = ? AND SalesReturnNo IN"
+                                 " (SELECT SalesReturnNo FROM SALESRETURN WHERE")
+                          .arg(QLatin1String(table)) +
+                      doctables::kOwnExchange + QLatin1Char(')'),
+                  Params{gFinYearCode, gBranchCode} + key);
+    c.execute(QStringLiteral("DELETE FROM SALESRETURN WHERE") + doctables::kOwnExchange, key);
 }
 
 void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
@@ -571,33 +584,39 @@ SaveOutcome Remove_SalesDocument(const QString& salesNo, const QString& formName
     const Params key{number, gFinYearCode, gBranchCode};
     try {
         db::Transaction tx(c);
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM SALESRETURN WHERE SalesNo = ?"
-                                    " AND SalesReturnBasedOnFinYear = ? AND BranchCode = ?"),
-                     key)
+        // The bill's row is held from the start: a counter deleting or saving the bill at the same moment
+        // waits, and one that comes second finds it gone.
+        if (c.execute(QStringLiteral("UPDATE SALES SET EntryTypeOut = 0 WHERE SalesNo") + kSalesDocKey +
+                          QStringLiteral(" AND EntryTypeOut = 0"),
+                      key) < 1)
+            throw SalesDocRefusal(QStringLiteral(" This Sales No Not Found "));
+        // A return entered against the bill, or goods of it taken back in another bill's exchange, rely on
+        // it; the bill's own exchange goes with it.
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM SALESRETURN WHERE BranchCode = ? AND ((SalesNo = ?"
+                                    " AND SalesReturnBasedOnNo = '' AND SalesReturnBasedOnFinYear IN (?, 0))"
+                                    " OR (SalesReturnBasedOnNo = ? AND SalesReturnBasedOnFinYear = ?"
+                                    " AND NOT (SalesNo = ? AND FinyearCode = ?)))"),
+                     {gBranchCode, number, gFinYearCode, number, gFinYearCode, number, gFinYearCode})
                 .toInt())
             throw SalesDocRefusal(QStringLiteral(" Sales Having Salesreturn Entry, So U Can't Delete This Entry  "));
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM ACCOUNTENTRYITEMS WHERE ReferenceNumber = ?"
-                                    " AND ReferenceFinYearCode = ? AND BranchCode = ? AND VoucherType <> ?"),
-                     {number, gFinYearCode, gBranchCode, kCashSaleReceiptVoucher})
+                                    " AND ReferenceFinYearCode = ? AND BranchCode = ? AND VoucherType NOT IN (?, ?)"),
+                     {number, gFinYearCode, gBranchCode, kCashSaleReceiptVoucher, kCardSaleReceiptVoucher})
                 .toInt())
             throw SalesDocRefusal(QStringLiteral(" Sales having Receipt Entry, So u cant delete this entry  "));
-        if (!c.scalar(QStringLiteral("SELECT COUNT(*) FROM SALES WHERE SalesNo") + kSalesDocKey +
-                          QStringLiteral(" AND EntryTypeOut = 0"),
-                      key)
-                 .toInt())
-            throw SalesDocRefusal(QStringLiteral(" This Sales No Not Found "));
         modDeletedBills::Save_DeletedSales(number, gFinYearCode, gBranchCode);
-        const SalesDocReceipt receipt = storedSalesDocReceipt(c, number);
-        if (!receipt.number.isEmpty())
-            accounts::removeVoucher(c, receipt.number, kCashSaleReceiptVoucher);
+        const QList<doctables::AutomaticReceipt> receipts = doctables::automaticReceipts(c, number);
+        for (const doctables::AutomaticReceipt& r : receipts)
+            accounts::removeVoucher(c, r.number, r.type);
         accounts::removeVoucher(c, number, kSalesBillVoucher);
         removeSalesDocRows(c, number);
+        removeSalesDocExchange(c, number);
         c.execute(QStringLiteral("DELETE FROM SALES WHERE SalesNo") + kSalesDocKey +
                       QStringLiteral(" AND EntryTypeOut = 0"),
                   key);
         User_Action(c, gUserCode, formName, number, gBranchCode, gFinYearCode, 4);
         tx.commit();
-        return {true, number, receipt.number, {}, {}};
+        return {true, number, receipts.isEmpty() ? QString() : receipts.first().number, {}, {}};
     } catch (const SalesDocRefusal& r) {
         return {false, {}, {}, r.text, {}};
     } catch (const std::exception& e) {

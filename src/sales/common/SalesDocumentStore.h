@@ -15,10 +15,11 @@
 namespace quillora::sales {
 
 // Voucher types in ACCOUNTENTRY and ACCOUNTENTRYITEMS: the bill's own voucher,
-// and the automatic receipt of a cash sale, which has a type of its own so that
-// no statement can take one for the other.
+// and the automatic receipts of a cash sale and of a card sale, each of a type of
+// its own so that no statement can take one for the other.
 constexpr int kSalesBillVoucher = 5;
 constexpr int kCashSaleReceiptVoucher = 13;
+constexpr int kCardSaleReceiptVoucher = 14;
 // Sales types: the cash sale gets a receipt; type 4 posts nothing.
 constexpr int kCashSalesType = 1, kUnpostedSalesType = 4;
 // Ledger accounts: cash, the default sales account, round-off.
@@ -38,7 +39,7 @@ struct SalesHeader {
     int SalesMan = 0, DoctorCode = 0;
     int SalesType = 1; // 1 the normal series, 2 the second
     int OfferCardCode = 0, VATCategoryCode = 0;
-    QString DespatchAddress01, DespatchAddress02, DespatchAddress03;
+    QString DespatchAddress01, DespatchAddress02, DespatchAddress03, DespatchAddress04;
     int SalesTypeCode = 1;
     int OrderFinYearCode = 0, DCFinYearCode = 0, DespatchAddressCode = 0, SalesTaxType = 0, Supplier = 0,
         SalesExciseType = 0;
@@ -149,11 +150,12 @@ struct SaveOutcome {
 // whole back; the outcome says what happened.
 SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const QString& formName);
 
-// Deletes the invoice of that number in the signed-in branch and year with everything its save wrote, in
+// Deletes the invoice or counter bill of that number in the signed-in branch and year with everything its
+// save wrote (its automatic cash or card receipt and a counter bill's own exchange return included), in
 // one transaction of the shared connection, after copying it to the deleted sales bill register and with
-// the action logged under `formName`. The checks run inside the transaction: an invoice with a sales
-// return, or with a voucher other than its own cash receipt set against it, is refused. The number
-// counters are not given back.
+// the action logged under `formName`. The checks run inside the transaction: a bill with a sales return
+// entered against it, goods of it taken back in another bill's exchange, or a voucher other than its own
+// automatic receipt set against it, is refused. The number counters are not given back.
 SaveOutcome Remove_SalesDocument(const QString& salesNo, const QString& formName);
 
 // Reads the saved invoice of that number in the signed-in branch and year (only a sale: no outward

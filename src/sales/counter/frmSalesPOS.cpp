@@ -253,8 +253,10 @@ void frmSalesPOS::btnNew_Click() {
         lblPreviousBillAmount->setText(formatNumber(finished > 0 ? finished : 0, kSalesPOSMoney));
         lblNetAmount->setText(kSalesPOSMoney);
         mVATCategoryCode = 2;
-        for (QLineEdit* e : {txtDespatchAddress01, txtDespatchAddress02, txtDespatchAddress03})
+        for (QLineEdit* e :
+             {txtDespatchAddress01, txtDespatchAddress02, txtDespatchAddress03, txtDespatchAddress04})
             e->clear();
+        forgetSavedBill();
         // The card of the last customer never stays on the next bill.
         for (QLineEdit* e : {txtCreditCardNo, txtCardHolderName, txtBankName})
             e->clear();

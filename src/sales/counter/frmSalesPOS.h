@@ -3,8 +3,8 @@
 // bill, the sales and entry types and closing (frmSalesPOS.cpp), controls and layout
 // (frmSalesPOSLayout.cpp), the customer, salesman, totals and tender (frmSalesPOSHeader.cpp), the
 // window's keys (frmSalesPOSKeys.cpp), the entry strip, item look-up and rate list
-// (frmSalesPOSItem.cpp) and the bill's lines (frmSalesPOSLines.cpp). Its computations are in
-// modPOS, modInvoice and the sales modules.
+// (frmSalesPOSItem.cpp), the bill's lines (frmSalesPOSLines.cpp) and a saved bill reopened or
+// deleted (frmSalesPOSLoad.cpp). Its computations are in modPOS, modInvoice and the sales modules.
 //
 // The lot allocation of lines and the save plug in through `plugins`; while one is not plugged in
 // the window does without it (a line is then written as a plain line, and nothing is saved). The
@@ -13,10 +13,13 @@
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/frmSalesReceipt.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/common/modSales.h"
 #include "sales/counter/modPOS.h"
 
+#include <QDate>
+#include <QHash>
 #include <functional>
 
 class QComboBox;
@@ -27,6 +30,14 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class frmItemReturnList;
+
+namespace quillora::sales {
+struct CounterBill;
+struct ExchangeRow;
+struct SalesDocument;
+struct SalesItemRow;
+struct TaxRow;
+} // namespace quillora::sales
 
 class frmSalesPOS : public quillora::DocumentWindow {
     Q_OBJECT
@@ -45,6 +56,7 @@ public:
 
     // ---- header ----
     QLabel *lblCompany, *lblTime, *lblPreviousBillAmount, *lblNextReminderDate, *lblCustOutStanding;
+    QPushButton* cmdSaleSearch;
     QLineEdit *txtSalesNo, *txtCustRefName, *txtCustomer, *txtSalesManID, *txtSalesmanName, *txtDespatchAddress01,
         *txtDespatchAddress02, *txtDespatchAddress03, *txtDespatchAddress04;
     QPushButton *cmdNewCustomerAdd, *cmdCustomerSearch, *cmdCustomerClear, *cmdSalesManSearch, *cmdSalesManClear;
@@ -113,6 +125,13 @@ public:
     QString mExPurchaseNo;
     double mExPurchasePrice = 0, mExRate = 0, mExReturnable = 0;
     bool mExEditLineYN = false;
+    // ---- a saved bill reopened: what the save writes back as the bill stored it ----
+    int mlngBillFinYearCode = 0;
+    qint64 mActualNo = 0, mReceiptActualNo = 0;
+    PaymentSplit mPaymentSplit; // the tender split the payment split dialog starts from
+    QString mMobileNo;          // the customer's SMS details kept with the bill
+    QDate mBirthDate;
+    QString mExchangeReturnNo; // the bill's own exchange return
     // ---- settings and rights read at opening ----
     bool mAfterSaveMessageYN = false, mAutoBillEntryYN = false, mLastCustomerSaleRateYN = false, mAutoRateYN = false,
          mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,
@@ -195,6 +214,19 @@ public:
     void btnItemRemove_Click();
     void Remove_SeialNumberItems();
     void Arange_SerialNumber();
+    // ---- a saved bill reopened, and deleted (frmSalesPOSLoad.cpp) ----
+    void Wire_Load();
+    void txtSalesNo_KeyDown(int key);
+    void cmdSaleSearch_Click();
+    void txtSalesNo_LostFocus();
+    void Restore_Sales(const quillora::sales::CounterBill& bill);
+    // The lines back into the grid and its lot and free-item lists; ends with the godown rows.
+    void Restore_SalesItems(const quillora::sales::SalesDocument& d);
+    // Every godown row under the group code of the grid line its saved line (and lot) came back as.
+    void Restore_GoDownItems(const quillora::sales::SalesDocument& d, const QHash<QString, short>& groupOfLine);
+    void RestoreTaxItems(const QList<quillora::sales::TaxRow>& rows);
+    void Restore_SalesReturnItemsExchange(const QList<quillora::sales::ExchangeRow>& rows);
+    void btnRemove_Click();
     // ---- lines over lots (frmSalesPOSLots.cpp) ----
     void Wire_LotAllocation();
     bool Allocate_Line();
@@ -248,4 +280,10 @@ private:
     short rewriteLotLine(int itemCode, const modLotAllocation::PlannedLine& l, int row, short group);
     frmItemReturnList& freshPickList();
     bool m_discountTyped = false;
+    // The lines and exchange as a reopened bill showed them, to tell whether they were changed since.
+    QString billShown() const;
+    QString m_billOpened;
+    bool m_restoring = false; // a bill is being opened: the focus moving away from the number box opens nothing
+    void forgetSavedBill();
+    void restoreLine(const QList<quillora::sales::SalesItemRow>& rows, short group, bool wholeLine);
 };

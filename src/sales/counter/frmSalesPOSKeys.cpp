@@ -219,6 +219,10 @@ bool frmSalesPOS::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
     const QChar typed = text.size() == 1 ? text.at(0) : QChar();
     const bool printable = !typed.isNull() && typed.isPrint();
     const bool quote = typed == QLatin1Char('\'') || typed == QLatin1Char('"');
+    if (focus == txtSalesNo && (enter || key == Qt::Key_F2)) {
+        txtSalesNo_KeyDown(key);
+        return true;
+    }
     if (focus == txtItemRefNo) {
         if (enter && !ctrl) {
             txtItemRefNo_KeyDown(key, modifiers);

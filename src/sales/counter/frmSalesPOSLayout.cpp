@@ -47,6 +47,7 @@ void frmSalesPOS::buildControls() {
     tmrTime->setObjectName(QStringLiteral("tmrTime"));
     cmbSalesType = makeCombo("cmbSalesType");
     txtSalesNo = makeEdit("txtSalesNo", QStringLiteral("Bill Number"));
+    cmdSaleSearch = makeButton("cmdSaleSearch", QStringLiteral("..."), QStringLiteral("Open a saved bill"));
     dtpSalesDate = makeDate("dtpSalesDate");
     txtCustRefName = makeEdit("txtCustRefName", QStringLiteral("Customer Reference"));
     txtCustomer = makeEdit("txtCustomer");
@@ -196,17 +197,18 @@ void frmSalesPOS::buildControls() {
     txtExchangeAmount->setReadOnly(true);
     // Enter walks the strip from the item to the quantity, the rate and Add; the other boxes are
     // reached with the mouse or the window's keys.
-    for (QWidget* w : std::initializer_list<QWidget*>{txtItemName, cmdItemClear, txtTaxPrecentage, txtDiscountPercent,
-                                                      txtDiscountValue, txtItemValue, btnItemRemove, txtBalanceAmt,
-                                                      cmbBasedOnFinYear, cmdSearchExSalesNumber, txtExItemName,
-                                                      txtExItemValue, cmdExRemoveItem, txtExchangeAmount})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSaleSearch, txtItemName, cmdItemClear, txtTaxPrecentage,
+                                                      txtDiscountPercent, txtDiscountValue, txtItemValue, btnItemRemove,
+                                                      txtBalanceAmt, cmbBasedOnFinYear, cmdSearchExSalesNumber,
+                                                      txtExItemName, txtExItemValue, cmdExRemoveItem,
+                                                      txtExchangeAmount})
         w->setFocusPolicy(Qt::ClickFocus);
 }
 
 void frmSalesPOS::layoutControls() {
     posWidth({txtSalesNo, txtCustRefName, txtSalesManID, txtItemRefNo}, 120);
-    posWidth({cmdNewCustomerAdd, cmdCustomerSearch, cmdCustomerClear, cmdSalesManSearch, cmdSalesManClear,
-              cmdItemClear},
+    posWidth({cmdSaleSearch, cmdNewCustomerAdd, cmdCustomerSearch, cmdCustomerClear, cmdSalesManSearch,
+              cmdSalesManClear, cmdItemClear},
              26);
     posWidth({txtItemQuantity, txtItemRate, txtTaxPrecentage, txtDiscountPercent, txtDiscountValue, txtItemValue,
               txtSalesDiscountPercent, txtSalesDiscount},
@@ -222,7 +224,7 @@ void frmSalesPOS::layoutControls() {
     h->setContentsMargins(4, 2, 4, 2);
     h->setVerticalSpacing(2);
     h->addWidget(posLine({{nullptr, lblCompany}, {"Type", cmbSalesType}, {"Bill No", txtSalesNo},
-                          {"Date", dtpSalesDate}, {nullptr, lblTime}}),
+                          {nullptr, cmdSaleSearch}, {"Date", dtpSalesDate}, {nullptr, lblTime}}),
                  0, 0);
     h->addWidget(posLine({{"Customer", txtCustRefName}, {nullptr, txtCustomer}, {nullptr, cmdNewCustomerAdd},
                           {nullptr, cmdCustomerSearch}, {nullptr, cmdCustomerClear}, {"Salesman", txtSalesManID},

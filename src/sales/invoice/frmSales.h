@@ -315,7 +315,6 @@ private:
     void installLoad();
     // A grid line of saved rows (the rows of one line, or an excise or plain line's one row).
     void restoreLine(const QList<quillora::sales::SalesItemRow>& rows);
-    void restoreFreeItem(const quillora::sales::SalesItemRow& r);
     // The lines as shown, to tell whether any were keyed since the invoice was opened.
     QString linesShown() const;
     QString m_linesOpened;

@@ -9,13 +9,13 @@
 #include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "sales/common/RestoredLines.h"
 #include "sales/common/SalesDocumentStore.h"
 #include "sales/common/modSales.h"
 #include "sales/common/modTax.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,24 +33,6 @@ const QString kLoadMoney = QStringLiteral("0.00");
 const QString kLoadDate = QStringLiteral("dd/MM/yyyy"); // as the save reads the date cells back
 
 QString loadPlain(double v) { return QString::number(v, 'g', 15); }
-
-// What the grid shows of an item; a line whose item was since removed from the master still loads.
-struct LoadItemNames {
-    QString refNo, name, uom;
-};
-
-LoadItemNames loadItemNames(int itemCode) {
-    const auto rs = gADOConnection.query(QStringLiteral("SELECT ITEM.ItemRefNo, ITEM.ItemName, UOM.UOMName FROM ITEM"
-                                                        " LEFT JOIN UOM ON UOM.UOMCode = ITEM.UOMCode"
-                                                        " WHERE ITEM.ItemCode = ?"),
-                                         {itemCode});
-    if (!rs.RecordCount())
-        return {};
-    return {rs.getString("ItemRefNo").trimmed(), rs.getString("ItemName").trimmed(), rs.getString("UOMName").trimmed()};
-}
-
-// A free item given with another item: a saved free-item row (not the zero-rate line of a sold item).
-bool isFreeItemRow(const docstore::SalesItemRow& r) { return r.BaseItemCode > 0 && r.ItemRate <= 0; }
 
 void selectByData(QComboBox* box, int data) {
     const int i = box->findData(data);
@@ -219,41 +201,20 @@ void frmSales::Restore_SalesItems(const docstore::SalesDocument& d) {
         const bool lots = gPriceLookUpYN && !excise;
         for (int i = 0; i < d.items.size(); ++i) {
             const docstore::SalesItemRow& r = d.items[i];
-            if (isFreeItemRow(r)) {
-                restoreFreeItem(r);
+            if (modSales::Is_FreeItemRow(r)) {
+                auto w = salesWindow();
+                modSales::Restore_FreeItem(w, r);
                 continue;
             }
             QList<docstore::SalesItemRow> line{r};
-            while (lots && i + 1 < d.items.size() && !isFreeItemRow(d.items[i + 1]) &&
+            while (lots && i + 1 < d.items.size() && !modSales::Is_FreeItemRow(d.items[i + 1]) &&
                    d.items[i + 1].SerialNo == r.SerialNo)
                 line << d.items[++i];
             restoreLine(line);
             if (!lots)
                 continue;
-            for (const docstore::SalesItemRow& lot : line) {
-                auto* l = lvwDupItem->addListItem(QString::number(lvwDupItem->count() + 1));
-                const QString quantity = modSales::Shown_Quantity(lot.ItemQuantity);
-                l->setSubItems(modSales::dup::ItemCode, QString::number(lot.ItemCode));
-                l->setSubItems(modSales::dup::PurchaseNo, lot.PurchaseNo);
-                l->setSubItems(modSales::dup::PurchasePrice, loadPlain(lot.PurchasePrice));
-                l->setSubItems(modSales::dup::Quantity, quantity);
-                l->setSubItems(modSales::dup::GroupCode, QString::number(lot.group));
-                l->setSubItems(6, QString::number(lot.ItemAddMethod));
-                l->setSubItems(modSales::dup::RestoredQty, quantity);
-                l->setSubItems(modSales::dup::SaleRate, loadPlain(lot.ItemRate));
-                l->setSubItems(9, QString::number(lot.GodownCode));
-                l->setSubItems(10, lot.BasedOnNumber.trimmed().isEmpty() ? lot.DCNo : lot.BasedOnNumber);
-                l->setSubItems(11, QString::number(lot.Supplier));
-                l->setSubItems(12, QString::number(lot.PurchaseFinYearCode));
-                l->setSubItems(modSales::dup::ItemType, QString::number(lot.ItemType));
-                l->setSubItems(14, QString::number(lot.PurchaseItemType));
-                l->setSubItems(15, loadPlain(lot.ActualRate));
-                l->setSubItems(16, loadPlain(lot.ArrivedRate));
-                l->setSubItems(17, QString::number(lot.BasedOnFinYearCode));
-                l->setSubItems(18, lot.BatchNo);
-                l->setSubItems(19, lot.ExpiryDate.isValid() ? lot.ExpiryDate.toString(kLoadDate) : QString());
-                l->setSubItems(20, QStringLiteral("1"));
-            }
+            for (const docstore::SalesItemRow& lot : line)
+                modSales::Restore_LotRow(*lvwDupItem, lot, lot.group);
         }
         auto w = salesWindow();
         modSales::Renumber_GridItems(w);
@@ -270,7 +231,7 @@ void frmSales::restoreLine(const QList<docstore::SalesItemRow>& rows) {
         discount += r.DiscountValue;
     }
     Is_SubQty(f.ItemCode);
-    const LoadItemNames names = loadItemNames(f.ItemCode);
+    const modSales::RestoredItemNames names = modSales::Restored_ItemNames(f.ItemCode);
     const int row = grdItem->Rows();
     grdItem->setRows(row + 1);
     const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(row, c, text); };
@@ -320,61 +281,6 @@ void frmSales::restoreLine(const QList<docstore::SalesItemRow>& rows) {
     num(44, f.ItemStockQuantity);
     code(45, f.BasedOnFinYearCode);
     mintMultiGroupCode = short(f.group);
-}
-
-// A free item comes back into the entry of its earning item (one per earning item, free item, rate
-// and lot) and onto the free item's zero-rate line.
-void frmSales::restoreFreeItem(const docstore::SalesItemRow& r) {
-    using namespace modSales;
-    Is_SubQty(r.ItemCode);
-    quillora::ui::ListItem* entry = nullptr;
-    for (int k = 1; k <= lvwFreeItemInfo->count() && !entry; ++k) {
-        auto* e = lvwFreeItemInfo->ListItems(k);
-        if (int(leadingNumber(e->Text())) == r.BaseItemCode &&
-            int(leadingNumber(e->SubItems(fre::FreeItemCode))) == r.ItemCode &&
-            leadingNumber(e->SubItems(fre::ItemRate)) == r.ItemRateBeforeTax &&
-            e->SubItems(fre::PNo).trimmed() == r.PurchaseNo.trimmed() &&
-            leadingNumber(e->SubItems(fre::PPrice)) == r.PurchasePrice)
-            entry = e;
-    }
-    // The current item's shown main.sub quantity as a count of its stored unit, and back.
-    const auto addShown = [](const QString& shown, double more) {
-        const double held = gbooSubQty ? CONVERT_TO_SUBUOM(leadingNumber(shown), gintSubQuantity) : leadingNumber(shown);
-        return Shown_Quantity(held + more);
-    };
-    const QString quantity = Shown_Quantity(r.ItemQuantity);
-    if (entry) {
-        entry->setSubItems(fre::ItemQuantity, addShown(entry->SubItems(fre::ItemQuantity), r.ItemQuantity));
-        entry->setSubItems(fre::RestoredQty, addShown(entry->SubItems(fre::RestoredQty), r.ItemQuantity));
-    } else {
-        auto* e = lvwFreeItemInfo->addListItem(QString::number(r.BaseItemCode));
-        e->setSubItems(fre::FreeItemCode, QString::number(r.ItemCode));
-        e->setSubItems(fre::ItemRate, loadPlain(r.ItemRateBeforeTax));
-        e->setSubItems(fre::ItemQuantity, quantity);
-        e->setSubItems(fre::RestoredQty, quantity);
-        e->setSubItems(fre::PNo, r.PurchaseNo.trimmed());
-        e->setSubItems(fre::PPrice, formatNumber(r.PurchasePrice, kLoadMoney));
-    }
-    for (int line = 1; line < grdItem->Rows(); ++line)
-        if (int(leadingNumber(grdItem->TextMatrix(line, col::ItemCode))) == r.ItemCode &&
-            leadingNumber(grdItem->TextMatrix(line, col::Rate)) <= 0) {
-            grdItem->setTextMatrix(line, col::Quantity,
-                                   addShown(grdItem->TextMatrix(line, col::Quantity), r.ItemQuantity));
-            return;
-        }
-    const LoadItemNames names = loadItemNames(r.ItemCode);
-    const int line = grdItem->Rows();
-    grdItem->setRows(line + 1);
-    grdItem->setRow(line);
-    grdItem->setTextMatrix(line, col::ItemCode, QString::number(r.ItemCode));
-    grdItem->setTextMatrix(line, col::ItemId, names.refNo);
-    grdItem->setTextMatrix(line, col::ItemName, names.name + QStringLiteral(" - Free "));
-    grdItem->setTextMatrix(line, modInvoice::line::Uom, names.uom);
-    grdItem->setTextMatrix(line, col::Rate, kLoadMoney);
-    grdItem->setTextMatrix(line, modInvoice::line::Value, kLoadMoney);
-    grdItem->setCol(col::ItemName);
-    grdItem->setCellBackColor(QColor(0, 255, 0));
-    grdItem->setTextMatrix(line, col::Quantity, quantity);
 }
 
 // Every godown row of the invoice, under the group code of the line the store tied it to.

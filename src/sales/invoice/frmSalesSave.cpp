@@ -189,6 +189,7 @@ docstore::SalesDocument frmSales::keyedDocument() const {
     h.DespatchAddress01 = lblDespatchAddressLine01->text();
     h.DespatchAddress02 = lblDespatchAddressLine02->text();
     h.DespatchAddress03 = lblDespatchAddressLine03->text();
+    h.DespatchAddress04 = h.DespatchAddress03; // the window has three lines; the fourth column repeats the third
     h.SalesTypeCode = mlngSalesTypeCode;
     h.OrderFinYearCode = cmbOrderFinYear->currentData().toInt();
     h.DCFinYearCode = cmbDCFinYear->currentData().toInt();
