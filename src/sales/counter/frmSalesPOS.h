@@ -8,10 +8,13 @@
 //
 // The lot allocation of lines and the save plug in through `plugins`; while one is not plugged in
 // the window does without it (a line is then written as a plain line, and nothing is saved). The
-// lines over lots (frmSalesPOSLots.cpp) are the window's own plug-in.
+// lines over lots (frmSalesPOSLots.cpp) and the save (frmSalesPOSSave.cpp) are the window's own
+// plug-ins.
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/KeyedDocument.h"
+#include "sales/common/frmSalesReceipt.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/common/modSales.h"
 #include "sales/counter/modPOS.h"
@@ -91,6 +94,7 @@ public:
         mGodownClearedItem = 0, mLotClearedItem = 0;
     QString mReceiptVoucherNo, mExciseRegNo;
     QString mLastSavedNo; // the last bill this window saved, which the print keys print
+    PaymentSplit mPaymentSplit; // the tender of the bill over cash, card, cheque, coupon and other card
     int mPrintFormatNo = 0; // the template chosen with Ctrl+F11
     bool mVATSalesYN = true, mRetailRateYN = true, mMRPRateYN = false, mDealerRateYN = false, mTaxFormYN = false,
          mTaxTypeFixedYN = false, mExciseBillYN = false, mConfirmSaveYN = false, mSubFormOpenYN = false,
@@ -198,6 +202,12 @@ public:
     bool Add_MasterPriceItems(int itemCode);
     // One line per price of the lots drawn on, each at its lot's price.
     bool Add_RateItems_Without_Rate(int itemCode);
+    // ---- save (frmSalesPOSSave.cpp) ----
+    void Wire_Save();
+    QString Save_Bill();
+    bool Data_Check();
+    int Get_TaxCode(int itemCode);
+    quillora::sales::SalesDocument keyedBill();
 
 protected:
     void setVisible(bool visible) override;
@@ -224,5 +234,8 @@ private:
     bool taxBooked() const;
     bool allocateLine(int itemCode, bool oneLine);
     short writeLotLine(int itemCode, const modLotAllocation::PlannedLine& l);
+    quillora::sales::KeyedLines keyedLines() const;
+    void Fill_LineSalesMan();
+    bool Check_LineGodowns();
     bool m_discountTyped = false;
 };

@@ -590,6 +590,7 @@ void frmSalesPOS::wireEvents() {
     connect(lvwRate, &QTreeWidget::itemDoubleClicked, this, &frmSalesPOS::lvwRate_DblClick);
     wireExchange();
     Wire_LotAllocation();
+    Wire_Save();
     // The box being keyed stands out in light yellow; leaving it gives it back its own colour.
     for (QLineEdit* box : {txtItemRefNo, txtItemName, txtItemQuantity, txtItemRate, txtDiscountPercent, txtSalesNumber,
                            txtExItemID, txtExItemName, txtExItemQuantity, txtExItemRate}) {
