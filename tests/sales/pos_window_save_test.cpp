@@ -275,5 +275,52 @@ TEST_F(PosWindowSaveTest, ACardBillAndThePaymentSplit) {
   EXPECT_DOUBLE_EQ(receipt.getDouble(1), 21);
 }
 
+// Goods of an earlier bill taken back in the exchange panel are saved with the bill as its exchange
+// return, against the earlier bill and its year.
+TEST_F(PosWindowSaveTest, TheExchangeIsSavedWithTheBill) {
+    db().execute("UPDATE TAXMASTER SET IsActive = 0 WHERE TaxCode = 25");
+    db().execute("UPDATE CODINGTRANS SET SalesReturn = 0, SalesReturnPrefix = 'EX' WHERE BranchCode = 1");
+    openPos();
+    keyLine("PEN", "3"); // 30.45, rounded to 30.00
+    prompts.answerNext(Answer::No);
+    ASSERT_EQ(p->btnSave_Click(), "B41");
+
+    p->txtSalesNumber->setText("B41");
+    p->txtSalesNumber_LostFocus();
+    p->txtExItemID->setText("PEN");
+    p->txtExItemID_LostFocus();
+    p->txtExItemQuantity->setText("1");
+    p->txtExItemQuantity_LostFocus();
+    p->cmdExAddItem_Click();
+    ASSERT_EQ(p->txtExchangeAmount->text(), "10.15");
+    keyLine("OIL", "1"); // 40.00 less 10.15: 29.85, rounded to 30.00
+    prompts.answerNext(Answer::Yes).answerNext(Answer::No);
+    ASSERT_EQ(p->btnSave_Click(), "B42");
+
+    auto r = db().query("SELECT * FROM SALESRETURN WHERE SalesNo = 'B42'");
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.getString("SalesReturnNo"), "EX1");
+    EXPECT_EQ(r.getString("SalesReturnBasedOnNo"), "B41");
+    EXPECT_EQ(r.getInt("SalesReturnBasedOnFinYear"), gFinYearCode);
+    EXPECT_DOUBLE_EQ(r.getDouble("NetAmount"), 10.15);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT ItemQuantity FROM SALESRETURNITEMSGODOWN WHERE SalesReturnNo = 'EX1'"
+                                 " AND SalesNo = 'B41' AND ItemCode = ?",
+                                 {kPen})
+                         .toDouble(),
+                     1);
+    auto h = db().query("SELECT ExchangeAmount, NetAmount FROM SALES WHERE SalesNo = 'B42'");
+    EXPECT_DOUBLE_EQ(h.getDouble(0), 10.15);
+    EXPECT_DOUBLE_EQ(h.getDouble(1), 30);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT CreditAmount FROM ACCOUNTENTRY WHERE VoucherNumber = 'B42' AND VoucherType = 5"
+                                 " AND CreditCode = 2")
+                         .toDouble(),
+                     29.85);
+    // What the earlier bill can still give back counts the pen taken back.
+    p->txtSalesNumber->setText("B41");
+    p->txtExItemID->setText("PEN");
+    p->txtExItemID_LostFocus();
+    EXPECT_EQ(p->txtExItemQuantity->text(), "2");
+}
+
 } // namespace
 } // namespace invoicetest
