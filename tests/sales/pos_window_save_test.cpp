@@ -7,6 +7,7 @@
 
 #include "core/Formatting.h"
 #include "platform/ui/WindowRegistry.h"
+#include "core/StockLookups.h"
 #include "sales/common/SalesDocumentStore.h"
 #include "sales/counter/frmSalesPOS.h"
 
@@ -320,6 +321,34 @@ TEST_F(PosWindowSaveTest, TheExchangeIsSavedWithTheBill) {
     p->txtExItemID->setText("PEN");
     p->txtExItemID_LostFocus();
     EXPECT_EQ(p->txtExItemQuantity->text(), "2");
+}
+
+// The credit limit (NT: 5,000; a dealer, who buys OIL at 39) counts what the customer owes with the
+// bill; a saved bill opened again is in what the customer owes already, and counts once.
+TEST_F(PosWindowSaveTest, TheCreditLimitCountsAReopenedBillOnce) {
+    db().execute("UPDATE TAXMASTER SET IsActive = 0 WHERE TaxCode = 25");
+    gCustCreditLimitYN = true;
+    openPos();
+    const auto creditBillOfNT = [&](const char* oil) {
+        p->cmbSalesType->setCurrentIndex(modPOS::kCreditSale);
+        p->cmbSalesType_Click();
+        p->txtCustRefName->setText("NT");
+        p->txtCustRefName_LostFocus();
+        keyLine("OIL", QLatin1String(oil));
+    };
+    creditBillOfNT("75"); // 2,925.00 owed
+    prompts.answerNext(Answer::No);
+    ASSERT_EQ(p->btnSave_Click(), "B41");
+    ASSERT_DOUBLE_EQ(modGenCoding::Customer_Outstanding(kNoTax), 2925);
+
+    creditBillOfNT("75"); // B41 again, as opened for change: 2,925 - 2,925 + 2,925, not 5,850
+    p->Tag = QStringLiteral("1");
+    p->txtSalesNo->setText("B41");
+    EXPECT_FALSE(p->Data_Check());
+    p->btnNew_Click();
+    creditBillOfNT("55"); // a new bill of 2,145.00: 5,070 owed
+    EXPECT_TRUE(p->Data_Check());
+    EXPECT_TRUE(told("Credit Limit Exceeds! Can't be save"));
 }
 
 } // namespace
