@@ -32,7 +32,10 @@ bool ChkDayOver(const QDate& date) {
     return quillora::guarded(QStringLiteral("Public_Dec"), QStringLiteral("ChkDayOver"), [&] {
         if (!gDayOverProcessYN)
             return true;
-        const auto rs = gADOConnection.query(QStringLiteral("SELECT DayOver FROM CODINGTRANS"));
+        // The day close of the signed-in branch and year.
+        const auto rs = gADOConnection.query(
+            QStringLiteral("SELECT DayOver FROM CODINGTRANS WHERE BranchCode = ? AND FinYearCode = ?"),
+            {gBranchCode, gFinYearCode});
         if (rs.RecordCount() == 0)
             return false;
         const QDate closed = rs.getDate(QStringLiteral("DayOver"));

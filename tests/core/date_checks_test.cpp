@@ -71,6 +71,18 @@ TEST_F(DateChecksTest, DayOverAllowsOnlyTheDayAfterTheLastClosedDay) {
     }
 }
 
+// The day close is that of the branch and year signed in, not of another branch.
+TEST_F(DateChecksTest, DayOverReadsTheSignedInBranchAndYear) {
+    gDayOverProcessYN = true;
+    setDayOver(QDate(2027, 3, 10));
+    db().execute(QStringLiteral("INSERT INTO CODINGTRANS (BranchCode, FinYearCode, DayOver) VALUES (0, 1, ?)"),
+                 {QDate(2027, 6, 30)});
+    EXPECT_TRUE(ChkDayOver(QDate(2027, 3, 11)));
+    gBranchCode = 0;
+    EXPECT_FALSE(ChkDayOver(QDate(2027, 3, 11)));
+    EXPECT_TRUE(ChkDayOver(QDate(2027, 7, 1)));
+}
+
 TEST_F(DateChecksTest, DayOverOffOrNoNumberingRow) {
     gDayOverProcessYN = false;
     db().execute(QStringLiteral("DELETE FROM CODINGTRANS"));

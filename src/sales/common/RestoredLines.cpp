@@ -1,6 +1,7 @@
 #include "sales/common/RestoredLines.h"
 
 #include "core/Formatting.h"
+#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "sales/common/modSales.h"
 

@@ -248,20 +248,23 @@ std::optional<CounterBill> Load_CounterBill(db::Connection& c, const QString& sa
     const auto rs = c.query(QStringLiteral("SELECT * FROM SALES WHERE SalesNo") + doctables::kKey +
                                 QStringLiteral(" AND EntryTypeOut = 0"),
                             key);
+    SalesHeader& h = bill.document.header;
+    h.ReceivedAmount = rs.getDouble("ReceivedAmount");
+    h.CreditCardAmount = rs.getDouble("CreditCardAmount");
+    h.ExchangeAmount = rs.getDouble("ExchangeAmount");
+    h.CreditCardNo = rs.getString("CreditCardNo");
+    h.CardHolderName = rs.getString("CardHolderName");
+    h.BankName = rs.getString("BankName");
+    h.BankCode = rs.getInt("BankCode");
+    h.NextReminderDate = rs.getDate("NextReminderDate");
+    h.CashAmount = rs.getDouble("CashAmount");
+    h.CardAmount = rs.getDouble("CardAmount");
+    h.ChequeAmount = rs.getDouble("ChequeAmount");
+    h.CoupenAmount = rs.getDouble("CoupenAmount");
+    h.OtherCardAmount = rs.getDouble("OtherCardAmount");
+    h.CurrencyReceived = rs.getDouble("CurrencyReceived");
+    h.BalanceToPay = rs.getDouble("BalanceToPay");
     CounterColumns& k = bill.counter;
-    k.ReceivedAmount = rs.getDouble("ReceivedAmount");
-    k.CreditCardAmount = rs.getDouble("CreditCardAmount");
-    k.ExchangeAmount = rs.getDouble("ExchangeAmount");
-    k.CreditCardNo = rs.getString("CreditCardNo");
-    k.CardHolderName = rs.getString("CardHolderName");
-    k.BankName = rs.getString("BankName");
-    k.BankCode = rs.getInt("BankCode");
-    k.NextReminderDate = rs.getDate("NextReminderDate");
-    k.CashAmount = rs.getDouble("CashAmount");
-    k.CardAmount = rs.getDouble("CardAmount");
-    k.ChequeAmount = rs.getDouble("ChequeAmount");
-    k.CoupenAmount = rs.getDouble("CoupenAmount");
-    k.OtherCardAmount = rs.getDouble("OtherCardAmount");
     k.CustomerMobileNumber = rs.getString("CustomerMobileNumber");
     k.CustomerDateOfBirth = rs.getDate("CustomerDateOfBirth");
     k.ActualNo = rs.getLong("ActualNo");
@@ -280,16 +283,25 @@ std::optional<CounterBill> Load_CounterBill(db::Connection& c, const QString& sa
                        " AND I.FinYearCode = R.FinyearCode AND I.BranchCode = R.BranchCode"
                        " LEFT JOIN ITEM ON ITEM.ItemCode = I.ItemCode"
                        " ORDER BY R.SalesReturnNo, I.SerialNo, I.ItemCode");
-    for (auto x = c.query(exchange, key);
-         !x.eof(); x.moveNext())
-        bill.exchange << ExchangeRow{x.getString("SalesReturnNo"),     x.getInt("ItemCode"),
-                                     x.getString("ItemRefNo").trimmed(), x.getString("ItemName").trimmed(),
-                                     x.getDouble("ItemQuantity"),       x.getDouble("ItemRate"),
-                                     x.getDouble("ItemValue"),          x.getString("PurchaseNo"),
-                                     x.getInt("PurchaseFinYearCode"),   x.getInt("Supplier"),
-                                     x.getDouble("Purchaseprice"),      x.getInt("TaxCode"),
-                                     x.getInt("GodownCode"),            x.getString("SalesReturnBasedOnNo").trimmed(),
-                                     x.getInt("SalesReturnBasedOnFinYear")};
+    for (auto x = c.query(exchange, key); !x.eof(); x.moveNext()) {
+        ExchangeLine line;
+        line.SalesReturnNo = x.getString("SalesReturnNo");
+        line.ItemCode = x.getInt("ItemCode");
+        line.ItemRefNo = x.getString("ItemRefNo").trimmed();
+        line.ItemName = x.getString("ItemName").trimmed();
+        line.ItemQuantity = x.getDouble("ItemQuantity");
+        line.ItemRate = x.getDouble("ItemRate");
+        line.ItemValue = x.getDouble("ItemValue");
+        line.PurchaseNo = x.getString("PurchaseNo");
+        line.PurchaseFinYearCode = x.getInt("PurchaseFinYearCode");
+        line.Supplier = x.getInt("Supplier");
+        line.PurchasePrice = x.getDouble("Purchaseprice");
+        line.TaxCode = x.getInt("TaxCode");
+        line.GodownCode = x.getInt("GodownCode");
+        line.SalesReturnBasedOnNo = x.getString("SalesReturnBasedOnNo").trimmed();
+        line.SalesReturnBasedOnFinYear = x.getInt("SalesReturnBasedOnFinYear");
+        bill.exchange << line;
+    }
     tx.commit();
     return bill;
 }

@@ -7,6 +7,7 @@
 #include "core/Public_Dec.h"
 #include "numbering/modGenCoding.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DialectLocks.h"
 #include "platform/db/RowInsert.h"
 #include "sales/common/SerialStock.h"
 #include "sales/common/StockLock.h"
@@ -162,8 +163,38 @@ QList<db::Column> rewrittenSalesDocHeader(const SalesHeader& h) {
     };
 }
 
+// A counter bill's own columns that every save writes.
+QList<db::Column> counterSalesDocHeader(const SalesHeader& h) {
+    return {
+            {"BankCode", h.BankCode},
+            {"CreditCardNo", TextValue(h.CreditCardNo)},
+            {"CardHolderName", TextValue(h.CardHolderName)},
+            {"BankName", TextValue(h.BankName)},
+            {"CreditCardAmount", h.CreditCardAmount},
+            {"ReceivedAmount", h.ReceivedAmount},
+            {"ExchangeAmount", h.ExchangeAmount},
+            {"NextReminderDate", salesDocDate(h.NextReminderDate)},
+            {"CashAmount", h.CashAmount},
+            {"CardAmount", h.CardAmount},
+            {"ChequeAmount", h.ChequeAmount},
+            {"CoupenAmount", h.CoupenAmount},
+            {"OtherCardAmount", h.OtherCardAmount},
+    };
+}
+
+QList<db::Column> savedSalesDocHeader(const SalesDocument& d) {
+    QList<db::Column> columns = rewrittenSalesDocHeader(d.header);
+    if (d.counterBill)
+        columns << counterSalesDocHeader(d.header);
+    return columns;
+}
+
 void insertSalesDocHeader(db::Connection& c, const SalesDocument& d, const QString& number, qint64 plain) {
     const SalesHeader& h = d.header;
+    QList<db::Column> columns = savedSalesDocHeader(d);
+    if (d.counterBill)
+        columns << db::Column{"CurrencyReceived", h.CurrencyReceived}
+                << db::Column{"BalanceToPay", h.BalanceToPay};
     db::insertColumns(c, "SALES",
                       {{"SalesNo", number},
                        {"Counter", gCounterCode},
@@ -178,16 +209,19 @@ void insertSalesDocHeader(db::Connection& c, const SalesDocument& d, const QStri
                        {"SalesExciseType", h.SalesExciseType},
                        {"ActualNo", plain},
                        {"TransferToBranchCode", h.TransferToBranchCode}},
-                      rewrittenSalesDocHeader(h));
+                      columns);
 }
 
 // A saved invoice keeps its number, year, running and sort numbers, counter and the columns fixed when it
-// was first saved; the rest is rewritten from the window.
+// was first saved; the rest is rewritten from the window. A counter bill also keeps who saved it first,
+// when, and the cash handed over then.
 void updateSalesDocHeader(db::Connection& c, const SalesDocument& d, const QString& number) {
-    const QList<db::Column> columns = rewrittenSalesDocHeader(d.header);
+    static const QStringList kFirstSaveOfCounterBill{"UserCode", "SalesTime", "ChequeDate", "CustomerOrderDate"};
     QStringList sets;
     Params values;
-    for (const db::Column& col : columns) {
+    for (const db::Column& col : savedSalesDocHeader(d)) {
+        if (d.counterBill && kFirstSaveOfCounterBill.contains(QLatin1String(col.name)))
+            continue;
         sets << QLatin1String(col.name) + QStringLiteral(" = ?");
         values << col.value;
     }
@@ -439,12 +473,13 @@ void Acc_Replace(db::Connection& c, const SalesDocument& d, const QString& numbe
     const int party = d.customerAccountCode;
     QList<accounts::VoucherRow> rows{{party, 0, d.header.NetAmount, 0}};
     for (const TaxRow& t : d.taxes)
-        if (t.TaxValue > 0)
+        if (t.posted && t.TaxValue > 0)
             rows << accounts::VoucherRow{party, t.AccountCode, 0, t.TaxValue};
     if (std::abs(d.header.RoundOffAmount) >= kSalesDocAmountTolerance)
         rows << accounts::VoucherRow{party, kRoundOffAccount, 0, d.header.RoundOffAmount};
-    rows << accounts::VoucherRow{party, d.salesAccountCode < 1 ? kDefaultSalesAccount : d.salesAccountCode, 0,
-                                 d.header.TotalAmount};
+    // Goods taken back in exchange are paid for out of the sale.
+    const double sales = d.header.TotalAmount - std::max(d.header.ExchangeAmount, 0.0);
+    rows << accounts::VoucherRow{party, d.salesAccountCode < 1 ? kDefaultSalesAccount : d.salesAccountCode, 0, sales};
     if (const QString unbalanced = accounts::voucherImbalance(rows); !unbalanced.isEmpty())
         throw SalesDocRefusal(unbalanced);
     writeSalesDocVoucher(c, number, kSalesBillVoucher, d.header.SalesDate, actualNo, rows);
@@ -453,24 +488,26 @@ void Acc_Replace(db::Connection& c, const SalesDocument& d, const QString& numbe
 struct SalesDocReceipt {
     QString number;
     qint64 actualNo = 0;
+    int type = kCashSaleReceiptVoucher;
 };
 
-// The automatic receipt of this invoice, found by the row that sets it against
-// the invoice.
+// The automatic receipt of this bill, cash or card, found by the row that sets
+// it against the bill.
 SalesDocReceipt storedSalesDocReceipt(db::Connection& c, const QString& number) {
-    const auto rs = c.query(QStringLiteral("SELECT I.VoucherNumber, COALESCE(MAX(E.ActualNo), 0) AS ActualNo "
-                                           "FROM ACCOUNTENTRYITEMS I"
+    const auto rs = c.query(QStringLiteral("SELECT I.VoucherNumber, I.VoucherType,"
+                                           " COALESCE(MAX(E.ActualNo), 0) AS ActualNo FROM ACCOUNTENTRYITEMS I"
                                            " LEFT JOIN ACCOUNTENTRY E ON E.VoucherNumber = I.VoucherNumber AND "
                                            "E.FinYearCode = I.FinYearCode"
                                            "  AND E.BranchCode = I.BranchCode AND E.VoucherType = I.VoucherType"
                                            " WHERE I.ReferenceNumber = ? AND I.ReferenceFinYearCode = ? AND "
                                            "I.BranchCode = ?"
-                                           "  AND I.FinYearCode = ? AND I.VoucherType = ? GROUP BY "
-                                           "I.VoucherNumber"),
-                            {number, gFinYearCode, gBranchCode, gFinYearCode, kCashSaleReceiptVoucher});
+                                           "  AND I.FinYearCode = ? AND I.VoucherType IN (?, ?) GROUP BY "
+                                           "I.VoucherNumber, I.VoucherType"),
+                            {number, gFinYearCode, gBranchCode, gFinYearCode, kCashSaleReceiptVoucher,
+                             kCardSaleReceiptVoucher});
     if (!rs.RecordCount())
         return {};
-    return {rs.getString("VoucherNumber"), rs.getLong("ActualNo")};
+    return {rs.getString("VoucherNumber"), rs.getLong("ActualNo"), rs.getInt("VoucherType")};
 }
 
 // The next receipt number, taken: the counter advances inside the save's
@@ -481,41 +518,210 @@ SalesDocReceipt Generate_SalesReceiptNo(db::Connection& c) {
     return receipt;
 }
 
-void INSERT_DEBITDETAILS(db::Connection& c, const SalesDocument& d, const SalesDocReceipt& receipt) {
-    writeSalesDocVoucher(c, receipt.number, kCashSaleReceiptVoucher, d.header.SalesDate, receipt.actualNo,
-                         {{kCashAccount, d.customerAccountCode, 0, d.header.NetAmount}});
+// What a receipt takes in: the account debited (cash, or the card's bank) and the amount.
+struct SalesDocTender {
+    int account = 0;
+    double amount = 0;
+};
+
+void INSERT_DEBITDETAILS(db::Connection& c, const SalesDocument& d, const SalesDocReceipt& receipt,
+                         const SalesDocTender& tender) {
+    writeSalesDocVoucher(c, receipt.number, receipt.type, d.header.SalesDate, receipt.actualNo,
+                         {{tender.account, d.customerAccountCode, 0, tender.amount}});
 }
 
 void INSERT_ACCOUNTENTRYITEMS(db::Connection& c, const SalesDocument& d, const QString& number,
-                              const SalesDocReceipt& receipt) {
+                              const SalesDocReceipt& receipt, const SalesDocTender& tender) {
     db::insertColumns(c, "ACCOUNTENTRYITEMS",
                       {{"VoucherNumber", receipt.number},
                        {"PartyCode", d.header.Customer},
                        {"ReferenceNumber", number},
                        {"ReferenceFinYearCode", gFinYearCode},
-                       {"ReferenceAmount", d.header.NetAmount},
+                       {"ReferenceAmount", tender.amount},
                        {"FinYearCode", gFinYearCode},
                        {"BranchCode", gBranchCode},
-                       {"VoucherType", kCashSaleReceiptVoucher}});
+                       {"VoucherType", receipt.type}});
 }
 
-// The receipt: cash debited and the party account the bill debits credited with
-// the net amount, and the receipt set against the invoice.
-void INSERT_DATA(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocReceipt& receipt) {
-    writeSalesDocVoucher(c, receipt.number, kCashSaleReceiptVoucher, d.header.SalesDate, receipt.actualNo,
-                         {{kCashAccount, 0, d.header.NetAmount, 0}});
-    INSERT_DEBITDETAILS(c, d, receipt);
-    INSERT_ACCOUNTENTRYITEMS(c, d, number, receipt);
+// The receipt: the tender's account debited and the party account the bill
+// debits credited with what was paid, and the receipt set against the bill for
+// that amount.
+void INSERT_DATA(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocReceipt& receipt,
+                 const SalesDocTender& tender) {
+    writeSalesDocVoucher(c, receipt.number, receipt.type, d.header.SalesDate, receipt.actualNo,
+                         {{tender.account, 0, tender.amount, 0}});
+    INSERT_DEBITDETAILS(c, d, receipt, tender);
+    INSERT_ACCOUNTENTRYITEMS(c, d, number, receipt, tender);
 }
 
-// A cash sale is settled at once. A saved invoice keeps the receipt number it
-// was first given.
-QString Acc_Replace_SalesType_CASH(db::Connection& c, const SalesDocument& d, const QString& number,
-                                   SalesDocReceipt receipt) {
+// A saved bill keeps the receipt number it was first given, cash or card; a
+// bill that had none (a credit bill made a cash one) takes the next.
+QString postSalesDocReceipt(db::Connection& c, const SalesDocument& d, const QString& number,
+                            SalesDocReceipt receipt, int type, const SalesDocTender& tender) {
     if (receipt.number.isEmpty())
         receipt = Generate_SalesReceiptNo(c);
-    INSERT_DATA(c, d, number, receipt);
+    receipt.type = type;
+    INSERT_DATA(c, d, number, receipt, tender);
     return receipt.number;
+}
+
+// A cash sale is settled at once, for its net amount.
+QString Acc_Replace_SalesType_CASH(db::Connection& c, const SalesDocument& d, const QString& number,
+                                   const SalesDocReceipt& receipt) {
+    return postSalesDocReceipt(c, d, number, receipt, kCashSaleReceiptVoucher,
+                               {kCashAccount, d.header.NetAmount});
+}
+
+// A card sale is settled by what the card paid, into the card's bank account.
+QString Acc_Replace_SalesType_Card(db::Connection& c, const SalesDocument& d, const QString& number,
+                                   const SalesDocReceipt& receipt) {
+    if (d.bankAccountCode < 1)
+        throw SalesDocRefusal(QStringLiteral("Please Select the Bank Name"));
+    return postSalesDocReceipt(c, d, number, receipt, kCardSaleReceiptVoucher,
+                               {d.bankAccountCode, d.header.CreditCardAmount});
+}
+
+// ---- The goods taken back in exchange on a counter bill ----
+
+struct SalesDocReturn {
+    QString number;
+    qint64 sort = 0;
+};
+
+// The exchange return of a saved counter bill. A return entered against the bill
+// names no earlier bill, an exchange return always does.
+SalesDocReturn storedExchangeReturn(db::Connection& c, const QString& number) {
+    const auto rs = c.query(QStringLiteral("SELECT SalesReturnNo, SortSalesReturnNo FROM SALESRETURN WHERE SalesNo") +
+                                kSalesDocKey + QStringLiteral(" AND SalesReturnBasedOnNo <> ''"),
+                            {number, gFinYearCode, gBranchCode});
+    if (!rs.RecordCount())
+        return {};
+    return {rs.getString(0), rs.getLong(1)};
+}
+
+void removeExchangeReturn(db::Connection& c, const SalesDocReturn& r) {
+    for (const char* table : {"SALESRETURN", "SALESRETURNITEMS", "SALESRETURNITEMSGODOWN"})
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE SalesReturnNo").arg(QLatin1String(table)) + kSalesDocKey,
+                  {r.number, gFinYearCode, gBranchCode});
+}
+
+// Two counters taking goods back from one earlier bill do it one after the other.
+void lockExchangeBill(db::Connection& c, const SalesDocument& d) {
+    const QString lock = db::transactionLockSql(c.dialect());
+    if (!lock.isEmpty() && !d.exchange.isEmpty())
+        c.query(lock, {QStringLiteral("EXCHANGE %1 %2").arg(d.exchangeBillYear).arg(d.exchangeBillNo.trimmed())});
+}
+
+// The return's header: the exchange amount as its every total, tied to this bill
+// by its number and actual number, and to the earlier bill and that bill's year.
+void Save_SalesReturn(db::Connection& c, const SalesDocument& d, const QString& number, qint64 actualNo,
+                      SalesDocReturn& r) {
+    if (r.number.isEmpty())
+        r.number = modGenCoding::Take_Code(c, QStringLiteral("SalesReturn"), r.sort);
+    const double amount = d.header.ExchangeAmount;
+    db::insertColumns(c, "SALESRETURN",
+                      {{"SalesReturnNo", r.number},
+                       {"SalesReturnDate", d.header.SalesDate},
+                       {"SalesNo", number},
+                       {"Customer", d.header.Customer},
+                       {"TotalPrice", amount},
+                       {"DeductionAmount", 0},
+                       {"TotalAmount", amount},
+                       {"TaxAmount", 0},
+                       {"Totalcharges", 0},
+                       {"NetAmount", amount},
+                       {"CollectedAmount", 0},
+                       {"Counter", 0},
+                       {"VATCategoryCode", d.header.VATCategoryCode},
+                       {"Salesman", d.header.SalesMan},
+                       {"UserCode", gUserCode},
+                       {"SortSalesReturnNo", r.sort},
+                       {"RoundOffAmount", 0},
+                       {"SalesReturnTaxType", 1},
+                       {"SalesReturnExciseType", 1},
+                       {"AccountEffect", 1},
+                       {"BranchCode", gBranchCode},
+                       {"FinyearCode", gFinYearCode},
+                       {"ActualNo", actualNo},
+                       {"SalesReturnEntryType", 1},
+                       {"SalesReturnBasedOn", 1},
+                       {"SalesReturnBasedOnNo", TextValue(d.exchangeBillNo.trimmed())},
+                       {"SalesReturnBasedOnFinYear", d.exchangeBillYear}});
+}
+
+void Save_SalesReturn_Items(db::Connection& c, const SalesDocument& d, const SalesDocReturn& r) {
+    for (const ExchangeRow& e : d.exchange)
+        db::insertColumns(c, "SALESRETURNITEMS",
+                          {{"SalesReturnNo", r.number},
+                           {"SalesReturnDate", d.header.SalesDate},
+                           {"ItemCode", e.ItemCode},
+                           {"ItemQuantity", e.ItemQuantity},
+                           {"ItemRate", e.ItemRate},
+                           {"ItemValue", e.ItemValue},
+                           {"PurchaseNo", TextValue(e.PurchaseNo.trimmed())},
+                           {"PurchaseFinYearCode", e.PurchaseFinYearCode},
+                           {"Supplier", e.Supplier},
+                           {"Purchaseprice", e.PurchasePrice},
+                           {"TaxCode", e.TaxCode},
+                           {"GodownCode", e.GodownCode},
+                           {"ItemStockEffect", 1},
+                           {"ItemVisibleEffect", 1},
+                           {"PurchaseItemType", 1},
+                           {"FinYearCode", gFinYearCode},
+                           {"BranchCode", gBranchCode}});
+}
+
+// The godown rows put the goods back into the lot and godown they were sold from.
+void Save_SalesReturn_Items_Godown(db::Connection& c, const SalesDocument& d, const SalesDocReturn& r) {
+    for (const ExchangeRow& e : d.exchange)
+        db::insertColumns(c, "SALESRETURNITEMSGODOWN",
+                          {{"SalesReturnNo", r.number},
+                           {"SalesNo", TextValue(d.exchangeBillNo.trimmed())},
+                           {"ItemCode", e.ItemCode},
+                           {"ItemQuantity", e.ItemQuantity},
+                           {"ItemRate", e.ItemRate},
+                           {"PurchaseNo", TextValue(e.PurchaseNo.trimmed())},
+                           {"PurchaseFinYearCode", e.PurchaseFinYearCode},
+                           {"Supplier", e.Supplier},
+                           {"PurchasePrice", e.PurchasePrice},
+                           {"GodownCode", e.GodownCode},
+                           {"FinYearCode", gFinYearCode},
+                           {"BranchCode", gBranchCode}});
+}
+
+// With the return written, no item may have come back from the earlier bill more
+// than it sold: another counter may have taken the same goods back meanwhile.
+void checkExchangeReturnable(db::Connection& c, const SalesDocument& d) {
+    std::set<int> items;
+    for (const ExchangeRow& e : d.exchange)
+        items.insert(e.ItemCode);
+    const QString bill = d.exchangeBillNo.trimmed();
+    for (int item : items) {
+        const double sold = db::Recordset::toDouble(c.scalar(
+            QStringLiteral("SELECT COALESCE(SUM(ItemQuantity), 0) FROM SALESITEMS WHERE SalesNo") + kSalesDocKey +
+                QStringLiteral(" AND ItemCode = ? AND ItemType = 1"),
+            {bill, d.exchangeBillYear, gBranchCode, item}));
+        const double back = db::Recordset::toDouble(c.scalar(
+            QStringLiteral("SELECT COALESCE(SUM(RI.ItemQuantity), 0) FROM SALESRETURNITEMS RI"
+                           " JOIN SALESRETURN R ON R.SalesReturnNo = RI.SalesReturnNo"
+                           " AND R.FinyearCode = RI.FinYearCode AND R.BranchCode = RI.BranchCode"
+                           " WHERE RI.ItemCode = ? AND"
+                           " ((R.SalesReturnBasedOnNo = ? AND R.SalesReturnBasedOnFinYear = ?) OR"
+                           " (R.SalesReturnBasedOnNo = '' AND R.SalesNo = ?"
+                           " AND R.SalesReturnBasedOnFinYear IN (?, 0)))"),
+            {item, bill, d.exchangeBillYear, bill, d.exchangeBillYear}));
+        if (back - sold <= kSalesDocQuantityTolerance)
+            continue;
+        double mine = 0;
+        for (const ExchangeRow& e : d.exchange)
+            if (e.ItemCode == item)
+                mine += e.ItemQuantity;
+        const QString name =
+            c.scalar(QStringLiteral("SELECT ItemName FROM ITEM WHERE ItemCode = ?"), {item}).toString().trimmed();
+        throw SalesDocRefusal(QStringLiteral("Only %1 of %2 can still be taken back on bill %3: another counter may"
+                                             " have taken it back. The bill is not saved.")
+                                  .arg(QString::number(std::max(sold - (back - mine), 0.0), 'g', 15), name, bill));
+    }
 }
 
 // The signed-in counter's draft rows in the signed-in branch and year, of every draft table.
@@ -527,17 +733,37 @@ void removeCounterDraft(db::Connection& c) {
                   {gCounterCode, gBranchCode, gFinYearCode});
 }
 
+// The step at which the saves of this thread fail, for the tests of the save's all-or-nothing.
+thread_local int tSalesDocFailAt = 0;
+
+// Counts the steps of one save and fails the one a test chose.
+class SalesDocSteps {
+public:
+    void operator()() {
+        if (++m_done == tSalesDocFailAt)
+            throw db::DbError(-1, QStringLiteral("Failure injected at step %1 of the save").arg(m_done));
+    }
+
+private:
+    int m_done = 0;
+};
+
 } // namespace
+
+void Fail_SaveAtStep(int step) { tSalesDocFailAt = step; }
 
 SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const QString& formName) {
     const QString ignored =
         d.saved ? QStringLiteral("Update process Ignored ") : QStringLiteral(" Save Process Ignored ");
+    SalesDocSteps step;
     try {
         db::Transaction tx(c);
         lockSalesDocStock(c, d);
+        lockExchangeBill(c, d);
         QString number = d.salesNo.trimmed();
         qint64 actualNo = 0;
         SalesDocReceipt receipt;
+        SalesDocReturn exchangeReturn;
         if (d.saved) {
             updateSalesDocHeader(c, d, number);
             actualNo = c.scalar(QStringLiteral("SELECT ActualNo FROM SALES WHERE SalesNo") + kSalesDocKey +
@@ -549,26 +775,53 @@ SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const 
             accounts::removeVoucher(c, number, kSalesBillVoucher);
             receipt = storedSalesDocReceipt(c, number);
             if (!receipt.number.isEmpty())
-                accounts::removeVoucher(c, receipt.number, kCashSaleReceiptVoucher);
+                accounts::removeVoucher(c, receipt.number, receipt.type);
+            // So is a counter bill's exchange return, under its number.
+            if (d.counterBill) {
+                exchangeReturn = storedExchangeReturn(c, number);
+                if (!exchangeReturn.number.isEmpty())
+                    removeExchangeReturn(c, exchangeReturn);
+            }
         } else {
             number = numberNewSalesDoc(c, d, actualNo);
             insertSalesDocHeader(c, d, number, actualNo);
         }
+        step();
         Save_SalesItems(c, d, number, savedSalesDocTables());
+        step();
         const QList<GodownRow> godowns = salesDocGodownRows(d);
         Save_GodownItems(c, d, godowns, number, savedSalesDocTables());
+        step();
         checkSalesDocLotStock(c, d, godowns);
         Check_SalesSerials(c, d, number);
         Save_ItemDetails(c, d, number, savedSalesDocTables());
+        step();
         Save_TaxItems(c, d, number);
-        if (d.header.SalesTypeCode != kUnpostedSalesType)
+        step();
+        if (d.counterBill || d.header.SalesTypeCode != kUnpostedSalesType)
             Acc_Replace(c, d, number, actualNo);
+        step();
         QString receiptNo;
         if (d.header.SalesTypeCode == kCashSalesType)
             receiptNo = Acc_Replace_SalesType_CASH(c, d, number, receipt);
+        else if (d.counterBill && d.header.SalesTypeCode == kCardSalesType)
+            receiptNo = Acc_Replace_SalesType_Card(c, d, number, receipt);
+        step();
+        if (d.counterBill && d.header.ExchangeAmount > 0 && !d.exchange.isEmpty()) {
+            Save_SalesReturn(c, d, number, actualNo, exchangeReturn);
+            step();
+            Save_SalesReturn_Items(c, d, exchangeReturn);
+            step();
+            Save_SalesReturn_Items_Godown(c, d, exchangeReturn);
+            step();
+            checkExchangeReturnable(c, d);
+        } else {
+            exchangeReturn = {};
+        }
         User_Action(c, gUserCode, formName, number, gBranchCode, gFinYearCode, d.saved ? 3 : 2);
+        step();
         tx.commit();
-        return {true, number, receiptNo, {}, {}};
+        return {true, number, receiptNo, {}, {}, exchangeReturn.number};
     } catch (const SalesDocRefusal& r) {
         return {false, {}, {}, r.text, {}};
     } catch (const db::DbError& e) {

@@ -20,8 +20,9 @@ namespace quillora::sales {
 constexpr int kSalesBillVoucher = 5;
 constexpr int kCashSaleReceiptVoucher = 13;
 constexpr int kCardSaleReceiptVoucher = 14;
-// Sales types: the cash sale gets a receipt; type 4 posts nothing.
-constexpr int kCashSalesType = 1, kUnpostedSalesType = 4;
+// Sales types: the cash sale gets a receipt; type 4 posts nothing on an
+// invoice, and is the card sale, with its card receipt, on a counter bill.
+constexpr int kCashSalesType = 1, kUnpostedSalesType = 4, kCardSalesType = 4;
 // Ledger accounts: cash, the default sales account, round-off.
 constexpr int kCashAccount = 1, kDefaultSalesAccount = 2, kRoundOffAccount = 11;
 constexpr int kFreeItemSerialNo = 10000;
@@ -55,6 +56,14 @@ struct SalesHeader {
     double TotalNetAmount = 0; // before round-off
     double RoundOffAmount = 0;
     double NetAmount = 0; // after round-off
+    // A counter bill's own columns: the card, the tender and the goods taken back in exchange.
+    int BankCode = 0;
+    QString CreditCardNo, CardHolderName, BankName;
+    double CreditCardAmount = 0, ReceivedAmount = 0;
+    double CurrencyReceived = 0, BalanceToPay = 0; // the cash handed over and the change, as first saved
+    double ExchangeAmount = 0;
+    QDate NextReminderDate;
+    double CashAmount = 0, CardAmount = 0, ChequeAmount = 0, CoupenAmount = 0, OtherCardAmount = 0;
 };
 
 // One SALESITEMS row: a lot a line draws on, a line of its own (an excise line,
@@ -114,6 +123,19 @@ struct TaxRow {
     double TaxPercentage = 0, TaxValue = 0;
     QString TaxText;
     int AccountCode = 0; // the ledger account a tax or charge is credited to
+    bool posted = true;  // false for a row the net amount leaves out: it is kept, not posted
+};
+
+// A row of goods taken back in exchange on a counter bill, from a line of an
+// earlier bill: the lot and godown the goods go back to. Quantities in the
+// stored unit of the item.
+struct ExchangeRow {
+    int ItemCode = 0;
+    double ItemQuantity = 0, ItemRate = 0, ItemValue = 0;
+    QString PurchaseNo;
+    int PurchaseFinYearCode = 0, Supplier = 0;
+    double PurchasePrice = 0;
+    int TaxCode = 0, GodownCode = 0;
 };
 
 struct SalesDocument {
@@ -131,14 +153,25 @@ struct SalesDocument {
     QList<GodownRow> godownRows; // lines with none are taken from their lot rows' godowns
     QList<SerialRow> serials;
     QList<TaxRow> deductions, taxes;
+    // A counter bill: its voucher is posted whatever its sales type, a card sale
+    // gets a card receipt debiting `bankAccountCode` with the card amount, the
+    // goods taken back in `exchange` (from the earlier bill `exchangeBillNo` of
+    // the year `exchangeBillYear`) are written as the bill's exchange return, and
+    // a saved bill keeps who made it and when.
+    bool counterBill = false;
+    int bankAccountCode = 0;
+    QString exchangeBillNo;
+    int exchangeBillYear = 0;
+    QList<ExchangeRow> exchange;
 };
 
 struct SaveOutcome {
     bool saved = false;
     QString number;    // the invoice's number, when saved
-    QString receiptNo; // the cash receipt's number, when one was written
+    QString receiptNo; // the cash or card receipt's number, when one was written
     QString message;   // what the operator is told when it was refused or failed
     QString failure;   // the database's own words when it failed, for the error log
+    QString returnNo;  // the exchange return's number, when one was written
 };
 
 // Saves the document in one transaction of `c`: the number (and the cash
@@ -149,6 +182,11 @@ struct SaveOutcome {
 // balance, the action logged under `formName`. Anything that fails rolls the
 // whole back; the outcome says what happened.
 SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const QString& formName);
+
+// For tests of the save's all-or-nothing: the saves of the calling thread fail
+// at their n-th step (header, lines, godown rows, ..., the action log), as a
+// failing statement would; 0, the default, never.
+void Fail_SaveAtStep(int step);
 
 // Deletes the invoice or counter bill of that number in the signed-in branch and year with everything its
 // save wrote (its automatic cash or card receipt and a counter bill's own exchange return included), in

@@ -161,11 +161,12 @@ QString Find_BaseUOM(int itemCode) { return unitName("Find_BaseUOM", "BaseUOMCod
 
 bool Get_SalesReturn(const BillKey& bill) {
     // A return names the bill by its number, its own branch (a bill is returned where it was made)
-    // and the bill's year.
+    // and the bill's year. A counter bill's own exchange return names the earlier bill its goods
+    // came from, and is not a return against the bill.
     return quillora::guarded(kSalesModule, QStringLiteral("Get_SalesReturn"), [&] {
         return Public_Dec::gADOConnection
                    .scalar(QStringLiteral("SELECT COUNT(*) FROM SALESRETURN WHERE SalesNo = ? AND BranchCode = ?"
-                                          " AND SalesReturnBasedOnFinYear = ?"),
+                                          " AND SalesReturnBasedOnFinYear = ? AND SalesReturnBasedOnNo = ''"),
                            {bill.number.trimmed(), bill.branch, bill.finYear})
                    .toInt() > 0;
     }, false);

@@ -227,6 +227,7 @@ void frmSalesPOS::btnNew_Click() {
         cmbItemType->setCurrentIndex(0);
         lblExiseSupplier->setProperty("Tag", QString());
         mReceiptVoucherNo.clear();
+        mPaymentSplit = {};
         mLotSupplierCode = mGodownClearedItem = mLotClearedItem = 0;
         mTaxFormYN = false;
         mPriceBasedOn = mPriceOption = 0;
@@ -253,8 +254,7 @@ void frmSalesPOS::btnNew_Click() {
         lblPreviousBillAmount->setText(formatNumber(finished > 0 ? finished : 0, kSalesPOSMoney));
         lblNetAmount->setText(kSalesPOSMoney);
         mVATCategoryCode = 2;
-        for (QLineEdit* e :
-             {txtDespatchAddress01, txtDespatchAddress02, txtDespatchAddress03, txtDespatchAddress04})
+        for (QLineEdit* e : {txtDespatchAddress01, txtDespatchAddress02, txtDespatchAddress03, txtDespatchAddress04})
             e->clear();
         forgetSavedBill();
         // The card of the last customer never stays on the next bill.

@@ -8,11 +8,13 @@
 //
 // The lot allocation of lines and the save plug in through `plugins`; while one is not plugged in
 // the window does without it (a line is then written as a plain line, and nothing is saved). The
-// lines over lots (frmSalesPOSLots.cpp) are the window's own plug-in; its stock pickers and line
-// look-ups are in frmSalesPOSPickers.cpp.
+// lines over lots (frmSalesPOSLots.cpp), the save (frmSalesPOSSave.cpp) and the reopening of a saved
+// bill (frmSalesPOSLoad.cpp) are the window's own plug-ins; its stock pickers and line look-ups are in
+// frmSalesPOSPickers.cpp.
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/KeyedDocument.h"
 #include "sales/common/frmSalesReceipt.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/common/modSales.h"
@@ -33,7 +35,7 @@ class frmItemReturnList;
 
 namespace quillora::sales {
 struct CounterBill;
-struct ExchangeRow;
+struct ExchangeLine;
 struct SalesDocument;
 struct SalesItemRow;
 struct TaxRow;
@@ -107,6 +109,7 @@ public:
         mGodownClearedItem = 0, mLotClearedItem = 0;
     QString mReceiptVoucherNo, mExciseRegNo;
     QString mLastSavedNo; // the last bill this window saved, which the print keys print
+    PaymentSplit mPaymentSplit; // the tender of the bill over cash, card, cheque, coupon and other card
     int mPrintFormatNo = 0; // the template chosen with Ctrl+F11
     bool mVATSalesYN = true, mRetailRateYN = true, mMRPRateYN = false, mDealerRateYN = false, mTaxFormYN = false,
          mTaxTypeFixedYN = false, mExciseBillYN = false, mConfirmSaveYN = false, mSubFormOpenYN = false,
@@ -128,7 +131,6 @@ public:
     // ---- a saved bill reopened: what the save writes back as the bill stored it ----
     int mlngBillFinYearCode = 0;
     qint64 mActualNo = 0, mReceiptActualNo = 0;
-    PaymentSplit mPaymentSplit; // the tender split the payment split dialog starts from
     QString mMobileNo;          // the customer's SMS details kept with the bill
     QDate mBirthDate;
     QString mExchangeReturnNo; // the bill's own exchange return
@@ -225,7 +227,7 @@ public:
     // Every godown row under the group code of the grid line its saved line (and lot) came back as.
     void Restore_GoDownItems(const quillora::sales::SalesDocument& d, const QHash<QString, short>& groupOfLine);
     void RestoreTaxItems(const QList<quillora::sales::TaxRow>& rows);
-    void Restore_SalesReturnItemsExchange(const QList<quillora::sales::ExchangeRow>& rows);
+    void Restore_SalesReturnItemsExchange(const QList<quillora::sales::ExchangeLine>& rows);
     void btnRemove_Click();
     // ---- lines over lots (frmSalesPOSLots.cpp) ----
     void Wire_LotAllocation();
@@ -246,6 +248,12 @@ public:
     int mlngPriceListCode = 0, mlngDiscountListCode = 0;
     // The lots ticked in a stock picker for the strip's line: the only ones it draws on.
     std::vector<modLotAllocation::Lot> mPickedLots;
+    // ---- save (frmSalesPOSSave.cpp) ----
+    void Wire_Save();
+    QString Save_Bill();
+    bool Data_Check();
+    int Get_TaxCode(int itemCode);
+    quillora::sales::SalesDocument keyedBill();
 
 protected:
     void setVisible(bool visible) override;
@@ -279,6 +287,9 @@ private:
     short writeLotLine(int itemCode, const modLotAllocation::PlannedLine& l);
     short rewriteLotLine(int itemCode, const modLotAllocation::PlannedLine& l, int row, short group);
     frmItemReturnList& freshPickList();
+    quillora::sales::KeyedLines keyedLines() const;
+    void Fill_LineSalesMan();
+    bool Check_LineGodowns();
     bool m_discountTyped = false;
     // The lines and exchange as a reopened bill showed them, to tell whether they were changed since.
     QString billShown() const;

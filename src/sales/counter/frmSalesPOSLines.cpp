@@ -600,6 +600,7 @@ void frmSalesPOS::wireEvents() {
     wireExchange();
     Wire_LotAllocation();
     Wire_Load();
+    Wire_Save();
     // The box being keyed stands out in light yellow; leaving it gives it back its own colour.
     for (QLineEdit* box : {txtItemRefNo, txtItemName, txtItemQuantity, txtItemRate, txtDiscountPercent, txtSalesNumber,
                            txtExItemID, txtExItemName, txtExItemQuantity, txtExItemRate}) {

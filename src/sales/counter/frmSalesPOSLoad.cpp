@@ -231,26 +231,26 @@ void frmSalesPOS::Restore_Sales(const docstore::CounterBill& bill) {
         for (int i = 0; i < 4; ++i)
             address[i]->setText(stored[i]);
         lblItemTotalValue->setText(formatNumber(h.TotalPrice, kSalesPOSLoadMoney));
-        txtExchangeAmount->setText(formatNumber(k.ExchangeAmount, kSalesPOSLoadMoney));
+        txtExchangeAmount->setText(formatNumber(h.ExchangeAmount, kSalesPOSLoadMoney));
         lblNetAmount->setText(
             formatNumber(gBillRoundYN ? std::nearbyint(h.NetAmount) : h.NetAmount, kSalesPOSLoadMoney));
         txtReoundedOfDifferrenceAmount->setText(gBillRoundYN ? posLoadPlain(h.RoundOffAmount)
                                                              : formatNumber(h.RoundOffAmount, kSalesPOSLoadMoney));
-        txtReceivedAmount->setText(posLoadPlain(k.ReceivedAmount));
-        txtCreditCardAmount->setText(posLoadPlain(k.CreditCardAmount));
-        txtCreditCardNo->setText(k.CreditCardNo);
-        txtCardHolderName->setText(k.CardHolderName);
-        txtBankName->setText(k.BankName);
-        if (k.BankCode > 0) {
+        txtReceivedAmount->setText(posLoadPlain(h.ReceivedAmount));
+        txtCreditCardAmount->setText(posLoadPlain(h.CreditCardAmount));
+        txtCreditCardNo->setText(h.CreditCardNo);
+        txtCardHolderName->setText(h.CardHolderName);
+        txtBankName->setText(h.BankName);
+        if (h.BankCode > 0) {
             {
                 const QSignalBlocker quiet(cmbBankName);
-                posLoadSelect(cmbBankName, k.BankCode);
+                posLoadSelect(cmbBankName, h.BankCode);
             }
-            mBankCode = k.BankCode;
+            mBankCode = h.BankCode;
         }
-        if (k.NextReminderDate.isValid())
-            dtpNextReminderDate->setDate(k.NextReminderDate);
-        mPaymentSplit = {k.CashAmount, k.CardAmount, k.ChequeAmount, k.CoupenAmount, k.OtherCardAmount};
+        if (h.NextReminderDate.isValid())
+            dtpNextReminderDate->setDate(h.NextReminderDate);
+        mPaymentSplit = {h.CashAmount, h.CardAmount, h.ChequeAmount, h.CoupenAmount, h.OtherCardAmount};
         mMobileNo = k.CustomerMobileNumber;
         mBirthDate = k.CustomerDateOfBirth;
         mReceiptVoucherNo = bill.receiptNo;
@@ -437,9 +437,9 @@ void frmSalesPOS::RestoreTaxItems(const QList<docstore::TaxRow>& rows) {
 }
 
 // The goods the bill took back in exchange, with the earlier bill they were sold on.
-void frmSalesPOS::Restore_SalesReturnItemsExchange(const QList<docstore::ExchangeRow>& rows) {
+void frmSalesPOS::Restore_SalesReturnItemsExchange(const QList<docstore::ExchangeLine>& rows) {
     run(QStringLiteral("Restore_SalesReturnItemsExchange"), [&] {
-        for (const docstore::ExchangeRow& x : rows) {
+        for (const docstore::ExchangeLine& x : rows) {
             const int r = grdExchange->Rows();
             grdExchange->setRows(r + 1);
             const QString cells[] = {QString::number(r),
