@@ -333,4 +333,115 @@ TEST_F(InvoiceFlowTest, AnInvoiceIsKeyedSavedPrintedOpenedChangedSavedAgainAndDe
     EXPECT_TRUE(prompts.unexpected.isEmpty()) << prompts.unexpected.join('\n').toStdString();
 }
 
+// An excise invoice saved through the store and opened in the window: each line keeps its lot, duties
+// and assessable figures in the grid and draws no lot rows; with one line per item, rate and type the
+// rows of one item and rate make one line that still carries all of them. Credit invoice E100 of C1:
+//   row 1 TEA 2 x 85 = 170.00 of OPEN1, duty 10 % 10.00, cess 2 % 0.20, SHE 1 % 0.10, assessable 100
+//   row 2 TEA 3 x 85 = 255.00 of OPEN1, duty 10 % 15.00, cess 0.30, SHE 0.15, assessable 150
+//   row 3 COFFEE 1 x 110 = 110.00 of OPEN1, duty 5 % 2.50, assessable 50
+//   items 535.00, VAT 5 % 26.75, charge 2 % 10.70; 572.45, rounded to 572.00 (-0.45)
+// Removing the coffee's line and saving again leaves the tea of both rows sold and the coffee in stock:
+// TEA 10 - 5 = 5, COFFEE 6.
+TEST_F(InvoiceFlowTest, AnExciseInvoiceOpensLineByLineWithItsDutiesAndNoLotRows) {
+    namespace docstore = quillora::sales;
+    const auto row = [](int serial, int item, double quantity, double rate, double duty, double dutyAmount,
+                        double cess, double she, double assessable) {
+        docstore::SalesItemRow r;
+        r.group = r.SerialNo = serial;
+        r.ItemCode = item;
+        r.ItemQuantity = r.ItemFormatQuantity = quantity;
+        r.ItemRate = r.ItemRateBeforeTax = rate;
+        r.ItemValue = quantity * rate;
+        r.TaxPercentage = 5;
+        r.TaxCode = 21;
+        r.PurchaseNo = QStringLiteral("OPEN1");
+        r.PurchaseFinYearCode = 1;
+        r.PurchasePrice = 50;
+        r.GodownCode = 1;
+        r.ExciseDutyPercentage = duty;
+        r.ExciseDutyAmount = dutyAmount;
+        r.CessPercentage = cess > 0 ? 2 : 0;
+        r.CessAmount = cess;
+        r.SHEPercentage = she > 0 ? 1 : 0;
+        r.SHEAmount = she;
+        r.ItemAssessableAmount = assessable;
+        r.ItemAssessableRate = 50;
+        r.ItemAddMethod = 1;
+        return r;
+    };
+    docstore::SalesDocument d;
+    d.salesNo = QStringLiteral("E100");
+    d.header.SalesDate = QDate::currentDate();
+    d.header.Customer = d.customerAccountCode = kC1;
+    d.header.SalesTypeCode = 2;
+    d.header.SalesExciseType = 1;
+    d.header.TotalPrice = d.header.TotalAmount = 535;
+    d.header.TaxAmount = 26.75;
+    d.header.TotalCharges = 10.70;
+    d.header.TotalNetAmount = 572.45;
+    d.header.RoundOffAmount = -0.45;
+    d.header.NetAmount = 572;
+    d.items << row(1, kTea, 2, 85, 10, 10, 0.2, 0.1, 100) << row(2, kTea, 3, 85, 10, 15, 0.3, 0.15, 150)
+            << row(3, kCoffee, 1, 110, 5, 2.5, 0, 0, 50);
+    d.taxes << docstore::TaxRow{21, 5, 26.75, QString(), 31} << docstore::TaxRow{25, 2, 10.70, QString(), 32};
+    const docstore::SaveOutcome saved = docstore::Save_SalesDocument(db(), d, QStringLiteral("frmSales"));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString() << saved.failure.toStdString();
+    EXPECT_EQ(stock(), "206|5 / 207|5");
+
+    // Quantity, rate, value, restored quantity, lot, lot price, group aside; duty %, duty, cess %, cess,
+    // SHE %, SHE, godown, assessable amount and rate.
+    const auto shown = [&] {
+        QStringList out;
+        for (int r = 1; r < w->grdItem->Rows(); ++r) {
+            QStringList cells{cell(r, line::ItemId)};
+            for (int c : {line::Quantity, line::Rate, line::Value, line::RestoredQty, line::PurchaseNo,
+                          line::PurchasePrice, line::ExciseDutyPercent, 31, 32, 33, 34, 35, line::Godown, 42, 43})
+                cells << cell(r, c);
+            out << cells.join(QLatin1Char(' '));
+        }
+        return out.join(QStringLiteral(" / ")).toStdString();
+    };
+    struct Case {
+        bool oneLinePerRate;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {false, "TEA 2 85.00 170.00 2 OPEN1 50 10 10 2 0.2 1 0.1 1 100 50 / "
+                "TEA 3 85.00 255.00 3 OPEN1 50 10 15 2 0.3 1 0.15 1 150 50 / "
+                "COFFEE 1 110.00 110.00 1 OPEN1 50 5 2.5 0 0 0 0 1 50 50"},
+        {true, "TEA 5 85.00 425.00 5 OPEN1 50 10 25 2 0.5 1 0.25 1 250 50 / "
+               "COFFEE 1 110.00 110.00 1 OPEN1 50 5 2.5 0 0 0 0 1 50 50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oneLinePerRate);
+        gIncludeItemYN = c.oneLinePerRate;
+        open();
+        w->show();
+        openInvoice("E100");
+        EXPECT_EQ(w->cmbSalesExciseType->currentIndex(), 1);
+        EXPECT_EQ(shown(), c.lines);
+        EXPECT_EQ(w->lvwDupItem->count(), 0) << "an excise line keeps its lot in the grid";
+        EXPECT_EQ((QStringList{w->lblItemTotalValue->text(), w->lblChargesAmount->text(), w->lblTaxAmount->text(),
+                               w->txtReoundedOfDifferrenceAmount->text(), w->lblNetAmount->text()}),
+                  (QStringList{"535.00", "10.70", "26.75", "-0.45", "572.00"}));
+        quillora::ui::WindowRegistry::forget(w);
+        delete w.data();
+    }
+
+    // The coffee's line removed (one line per rate still on), the invoice saved again.
+    open();
+    w->show();
+    openInvoice("E100");
+    pickLine("COFFEE");
+    prompts.answerNext(Answer::Yes); // Remove this Item from the List ?
+    w->btnItemRemove->click();
+    prompts.answerNext(Answer::No); // Want to Print
+    press(Qt::Key_F10);
+    EXPECT_EQ(lines(), "1|206|5|85|425|5|OPEN1|50|1");
+    EXPECT_EQ(rows("SELECT ExciseDutyAmount, CessAmount, SHEAmount, ItemAssessableAmount FROM SALESITEMS"),
+              "25|0.5|0.25|250");
+    EXPECT_EQ(stock(), "206|5 / 207|6");
+    EXPECT_TRUE(prompts.unexpected.isEmpty()) << prompts.unexpected.join('\n').toStdString();
+}
+
 } // namespace invoicetest

@@ -507,9 +507,8 @@ void frmSales::btnItemRemove_Click() {
         const int item = mlngItemCode;
         const int itemType = cmbItemType->currentData().toInt();
         const double quantityOf = leadingNumber(grdItem->TextMatrix(r, line::Quantity));
-        const short group = cmbSalesExciseType->currentIndex() == 1 && grdItem->Rows() > 2
-                                ? short(0)
-                                : short(leadingNumber(grdItem->TextMatrix(r, line::MultiGroupCode)));
+        // Every line has a group of its own, an excise line too: only its own rows go with it.
+        const short group = short(leadingNumber(grdItem->TextMatrix(r, line::MultiGroupCode)));
         if (mbooSerialItem)
             Remove_SeialNumberItems();
         modGodown::EntryWindow godowns;
