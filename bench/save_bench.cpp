@@ -8,8 +8,11 @@
 // NAME is a database filled by quillora-shopgen; NAME_empty is made beside it
 // on every run. Each run buys the 30 items a lot of its own, and everything it
 // writes is rolled back at its end, so the generated year is left as it was
-// (the commit itself is therefore not measured, on either side). Opening the
-// saved 30-line invoice again through the store is measured beside them.
+// (the commit itself is therefore not measured, on either side). Each save is
+// undone before the next, outside the timing, so that every save meets the
+// same shop: otherwise each save would re-check lots that the run's own
+// earlier saves drew on, and cost more the longer the run. Opening the saved
+// 30-line invoice again through the store is measured beside them.
 #include "BenchDb.h"
 #include "ShopGenerator.h"
 
@@ -93,6 +96,17 @@ sales::SalesDocument benchBill(const QList<int>& items) {
     return d;
 }
 
+// The point every save of a run starts from, and the undoing of a save back to it outside the timing.
+const QString kBenchRound = QStringLiteral("bench_round");
+
+void markRoundStart(db::Connection& c) { QSqlQuery(c.database()).exec(QStringLiteral("SAVEPOINT ") + kBenchRound); }
+
+void undoRound(benchmark::State& state, db::Connection& c) {
+    state.PauseTiming();
+    QSqlQuery(c.database()).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kBenchRound);
+    state.ResumeTiming();
+}
+
 void signIn() {
     using namespace Public_Dec;
     gBranchCode = gFinYearCode = gUserCode = gCounterCode = 1;
@@ -106,12 +120,14 @@ void BM_SaveThroughStore(benchmark::State& state, db::Connection* c) {
     const sales::SalesDocument bill = benchBill(items);
     c->begin();
     buyBenchLot(*c, items);
+    markRoundStart(*c);
     for (auto _ : state) {
         const sales::SaveOutcome out = sales::Save_SalesDocument(*c, bill, QStringLiteral("frmSales"));
         if (!out.saved) {
             state.SkipWithError(qPrintable(out.message + out.failure));
             break;
         }
+        undoRound(state, *c);
     }
     c->rollback();
 }
@@ -207,6 +223,7 @@ void BM_SaveThroughPlainQSqlQuery(benchmark::State& state, db::Connection* c) {
             state.SkipWithError(qPrintable(q.lastError().text()));
     };
     int n = 0;
+    markRoundStart(*c);
     for (auto _ : state) {
         run(counter, {});
         counter.next();
@@ -281,6 +298,7 @@ void BM_SaveThroughPlainQSqlQuery(benchmark::State& state, db::Connection* c) {
             run(voucher, v);
         run(settle, {receipt, no});
         run(log, {QDateTime::currentDateTime(), no});
+        undoRound(state, *c);
     }
     c->rollback();
 }

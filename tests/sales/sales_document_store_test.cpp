@@ -193,19 +193,25 @@ TEST_F(SalesDocumentStoreTest, NumbersComeFromTheChosenSeries) {
         int entryType;
         const char* setUp;
         QString number;
+        qint64 sortNumber; // the invoice's SortSalesNo and ActualNo
     };
+    // Per counter and per sales type the running number is the sort number: one above the highest of
+    // SALES (the shop's bills carry 0 but S3, which carries 4).
+    db().execute("UPDATE SALES SET SortSalesNo = 4 WHERE SalesNo = 'S3'");
     const QList<Case> cases{
         {"per counter", 2, 1,
          "INSERT INTO COUNTERNUMBER (CounterCode, BranchCode, FinYearCode, Sales, SalesPrefix, SalesFormatDigits)"
          " VALUES (1, 1, 1, 9, 'C1-', 4)",
-         "C1-0010"},
+         "C1-0010", 5},
         {"per sales type", 3, 1,
          "INSERT INTO SALESTYPENUMBER (SalesTypeCode, BranchCode, FinYearCode, Sales, SalesPrefix, SalesFormatDigits)"
          " VALUES (1, 1, 1, 3, 'CS', 0)",
-         "CS4"},
-        {"goods issue", 1, 2, "UPDATE CODINGTRANS SET SalesGoodsIssueNumberPrefix = 'GI' WHERE BranchCode = 1", "GI1"},
+         "CS4", 5},
+        {"goods issue", 1, 2, "UPDATE CODINGTRANS SET SalesGoodsIssueNumberPrefix = 'GI' WHERE BranchCode = 1", "GI1",
+         1},
         {"a number keyed by hand is passed over", 1, 1,
-         "INSERT INTO SALES (SalesNo, SalesDate, BranchCode, FinYearCode) VALUES ('INV7', '2025-08-01', 1, 1)", "INV8"},
+         "INSERT INTO SALES (SalesNo, SalesDate, BranchCode, FinYearCode) VALUES ('INV7', '2025-08-01', 1, 1)", "INV8",
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +223,11 @@ TEST_F(SalesDocumentStoreTest, NumbersComeFromTheChosenSeries) {
         ASSERT_TRUE(out.saved) << out.message.toStdString() << out.failure.toStdString();
         EXPECT_EQ(out.number, c.number);
         EXPECT_EQ(count("SELECT COUNT(*) FROM SALESITEMS WHERE SalesNo = ?", {c.number}), 2);
+        for (const char* column : {"SortSalesNo", "ActualNo"})
+            EXPECT_EQ(count(QStringLiteral("SELECT %1 FROM SALES WHERE SalesNo = ?").arg(QLatin1String(column)),
+                            {c.number}),
+                      c.sortNumber)
+                << column;
         ASSERT_TRUE(Remove_SalesDocument(c.number, kForm).saved);
     }
 }
@@ -319,6 +330,38 @@ TEST_F(SalesDocumentStoreTest, RefusalsWriteNothingAndSayWhy) {
     d.items[0].ItemQuantity = 60;
     EXPECT_TRUE(Save_SalesDocument(db(), d, kForm).saved);
     EXPECT_DOUBLE_EQ(lotStock(kSoap, "P1", 80), -9);
+}
+
+// A bill of ten pen lots, each bought as 3 in godown 1 and sold 2 of: the stock of every lot is
+// re-checked, the ninth and tenth as surely as the first eight. With the tenth lot wanting 4 the bill
+// is refused naming it; as keyed it is saved and every lot keeps 1.
+TEST_F(SalesDocumentStoreTest, EveryLotOfALongBillIsCheckedAgain) {
+    SalesDocument d = handWorked();
+    d.items.clear();
+    d.taxes.clear();
+    d.deductions.clear();
+    d.header.TotalPrice = d.header.TotalAmount = d.header.TotalNetAmount = d.header.NetAmount = 60;
+    d.header.TaxAmount = d.header.RoundOffAmount = 0;
+    for (int n = 1; n <= 10; ++n) {
+        const QByteArray lot = "L" + QByteArray::number(n);
+        purchaseLine(lot.constData(), 1, QDate(2025, 5, n), kPen, 2, 3, 1);
+        inGodown(lot.constData(), 1, kPen, 2, 1, 3);
+        d.items << lotRow(n, kPen, lot.constData(), 2, 2, 3, 6, 2);
+    }
+    SalesDocument tooMuch = d;
+    tooMuch.items[9].ItemQuantity = tooMuch.items[9].ItemFormatQuantity = 4;
+    tooMuch.items[9].ItemValue = 12;
+    tooMuch.header.TotalPrice = tooMuch.header.TotalAmount = tooMuch.header.TotalNetAmount =
+        tooMuch.header.NetAmount = 66;
+    const SaveOutcome refused = Save_SalesDocument(db(), tooMuch, kForm);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_TRUE(refused.message.startsWith("Stock of PEN is short by 1 in godown G1 (lot L10)"))
+        << refused.message.toStdString();
+
+    const SaveOutcome saved = Save_SalesDocument(db(), d, kForm);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString() << saved.failure.toStdString();
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_DOUBLE_EQ(lotStock(kPen, QByteArray("L" + QByteArray::number(n)).constData(), 2), 1) << n;
 }
 
 TEST_F(SalesDocumentStoreTest, DeletingRemovesEverythingTheSaveWroteUnlessSomethingReliesOnIt) {

@@ -2,6 +2,7 @@
 #include "platform/db/DialectLocks.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace quillora::db {
 
@@ -28,6 +29,17 @@ QString Dialect::daysBetween(const QString& from, const QString& to) const {
 QString transactionLockSql(const Dialect& dialect) {
     // The first key keeps these locks apart from any other use of advisory locks.
     return dialect.isSQLite() ? QString() : QStringLiteral("SELECT pg_advisory_xact_lock(20507, hashtext(?))");
+}
+
+QString transactionLocksSql(const Dialect& dialect, int count) {
+    if (dialect.isSQLite() || count < 1)
+        return {};
+    QStringList keys;
+    for (int i = 1; i <= count; ++i)
+        keys << QStringLiteral("(CAST(? AS TEXT), %1)").arg(i);
+    // A volatile function of the select list runs after the sort, row by row: in the order given.
+    return QStringLiteral("SELECT pg_advisory_xact_lock(20507, hashtext(L.k)) FROM (VALUES %1) AS L(k, n) ORDER BY L.n")
+        .arg(keys.join(QLatin1Char(',')));
 }
 
 QString Dialect::today() const {

@@ -388,6 +388,45 @@ void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& 
                           to.rowsMark);
 }
 
+// A lot a bill takes: item, godown, purchase number and year, lot price, lot item type and batch.
+using SalesDocLot = std::tuple<int, int, QString, int, double, int, QString>;
+
+// The stock of each lot in the branch, or Null for a lot the branch has no godown row of. The lots go
+// eight to a statement, the last one filled up with its last lot, so that every bill uses one
+// statement text, planned once per connection, and waits on the server once per eight lots rather
+// than once per lot; each lot is still read by the lot indexes alone, however busy the year.
+QList<QVariant> salesDocLotStock(db::Connection& c, const QList<SalesDocLot>& lots) {
+    constexpr int kLotsPerStatement = 8;
+    static const QString sql = [] {
+        QStringList rows;
+        for (int k = 0; k < kLotsPerStatement; ++k)
+            rows << QStringLiteral("(%1, CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS CITEXT), CAST(? AS INTEGER),"
+                                   " CAST(? AS NUMERIC), CAST(? AS INTEGER), CAST(? AS CITEXT))")
+                        .arg(k);
+        return QStringLiteral("WITH L (K, ItemCode, GodownCode, PurchaseNo, FinYearCode, ItemRate, ItemType, BatchNo)"
+                              " AS (VALUES %1) SELECT L.K, (SELECT SUM(S.Stock) FROM VW_StockLotGodown S"
+                              " WHERE S.ItemCode = L.ItemCode AND S.BranchCode = ? AND S.GodownCode = L.GodownCode"
+                              " AND S.PurchaseNo = L.PurchaseNo AND S.FinYearCode = L.FinYearCode"
+                              " AND S.ItemRate = L.ItemRate AND S.ItemType = L.ItemType AND S.BatchNo = L.BatchNo)"
+                              " AS Stock FROM L")
+            .arg(rows.join(QLatin1Char(',')));
+    }();
+    QList<QVariant> stock(lots.size());
+    for (qsizetype from = 0; from < lots.size(); from += kLotsPerStatement) {
+        Params values;
+        for (qsizetype k = 0; k < kLotsPerStatement; ++k) {
+            const auto& [item, godown, purchaseNo, year, price, itemType, batch] =
+                lots[std::min(from + k, lots.size() - 1)];
+            values << item << godown << purchaseNo << year << price << itemType << TextValue(batch);
+        }
+        values << gBranchCode;
+        for (auto rs = c.query(sql, values); !rs.eof(); rs.moveNext())
+            if (const qsizetype at = from + rs.getInt("K"); at < lots.size())
+                stock[at] = rs.isNull(1) ? QVariant() : QVariant(rs.getDouble(1));
+    }
+    return stock;
+}
+
 // With the bill's rows written, every lot it takes must still hold at least
 // nothing: a lot another counter sold meanwhile shows below zero.
 void checkSalesDocLotStock(db::Connection& c, const SalesDocument& d, const QList<GodownRow>& rows) {
@@ -406,37 +445,37 @@ void checkSalesDocLotStock(db::Connection& c, const SalesDocument& d, const QLis
                            items);
          !rs.eof(); rs.moveNext())
         untracked.insert(rs.getInt(0));
-    const auto lotOf = [](const GodownRow& g) {
-        return std::make_tuple(g.ItemCode, g.GodownCode, g.PurchaseNo.trimmed(), g.PurchaseFinYearCode, g.PurchasePrice,
-                               g.PurchaseItemType, g.BatchNo);
-    };
-    std::set<std::tuple<int, int, QString, int, double, int, QString>> seen;
+    QList<SalesDocLot> lots;
+    QList<double> taken; // what the bill takes of each lot
     for (const GodownRow& g : rows) {
-        if (untracked.count(g.ItemCode) || !seen.insert(lotOf(g)).second)
+        if (untracked.count(g.ItemCode))
             continue;
-        const auto rs =
-            c.query(QStringLiteral("SELECT COUNT(*) AS N, COALESCE(SUM(Stock), 0) AS Stock FROM VW_StockLotGodown"
-                                   " WHERE ItemCode = ? AND BranchCode = ? AND GodownCode = ? AND PurchaseNo = ?"
-                                   " AND FinYearCode = ? AND ItemRate = ? AND ItemType = ? AND BatchNo = ?"),
-                    {g.ItemCode, gBranchCode, g.GodownCode, g.PurchaseNo.trimmed(), g.PurchaseFinYearCode,
-                     g.PurchasePrice, g.PurchaseItemType, TextValue(g.BatchNo)});
-        double shortBy = -rs.getDouble("Stock");
-        if (rs.getInt("N") == 0) // no such lot at all: all the bill takes of it is short
-            for (const GodownRow& o : rows)
-                if (lotOf(o) == lotOf(g))
-                    shortBy += o.ItemQuantity;
+        const SalesDocLot lot{g.ItemCode,    g.GodownCode,       g.PurchaseNo.trimmed(), g.PurchaseFinYearCode,
+                              g.PurchasePrice, g.PurchaseItemType, g.BatchNo};
+        if (const qsizetype at = lots.indexOf(lot); at >= 0) {
+            taken[at] += g.ItemQuantity;
+            continue;
+        }
+        lots << lot;
+        taken << g.ItemQuantity;
+    }
+    const QList<QVariant> stock = salesDocLotStock(c, lots);
+    for (qsizetype i = 0; i < lots.size(); ++i) {
+        // No such lot at all: all the bill takes of it is short.
+        const double shortBy = stock[i].isNull() ? taken[i] : -stock[i].toDouble();
         if (shortBy <= kSalesDocQuantityTolerance)
             continue;
+        const auto& [itemCode, godownCode, purchaseNo, year, price, itemType, batch] = lots[i];
         const QString item =
-            c.scalar(QStringLiteral("SELECT ItemName FROM ITEM WHERE ItemCode = ?"), {g.ItemCode}).toString().trimmed();
+            c.scalar(QStringLiteral("SELECT ItemName FROM ITEM WHERE ItemCode = ?"), {itemCode}).toString().trimmed();
         const QString godown =
-            c.scalar(QStringLiteral("SELECT GodownID FROM GODOWNMASTER WHERE GodownCode = ?"), {g.GodownCode})
+            c.scalar(QStringLiteral("SELECT GodownID FROM GODOWNMASTER WHERE GodownCode = ?"), {godownCode})
                 .toString()
                 .trimmed();
         throw SalesDocRefusal(QStringLiteral("Stock of %1 is short by %2 in godown %3 (lot %4): another bill may have"
                                              " sold it. The bill is not saved.")
-                                  .arg(item.isEmpty() ? QString::number(g.ItemCode) : item,
-                                       godown::Shown_Quantity(c, g.ItemCode, shortBy), godown, g.PurchaseNo.trimmed()));
+                                  .arg(item.isEmpty() ? QString::number(itemCode) : item,
+                                       godown::Shown_Quantity(c, itemCode, shortBy), godown, purchaseNo));
     }
 }
 

@@ -5,11 +5,14 @@
 namespace quillora {
 
 void lockItemStock(db::Connection& c, const std::set<int>& items) {
-    const QString lock = db::transactionLockSql(c.dialect());
+    // One statement for all of them: a bill of many items waits on the server once.
+    const QString lock = db::transactionLocksSql(c.dialect(), int(items.size()));
     if (lock.isEmpty())
         return;
-    for (int item : items)
-        c.query(lock, {QStringLiteral("STOCK %1").arg(item)});
+    db::Params keys;
+    for (int item : items) // std::set: in item order
+        keys << QStringLiteral("STOCK %1").arg(item);
+    c.query(lock, keys);
 }
 
 } // namespace quillora

@@ -10,6 +10,7 @@
 #include "platform/ui/Prompts.h"
 #include "sales/common/LineState.h"
 #include "sales/common/modGodown.h"
+#include "sales/common/modLotAllocation.h"
 #include "sales/common/modTax.h"
 #include "shell/frmItemNotes.h"
 
@@ -364,6 +365,8 @@ void frmSales::Clear_ItemDetails() {
             plugins.storeDraft();
         mbooLotPopupUsed = mbooRateWise = false;
         gbooManualLotPick = false;
+        // The next line draws on no lot until one is picked for it.
+        mstrPurchaseNo.clear();
         m_pickedLots.clear();
         mlngItemCode = 0;
         m_discountTyped = m_taxTyped = false;
@@ -504,9 +507,8 @@ void frmSales::btnItemRemove_Click() {
         const int item = mlngItemCode;
         const int itemType = cmbItemType->currentData().toInt();
         const double quantityOf = leadingNumber(grdItem->TextMatrix(r, line::Quantity));
-        const short group = cmbSalesExciseType->currentIndex() == 1 && grdItem->Rows() > 2
-                                ? short(0)
-                                : short(leadingNumber(grdItem->TextMatrix(r, line::MultiGroupCode)));
+        // Every line has a group of its own, an excise line too: only its own rows go with it.
+        const short group = short(leadingNumber(grdItem->TextMatrix(r, line::MultiGroupCode)));
         if (mbooSerialItem)
             Remove_SeialNumberItems();
         modGodown::EntryWindow godowns;
@@ -514,6 +516,10 @@ void frmSales::btnItemRemove_Click() {
         godowns.lvwGodownItems = lvwGodownItems;
         modGodown::Remove_GodownItems(godowns, rate, item, grdItem->TextMatrix(r, line::PurchaseNo).trimmed(), 0, 0,
                                       modGodown::Sales, itemType, group);
+        // The godown rows the line's lots were booked into, or that opening the invoice brought back,
+        // carry its group and go with it whatever the godown switch: a re-save would sell them again.
+        if (group > 0)
+            modLotAllocation::Remove_LineRows(*lvwDupItem, *lvwGodownItems, item, group);
         double tax = leadingNumber(grdItem->TextMatrix(r, line::TaxValue));
         double excise = leadingNumber(txtExiseDutyAmount->text()), cess = leadingNumber(txtCessAmount->text()),
                she = leadingNumber(txtSHEAmount->text());

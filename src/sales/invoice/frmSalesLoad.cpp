@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,39 @@ const QString kLoadMoney = QStringLiteral("0.00");
 const QString kLoadDate = QStringLiteral("dd/MM/yyyy"); // as the save reads the date cells back
 
 QString loadPlain(double v) { return QString::number(v, 'g', 15); }
+
+// With the setting that keeps one line per item, rate and item type, the saved rows of an excise
+// invoice fold into the first row of their item, rate (as the grid shows it, to two decimals) and
+// type: its quantity, value, discount and duties grow by theirs, and their godown rows move to its
+// line, so that the line still accounts for everything the invoice took.
+void foldExciseLoadRows(docstore::SalesDocument& d) {
+    QList<docstore::SalesItemRow> kept;
+    QHash<int, int> groupOf; // a folded row's group -> the group of the row it joined
+    for (const docstore::SalesItemRow& r : std::as_const(d.items)) {
+        docstore::SalesItemRow* into = nullptr;
+        for (docstore::SalesItemRow& k : kept)
+            if (!modSales::Is_FreeItemRow(r) && !modSales::Is_FreeItemRow(k) && k.ItemCode == r.ItemCode && k.ItemType == r.ItemType &&
+                std::abs(std::round(k.ItemRate * 100) / 100 - r.ItemRate) < 1e-9) {
+                into = &k;
+                break;
+            }
+        if (!into) {
+            kept << r;
+            continue;
+        }
+        into->ItemQuantity += r.ItemQuantity;
+        into->ItemValue += r.ItemValue;
+        into->DiscountValue += r.DiscountValue;
+        into->ExciseDutyAmount += r.ExciseDutyAmount;
+        into->CessAmount += r.CessAmount;
+        into->SHEAmount += r.SHEAmount;
+        into->ItemAssessableAmount += r.ItemAssessableAmount;
+        groupOf.insert(r.group, into->group);
+    }
+    d.items = kept;
+    for (docstore::GodownRow& g : d.godownRows)
+        g.group = groupOf.value(g.group, g.group);
+}
 
 void selectByData(QComboBox* box, int data) {
     const int i = box->findData(data);
@@ -58,9 +92,11 @@ bool frmSales::Open_SavedInvoice(const QString& number) {
     return quillora::guarded(formName(), QStringLiteral("txtSalesNo_LostFocus"), [&] {
         if (number.trimmed().isEmpty() || mbooSubFormOpen)
             return false;
-        const std::optional<docstore::SalesDocument> d = docstore::Load_SalesDocument(gADOConnection, number);
+        std::optional<docstore::SalesDocument> d = docstore::Load_SalesDocument(gADOConnection, number);
         if (!d)
             return false;
+        if (gIncludeItemYN && d->header.SalesExciseType == 1)
+            foldExciseLoadRows(*d);
         const bool keyed = grdItem->Rows() > 1 && (Tag == QLatin1String("0") || linesShown() != m_linesOpened);
         if (keyed && !ask(QStringLiteral("The lines on screen are not saved. Open invoice %1 and discard them?")
                               .arg(d->salesNo))) {
@@ -132,9 +168,6 @@ void frmSales::Restore_Sales(const docstore::SalesDocument& d) {
         if (h.SalesTaxType > 0)
             cmbSalesTaxType->setCurrentIndex(h.SalesTaxType);
         lblExiseSupplier->setText(QString::number(h.Supplier));
-        cmbSalesExciseType->setCurrentIndex(h.SalesExciseType);
-        if (cmbSalesExciseType->currentIndex() == 1)
-            lblExiseSupplier->setProperty("Tag", QStringLiteral("EXISE"));
         {
             const QSignalBlocker quiet(cmbSalesType);
             selectByData(cmbSalesType, h.SalesTypeCode);
@@ -153,6 +186,11 @@ void frmSales::Restore_Sales(const docstore::SalesDocument& d) {
             Is_PriceListCustomer();
             Restore_TaxPercentage(mbooVATSale ? 1 : 2);
         }
+        // The invoice keeps the excise type it was saved with, whatever the customer's master says now:
+        // an excise invoice keeps its duties on its lines, and taken for another kind a save would drop them.
+        cmbSalesExciseType->setCurrentIndex(h.SalesExciseType);
+        if (cmbSalesExciseType->currentIndex() == 1)
+            lblExiseSupplier->setProperty("Tag", QStringLiteral("EXISE"));
         mlngVATCategoryCode = h.VATCategoryCode;
         if (h.VATCategoryCode > 0 &&
             GetData(QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryCode"), h.VATCategoryCode)) {
