@@ -11,6 +11,10 @@
 
 namespace quillora::purchase {
 
+// A quantity in an item's stored unit as its lines show it: main.sub for an item with a sub unit
+// (`subQuantity` sub units to the main unit), in the item's quantity format of `formatDigits` decimals.
+QString Shown_StoredQuantity(double stored, int subQuantity, int formatDigits);
+
 // One line of a purchase order of the signed-in branch and year with what became of it. Quantities are
 // in the item's stored unit (sub units for an item with a sub unit); `shown` gives them as the pick
 // list writes them (main.sub in the item's quantity format).
@@ -24,7 +28,7 @@ struct POrderLine {
     int SubQuantity = 1, FormatDigits = 0;
     // ordered - cancelled - purchased + returned
     double balance() const { return ordered - cancelled - purchased + returned; }
-    QString shown(double quantity) const;
+    QString shown(double quantity) const { return Shown_StoredQuantity(quantity, SubQuantity, FormatDigits); }
 };
 
 // The lines of the order `poNumber` (of the signed-in branch and year) that still await goods, in

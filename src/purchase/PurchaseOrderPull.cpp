@@ -95,7 +95,6 @@ QList<POrderPullLine> pOrderLines(db::Connection& c, const QString& poNumber) {
 
 // The supplier's facts the pull gives the bill.
 struct POrderSupplier {
-    int taxType = 0;
     bool rateTaxIncluded = false;
     double creditDays = 0;
 };
@@ -107,9 +106,8 @@ POrderSupplier pOrderSupplier(db::Connection& c, int supplier) {
                             {supplier});
     if (!rs.RecordCount())
         return s;
-    s.taxType = rs.getInt("TaxType");
     // A supplier of no tax leaves the rates as keyed.
-    s.rateTaxIncluded = s.taxType != 0 && rs.getInt("RateTaxIncluded") == 1;
+    s.rateTaxIncluded = rs.getInt("TaxType") != 0 && rs.getInt("RateTaxIncluded") == 1;
     s.creditDays = rs.getDouble("SuppCreditDays");
     return s;
 }
@@ -151,13 +149,13 @@ void pOrderValueAndTax(const POrderPullLine& p, double q, bool rateIncluded, boo
 
 } // namespace
 
-QString POrderLine::shown(double quantity) const {
-    double value = quantity;
-    if (SubQuantity > 1 && quantity >= 1) {
-        QString text = QStringLiteral("0.") + QString::number(quantity, 'f', 0);
-        value = modSales::CONVERT_TO_UOM(text, short(SubQuantity));
+QString Shown_StoredQuantity(double stored, int subQuantity, int formatDigits) {
+    double value = stored;
+    if (subQuantity > 1 && stored >= 1) {
+        QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
+        value = modSales::CONVERT_TO_UOM(text, short(subQuantity));
     }
-    return formatNumber(value, Make_Digits(short(FormatDigits)));
+    return formatNumber(value, Make_Digits(short(formatDigits)));
 }
 
 QList<POrderLine> Outstanding_POrderLines(db::Connection& c, const QString& poNumber) {

@@ -4,7 +4,6 @@
 
 #include "core/Formatting.h"
 #include "core/Public_Dec.h"
-#include "sales/common/modSales.h"
 
 #include <QHash>
 #include <algorithm>
@@ -21,16 +20,6 @@ double transferPullRound2(double v) { return std::round(v * 100) / 100; }
 
 bool sameTransferLine(const TransferLine& a, const TransferLine& b) {
     return a.ItemCode == b.ItemCode && a.ItemType == b.ItemType && std::abs(a.ItemRate - b.ItemRate) < 0.005;
-}
-
-// A quantity in stored units as main.sub (an item with a sub unit) in the item's quantity format.
-double transferShownQuantity(double stored, int subQuantity, int formatDigits) {
-    double value = stored;
-    if (subQuantity > 1 && stored >= 1) {
-        QString text = QStringLiteral("0.") + QString::number(stored, 'f', 0);
-        value = modSales::CONVERT_TO_UOM(text, short(subQuantity));
-    }
-    return leadingNumber(formatNumber(value, Make_Digits(short(formatDigits))));
 }
 
 } // namespace
@@ -83,7 +72,7 @@ std::optional<PurchaseDocument> Restore_BranchTransferSalesItems(db::Connection&
         l.line = int(d.lines.size()) + 1;
         l.ItemCode = t.ItemCode;
         l.ItemQuantity = t.BalanceQty;
-        l.ItemFormatQuantity = transferShownQuantity(t.BalanceQty, t.SubQuantity, t.FormatDigits);
+        l.ItemFormatQuantity = leadingNumber(Shown_StoredQuantity(t.BalanceQty, t.SubQuantity, t.FormatDigits));
         l.ItemRate = t.ItemRate;
         l.ItemType = t.ItemType;
         l.TaxCode = t.TaxCode;
