@@ -59,10 +59,19 @@ QString purchasePickPlain(double v) { return QString::number(v, 'g', 15); }
 QList<POrderLine> Align_POrderLvw(const QString& poNumber) {
     return guarded(kPurchasePickForm, QStringLiteral("Align_POrderLvw"), [&] {
         frmItemReturnList& d = purchasePickList(
-            6, {{"Sl.", 500},           {"FinYear", 1000},      {"PO Number", 1000},        {"ItemCode", 0},
-                {"Item ID", 1000},      {"Item Name", 4000},    {"Item Rate", 1000, true},  {"Order Qty", 1000, true},
-                {"Purchase Qty", 1000, true}, {"Balance Qty", 1000, true}, {"UOM", 0},
-                {"Cancelled Qty", 1000, true}, {"Returned Qty", 1000, true}});
+            6, {{"Sl.", 500},
+                {"FinYear", 1000},
+                {"PO Number", 1000},
+                {"ItemCode", 0},
+                {"Item ID", 1000},
+                {"Item Name", 4000},
+                {"Item Rate", 1000, true},
+                {"Order Qty", 1000, true},
+                {"Purchase Qty", 1000, true},
+                {"Balance Qty", 1000, true},
+                {"UOM", 0},
+                {"Cancelled Qty", 1000, true},
+                {"Returned Qty", 1000, true}});
         const QList<POrderLine> lines = Outstanding_POrderLines(gADOConnection, poNumber);
         for (const POrderLine& l : lines)
             purchasePickRow(d, {QString::number(l.FinYearCode), l.PONumber, QString::number(l.ItemCode), l.ItemRefNo,
@@ -79,10 +88,20 @@ QList<POrderLine> Align_POrderLvw(const QString& poNumber) {
 QList<TransferLine> Align_BranchTransferLvw(const QString& transferNo, int fromBranch, int finYear) {
     return guarded(kPurchasePickForm, QStringLiteral("Restore_BranchTransferSalesItems"), [&] {
         frmItemReturnList& d = purchasePickList(
-            4, {{"Sl.", 500},           {"ItemCode", 1000},       {"ItemId", 1000},        {"ItemName", 2400},
-                {" Rate", 1000},        {"ItemType", 1000},       {"SalesQty", 2000, true}, {"Purchase Qty", 2000, true},
-                {"BalanceQty", 2000, true}, {"UOM", 2000, true},  {"DiscounPercent", 2000, true},
-                {"DiscounValue", 2000, true}, {"TaxCode", 2000, true}, {"ActualRate", 2000, true},
+            4, {{"Sl.", 500},
+                {"ItemCode", 1000},
+                {"ItemId", 1000},
+                {"ItemName", 2400},
+                {" Rate", 1000},
+                {"ItemType", 1000},
+                {"SalesQty", 2000, true},
+                {"Purchase Qty", 2000, true},
+                {"BalanceQty", 2000, true},
+                {"UOM", 2000, true},
+                {"DiscounPercent", 2000, true},
+                {"DiscounValue", 2000, true},
+                {"TaxCode", 2000, true},
+                {"ActualRate", 2000, true},
                 {"ArrivedRate", 2000, true}});
         const QList<TransferLine> lines = BranchTransfer_Lines(gADOConnection, transferNo, fromBranch, finYear);
         for (const TransferLine& l : lines)

@@ -36,7 +36,8 @@ protected:
         db().execute("INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo, UOMCode, SubQuantity, FormatDigits,"
                      " ItemBatchSerial, StockRequired) VALUES (401, 'FLOUR', 'FL', 2, 1, 0, 1, 1),"
                      " (402, 'TEA', 'TE', 1, 10, 1, 0, 1)");
-        db().execute("UPDATE CODINGTRANS SET Purchase = 40, PurchasePrefix = 'PB' WHERE BranchCode = 1 AND FinYearCode = 1");
+        db().execute("UPDATE CODINGTRANS SET Purchase = 40, PurchasePrefix = 'PB' WHERE BranchCode = 1"
+                     " AND FinYearCode = 1");
         gGodownYN = gItemWiseTaxYN = false;
         gBatchNumberYN = gExpDateYN = gSingleUserYN = true;
         gDefaultGodownCode = 0;
