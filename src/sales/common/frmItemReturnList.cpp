@@ -171,6 +171,7 @@ void frmItemReturnList::cmdSelectAll_Click() {
             }
             return;
         case 2:
+        case 4:
         case 5: return tickWhere(9);
         case 3:
         case 7:
