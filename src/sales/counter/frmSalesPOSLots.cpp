@@ -20,7 +20,6 @@ using quillora::formatNumber;
 using quillora::leadingNumber;
 namespace alloc = modLotAllocation;
 namespace line = modInvoice::line;
-namespace ui = quillora::ui;
 
 void frmSalesPOS::Wire_LotAllocation() {
     plugins.allocate = [this] { return Allocate_Line(); };
@@ -64,30 +63,13 @@ bool frmSalesPOS::allocateLine(int itemCode, bool oneLine) {
     filter.itemCode = itemCode;
     if (gBatchNumberYN && mBatchItemYN)
         filter.batch = txtBatchNo->text().trimmed();
+    const alloc::LineWriter write = Lot_LineWriter(itemCode, oneLine, request);
     const auto lots = mStockItemYN ? alloc::Read_Lots(filter) : std::vector<alloc::Lot>{};
     const auto w = salesWindow();
     const auto plan = alloc::Plan_Allocation(request, lots, [&](const alloc::Lot& lot) {
         return alloc::Get_FormQtyGodown(w, itemCode, lot, 0);
     });
-    if (plan.shortfall() > 0) {
-        tell(QStringLiteral("Stock Not Sufficient. Available Quantity : ") + alloc::Shown_Quantity(plan.allocated),
-             ui::Icon::Information);
-        if (plan.allocated <= 0) {
-            focusAndSelect(txtItemQuantity);
-            return false;
-        }
-    }
-    alloc::LineDetails details;
-    details.itemCode = itemCode;
-    details.itemType = cmbItemType->currentData().toInt();
-    details.batch = txtBatchNo->text().trimmed();
-    if (gExpDateYN && mExpiryItemYN)
-        details.expiry = dtpExpiryDate->date();
-    details.stockShown = leadingNumber(lblCurrentStk->text());
-    const alloc::LineWriter write = [&](const alloc::PlannedLine& l) { return writeLotLine(itemCode, l); };
-    alloc::Book_Plan(w, *lvwGodownItems, plan, details, write,
-                     {{grdItem, grdTax}, {lvwDupItem, lvwGodownItems, lvwFreeItemInfo}});
-    return true;
+    return placeLines(itemCode, plan, write);
 }
 
 // Writes a planned line through the strip (a new row, or the row of the same item and rate it joins)
