@@ -15,6 +15,7 @@
 
 #include "core/TextReport.h"
 #include "platform/ui/WindowRegistry.h"
+#include "sales/common/modTax.h"
 #include "sales/counter/frmSalesPOS.h"
 #include "shell/modMain.h"
 
@@ -259,6 +260,12 @@ TEST_F(PosBatchExciseTest, AnExciseLineCarriesTheDutyOfItsOwnLot) {
             EXPECT_EQ(at(c.row, line::ExciseDutyPercent + k), c.figures[k]) << "row " << c.row << " col " << k;
     EXPECT_EQ(at(1, line::PurchaseNo), "E1");
     EXPECT_EQ(at(2, line::PurchaseNo), "E2");
+    // The tax grid's excise rows (tax codes 1 to 3) carry the lines' duties, once.
+    QStringList excise;
+    for (int r = 1; r < p->grdTax->Rows(); ++r)
+        if (const int code = p->grdTax->TextMatrix(r, modTax::col::Code).toInt(); code >= 1 && code <= 3)
+            excise << QString::number(p->grdTax->TextMatrix(r, modTax::col::Amount).toDouble(), 'f', 2);
+    EXPECT_EQ(excise.join(' '), "125.00 2.50 1.25");
     EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
 }
 
