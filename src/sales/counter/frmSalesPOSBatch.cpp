@@ -78,7 +78,6 @@ void frmSalesPOS::txtBatchNo_KeyDown(int key) {
         if (!gStockCheckingYN || !mStockItemYN)
             return;
         Is_SubQty(mItemCode);
-        const bool listed = !grdBatch->isHidden();
         const modSales::BatchBox box{txtBatchNo, grdBatch, dtpExpiryDate, txtItemQuantity, txtItemRate, lblCurrentStk};
         if (modSales::Batch_KeyDown(box, key, gstrQtyFormat, [this] { refillBatchGrid(); }) && gItemWiseTaxYN &&
             mRateWithTaxYN)
@@ -87,7 +86,7 @@ void frmSalesPOS::txtBatchNo_KeyDown(int key) {
             b->setText(formatNumber(leadingNumber(b->text()), kSalesPOSBatchMoney));
         Cal_Line();
         // Enter takes the batch picked, or the batch typed, and goes on to the quantity.
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (listed || grdBatch->isHidden()))
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
             focusAndSelect(txtItemQuantity);
     });
 }
