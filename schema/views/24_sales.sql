@@ -4,7 +4,8 @@
 -- a supplier.
 CREATE VIEW Vw_SupplierExciseInfo AS
 SELECT S.SalesNo, S.FinYearCode, S.BranchCode, P.SuppName, P.ExiseDivision, P.ExiseRange,
-       P.ExiseRangeAddress, P.ExiseCollectrate, P.ExiseRegisterNumber, P.ECCNumber, P.PermanentIncomeTaxNumber
+       P.ExiseRangeAddress, P.ExiseCollectrate, P.ExiseRegisterNumber, P.ECCNumber, P.PermanentIncomeTaxNumber,
+       P.SuppGST, P.SuppCST
 FROM SALES S
 JOIN SUPPLIER P ON P.SuppCode = S.Supplier;
 

@@ -21,12 +21,12 @@ protected:
     }
 };
 
-TEST_F(KeyedQuantities, ANewBillTakesOnlyTheOtherLinesOfAnEditedLine) {
+TEST_F(KeyedQuantities, ANewBillTakesItsLinesAndOnlyTheOtherLinesOfAnEditedLine) {
     Window win;
     win.line(7, "", "2");
     win.grdItem.setRow(win.line(7, "", "3"));
     win.line(7, "", "4");
-    EXPECT_EQ(modSales::Get_FormQty(7, win.w, false, false, "", false, 0, 0), 0);
+    EXPECT_EQ(modSales::Get_FormQty(7, win.w, false, false, "", false, 0, 0), 9);
     EXPECT_EQ(modSales::Get_FormQty(7, win.w, true, false, "", false, 0, 0), 6);
     EXPECT_EQ(modSales::Get_RemovedFormQty(7, win.w, true, false, "", false, 0, 0), 0);
 }

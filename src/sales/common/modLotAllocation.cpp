@@ -153,6 +153,14 @@ bool Older(const Lot& a, const Lot& b) {
     return a.batch.compare(b.batch, Qt::CaseInsensitive) < 0;
 }
 
+std::vector<Lot> Sellable_Batches(std::vector<Lot> lots, const QDate& day, bool byExpiry) {
+    if (!byExpiry)
+        return lots;
+    std::erase_if(lots, [&](const Lot& l) { return !l.expiry.isValid() || l.expiry <= day; });
+    std::stable_sort(lots.begin(), lots.end(), [](const Lot& a, const Lot& b) { return a.expiry < b.expiry; });
+    return lots;
+}
+
 bool Same_Lot(const Lot& a, const Lot& b) {
     return a.purchaseNo.trimmed() == b.purchaseNo.trimmed() && a.finYear == b.finYear && a.godown == b.godown &&
            a.purchaseRate == b.purchaseRate && a.itemType == b.itemType && sameText(a.batch, b.batch);
@@ -302,9 +310,10 @@ Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,
                      const std::function<double(const Lot&)>& taken) {
     Plan plan;
     std::map<size_t, double> drawn; // by lot index, over the shares of this line
-    const auto lineFor = [&](double rate) -> PlannedLine& {
+    const auto lineFor = [&](double rate, const Lot& lot) -> PlannedLine& {
         for (auto& l : plan.lines)
-            if (!request.linePerLot && (request.oneLine || l.rate == rate))
+            if (!request.linePerLot && (request.oneLine || l.rate == rate) &&
+                (!request.linePerBatch || sameText(l.portions.front().lot.batch, lot.batch)))
                 return l;
         plan.lines.push_back({rate, 0, {}});
         return plan.lines.back();
@@ -324,7 +333,7 @@ Plan Plan_Allocation(const Request& request, const std::vector<Lot>& lots,
         const double rate = request.atPurchaseRate && !lot.purchaseNo.isEmpty() ? lot.purchaseRate
                             : request.oneLine || price <= 0                   ? request.lineRate
                                                                               : price;
-        PlannedLine& l = lineFor(rate);
+        PlannedLine& l = lineFor(rate, lot);
         l.portions.push_back({lot, part});
         l.quantity = lotSettle(l.quantity + part);
         plan.allocated = lotSettle(plan.allocated + part);
@@ -391,7 +400,9 @@ void Add_LvwDup_Godown(ListView& lvwDupItem, const LineDetails& d, const Lot& lo
     it->setSubItems(lotcol::ActualRate, QStringLiteral("0"));
     it->setSubItems(lotcol::ArrivedRate, QStringLiteral("0"));
     it->setSubItems(lotcol::BatchNo, lot.batch.trimmed());
-    it->setSubItems(lotcol::Expiry, d.expiry.isValid() ? d.expiry.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+    // A lot row carries its lot's expiry, or the line's when the lot keeps none.
+    const QDate expiry = lot.expiry.isValid() ? lot.expiry : d.expiry;
+    it->setSubItems(lotcol::Expiry, expiry.isValid() ? expiry.toString(QStringLiteral("yyyy-MM-dd")) : QString());
 }
 
 namespace {

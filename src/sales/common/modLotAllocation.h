@@ -48,6 +48,11 @@ double Lot_Price(const Lot& lot, short priceMode);
 // engines give the same order.
 bool Older(const Lot& a, const Lot& b);
 
+// The lots a batch item keyed without a batch may be sold from. With expiry dates kept
+// (`byExpiry`), only lots whose expiry lies after `day`, the first to expire first (a lot without
+// an expiry date is never sold); otherwise every lot, oldest first.
+std::vector<Lot> Sellable_Batches(std::vector<Lot> lots, const QDate& day, bool byExpiry);
+
 // Which lots of the item a line may draw on; empty or 0 fields select all.
 struct LotFilter {
     int itemCode = 0;
@@ -111,6 +116,8 @@ struct Request {
     // the lot's purchase rate when `atPurchaseRate`.
     bool linePerLot = false;
     bool atPurchaseRate = false;
+    // One line per batch and price of the lots drawn on (a batch item keyed without a batch).
+    bool linePerBatch = false;
     short priceMode = RetailPrice;
     // Only lots whose price is `onlyPrice` (a rate picked from the rate list), when above 0.
     double onlyPrice = 0;

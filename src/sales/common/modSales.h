@@ -139,8 +139,8 @@ void Find_Restore_BatchStock(int itemCode, const QString& typedBatch, SalesWindo
 // ---- Quantities the open window already takes ----
 
 // What the open bill takes of the item (of one batch, or one sale rate, as the settings and flags
-// ask), in sub units for an item with a sub unit: the other lines while a line of a new bill is
-// edited; the growth over the saved bill of a reopened one.
+// ask), in sub units for an item with a sub unit: the lines of a new bill (the other lines while one
+// of them is edited); the growth over the saved bill of a reopened one.
 double Get_FormQty(int itemCode, const SalesWindow& w, bool lineEdit, bool batchItem, const QString& batch,
                    bool anyRate, short editedGroup, double saleRate);
 // What the edits of a reopened bill give back: lines lowered below the saved quantity and lines

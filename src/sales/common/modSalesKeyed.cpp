@@ -122,7 +122,7 @@ double Get_FormQty(int itemCode, const SalesWindow& w, bool lineEdit, bool batch
                    bool anyRate, short editedGroup, double saleRate) {
     return quillora::guarded(kSalesKeyedModule, QStringLiteral("Get_FormQty"), [&] {
         const bool newBill = w.mode == QLatin1String("0");
-        if ((newBill && !lineEdit) || (!newBill && w.mode != QLatin1String("1")))
+        if (!newBill && w.mode != QLatin1String("1"))
             return 0.0;
         const bool batchKept = gBatchNumberYN && batchItem;
         const bool grid = !gPriceLookUpYN || batchKept;
@@ -134,7 +134,7 @@ double Get_FormQty(int itemCode, const SalesWindow& w, bool lineEdit, bool batch
                 t.notEditedRow = lineEdit;
             } else if (newBill) {
                 t.batch = true;
-                t.notEditedRow = true;
+                t.notEditedRow = lineEdit;
             } else {
                 t.batchIfGiven = true; // a reopened bill counts the edited line's growth too
             }

@@ -9,7 +9,8 @@
 // The lot allocation of lines and the save plug in through `plugins`; while one is not plugged in
 // the window does without it (a line is then written as a plain line, and nothing is saved). The
 // lines over lots (frmSalesPOSLots.cpp), the save (frmSalesPOSSave.cpp) and the reopening of a saved
-// bill (frmSalesPOSLoad.cpp) are the window's own plug-ins; its stock pickers and line look-ups are in
+// bill (frmSalesPOSLoad.cpp) are the window's own plug-ins; batch lines (frmSalesPOSBatch.cpp) and excise
+// lines (frmSalesPOSExcise.cpp) come from the same lot engine; its stock pickers and line look-ups are in
 // frmSalesPOSPickers.cpp.
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
@@ -208,7 +209,9 @@ public:
     void Clear_ItemDetails();
     void btnItemAdd_Click();
     bool Grid_Data_Check();
-    void Add_Item(int groupCode);
+    // A line of its own, or (with the include-item setting, unless `mayMerge` is false) raised into the
+    // row of the same item, rate, batch and item type.
+    void Add_Item(int groupCode, bool mayMerge = true);
     void Edit_Item(bool clearAfter);
     // The free items of a changed line follow its quantity (in sub units for an item with a sub unit).
     void Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, double newQuantity, short row, double rate);
@@ -255,6 +258,37 @@ public:
     int Get_TaxCode(int itemCode);
     quillora::sales::SalesDocument keyedBill();
 
+    // ---- batch lines and the serial check (frmSalesPOSBatch.cpp) ----
+    // The batch box, its drop-down grid of the item's batches and the stock left of the batch typed.
+    void Wire_BatchBox();
+    void grdBatch_Align();
+    void txtBatchNo_KeyDown(int key);
+    void txtBatchNo_LostFocus();
+    // A batch item keyed without a batch: the quantity spread over the batches it may be sold from,
+    // the first to expire first, expired batches never; one line per batch and rate. False when
+    // nothing could be placed (the operator was told).
+    bool Add_Item_Without_BatchNo(int itemCode);
+    // Writes one batch's share of such a line: raised into the row of the same item, batch, rate and
+    // item type, or a new row; returns the row's group code, throws when the row was not written.
+    short Add(int itemCode, const modLotAllocation::PlannedLine& l);
+    // Before a save: every serial-numbered line holds a whole quantity and exactly that many of its
+    // own serials. Tells the operator what is wrong and returns false otherwise.
+    bool Check_SerialItems();
+    // ---- excise lines and lines of items without master price (frmSalesPOSExcise.cpp) ----
+    // The writer of each planned line of a line over lots, and what an excise bill changes in the
+    // request: one line per lot carrying its lot's duty.
+    modLotAllocation::LineWriter Lot_LineWriter(int itemCode, bool oneLine, modLotAllocation::Request& request);
+    // A line of one lot on an excise bill: always a row of its own, with the duty, cess and SHE cess
+    // its lot was bought with for its share.
+    short Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l);
+    // A line priced by its lots: raised into the row of the same item and rate or a new row, carrying
+    // the purchase details of the last lot it drew on.
+    short Add_Item_WithoutMasterPrice(int itemCode, const modLotAllocation::PlannedLine& l);
+    // Ctrl+F12: the excise details of the bill to print (its customer's and supplier's excise
+    // registrations and the duty paid on the purchases its lines came from), to ExciseDetails.Txt of
+    // the data folder with dot-matrix printing on, else to the printer.
+    void Excise_Sales_Print();
+
 protected:
     void setVisible(bool visible) override;
 
@@ -281,9 +315,13 @@ private:
     bool allocateLine(int itemCode, bool oneLine);
     std::vector<modLotAllocation::GodownShare> lineShares(double quantity) const;
     std::vector<modLotAllocation::GodownShare> askGodownSplit(int itemCode, double lacking);
+    // The plan of a line over its lots; `freshWriter` receives the writer of a new line of its kind.
     modLotAllocation::Plan planLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares,
-                                    bool oneLine, short editedGroup, double onlyPrice);
-    short bookLine(int itemCode, const modLotAllocation::Plan& plan, short editedGroup);
+                                    bool oneLine, short editedGroup, double onlyPrice,
+                                    modLotAllocation::LineWriter* freshWriter = nullptr);
+    // Books a plan: the lines through `fresh` (or the plain lot line writer), or into the edited group.
+    short bookLine(int itemCode, const modLotAllocation::Plan& plan, short editedGroup,
+                   const modLotAllocation::LineWriter& fresh = {});
     short writeLotLine(int itemCode, const modLotAllocation::PlannedLine& l);
     short rewriteLotLine(int itemCode, const modLotAllocation::PlannedLine& l, int row, short group);
     frmItemReturnList& freshPickList();
@@ -297,4 +335,12 @@ private:
     bool m_restoring = false; // a bill is being opened: the focus moving away from the number box opens nothing
     void forgetSavedBill();
     void restoreLine(const QList<quillora::sales::SalesItemRow>& rows, short group, bool wholeLine);
+    // ---- batch and excise lines ----
+    void refillBatchGrid();
+    bool placeLines(int itemCode, const modLotAllocation::Plan& plan, const modLotAllocation::LineWriter& write);
+    void putShare(double quantity, double rate);
+    // A new row of a group of its own for a share at `rate`; returns the group, throws when not written.
+    short addOwnRow(int itemCode, double quantity, double rate);
+    short rowGroup(int row);
+    void lotColumns(int row, const modLotAllocation::Portion& p, bool excise);
 };

@@ -196,6 +196,9 @@ bool frmSalesPOS::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
     } else if (key == Qt::Key_F11 && !ctrl) {
         btnPrint_Click();
         return true;
+    } else if (ctrl && key == Qt::Key_F12) {
+        Excise_Sales_Print();
+        return true;
     } else if (key == Qt::Key_F12) {
         // Only a bill that was saved is printed: the one just saved.
         if (!btnSave_Click().isEmpty() && !mAfterSaveAutoPrintYN)

@@ -159,7 +159,7 @@ void frmSalesPOS::buildControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              txtOurDCNumber, cmbBasedOn, txtBasedOnNumber, txtPaymentTerms, txtDeliveryMode, txtCreditDays,
              cmbSalesTaxType, cmbSalesExciseType, cmbSalesEntryType, cmbItemType, cmbBranchName, cmbWarrantyType,
-             cmbDCBillable, cmbDCReturnable, txtBatchNo, dtpExpiryDate, txtTaxValue, txtItemNotes,
+             cmbDCBillable, cmbDCReturnable, txtTaxValue, txtItemNotes,
              txtExiseDutyPercentage, txtExiseDutyAmount, txtCessPercentage, txtCessAmount, txtSHEPercentage,
              txtSHEAmount, txtActualRate, txtArrivedRate, txtItemAssessableAmount, txtItemAssessableRate, txtGrid,
              txtReoundedOfDifferrenceAmount, cmdPreview, lblRateWise, lblPreviousBillNo, lblExiseSupplier,
@@ -207,6 +207,7 @@ void frmSalesPOS::buildControls() {
 
 void frmSalesPOS::layoutControls() {
     posWidth({txtSalesNo, txtCustRefName, txtSalesManID, txtItemRefNo}, 120);
+    posWidth({txtBatchNo, dtpExpiryDate}, 90);
     posWidth({cmdSaleSearch, cmdNewCustomerAdd, cmdCustomerSearch, cmdCustomerClear, cmdSalesManSearch,
               cmdSalesManClear, cmdItemClear},
              26);
@@ -239,7 +240,8 @@ void frmSalesPOS::layoutControls() {
     auto* s = new QHBoxLayout(strip);
     s->setContentsMargins(4, 2, 4, 2);
     s->addWidget(posLine({{"Item", txtItemRefNo}, {nullptr, txtItemName}, {nullptr, cmdItemClear},
-                          {nullptr, lblUOM}, {"Qty", txtItemQuantity}, {"Rate", txtItemRate},
+                          {nullptr, lblUOM}, {nullptr, txtBatchNo}, {nullptr, dtpExpiryDate},
+                          {"Qty", txtItemQuantity}, {"Rate", txtItemRate},
                           {"Tax%", txtTaxPrecentage}, {"Disc%", txtDiscountPercent}, {"Disc", txtDiscountValue},
                           {"Value", txtItemValue}, {nullptr, btnItemAdd}, {nullptr, btnItemRemove},
                           {"Stock", lblCurrentStk}}));

@@ -185,7 +185,10 @@ void frmSalesPOS::btnItemAdd_Click() {
                     }
                     return;
                 }
-                if (route == modPOS::Route::Allocate && plugins.allocate)
+                if (route == modPOS::Route::Allocate && mBatchItemYN && mStockItemYN &&
+                    txtBatchNo->text().trimmed().isEmpty())
+                    Add_Item_Without_BatchNo(mItemCode);
+                else if (route == modPOS::Route::Allocate && plugins.allocate)
                     plugins.allocate();
                 else
                     Add_Item(0);
@@ -325,13 +328,13 @@ bool frmSalesPOS::taxBooked() const {
     return mRateWithTaxYN ? taxedBill || billable : taxedBill && billable;
 }
 
-void frmSalesPOS::Add_Item(int groupCode) {
+void frmSalesPOS::Add_Item(int groupCode, bool mayMerge) {
     run(QStringLiteral("Add_Item"), [&] {
         const double rate = leadingNumber(txtItemRate->text());
         const int item = mItemCode;
-        int r = gIncludeItemYN ? modInvoice::Find_MatchingRow(*grdItem, item, rate, txtBatchNo->text(),
-                                                              cmbItemType->currentData().toInt())
-                               : 0;
+        int r = gIncludeItemYN && mayMerge ? modInvoice::Find_MatchingRow(*grdItem, item, rate, txtBatchNo->text(),
+                                                                          cmbItemType->currentData().toInt())
+                                           : 0;
         const bool merged = r > 0;
         double before = 0;
         if (merged) {
@@ -351,6 +354,7 @@ void frmSalesPOS::Add_Item(int groupCode) {
         }
         grdItem->setRow(r);
         writeLine(r);
+        const QTableWidgetItem* written = grdItem->item(r - grdItem->FixedRows(), line::ItemCode);
         grdItem->setTextMatrix(r, line::DCNo, txtOurDCNumber->text().trimmed());
         grdItem->setTextMatrix(r, line::RestoredQty, QStringLiteral("0"));
         grdItem->scrollToItem(grdItem->item(r - 1, 0));
@@ -369,6 +373,9 @@ void frmSalesPOS::Add_Item(int groupCode) {
         auto w = salesWindow();
         modSales::Add_FreeItems_For_SalesAmount(w);
         Cal_NetAmount();
+        // The written row stays the current one, wherever its free items went.
+        if (const int at = grdItem->row(written); at >= 0)
+            grdItem->setRow(at + grdItem->FixedRows());
         Is_SubQty(item);
     });
 }
@@ -601,6 +608,7 @@ void frmSalesPOS::wireEvents() {
     Wire_LotAllocation();
     Wire_Load();
     Wire_Save();
+    Wire_BatchBox();
     // The box being keyed stands out in light yellow; leaving it gives it back its own colour.
     for (QLineEdit* box : {txtItemRefNo, txtItemName, txtItemQuantity, txtItemRate, txtDiscountPercent, txtSalesNumber,
                            txtExItemID, txtExItemName, txtExItemQuantity, txtExItemRate}) {

@@ -104,7 +104,7 @@ std::vector<modLotAllocation::GodownShare> frmSalesPOS::askGodownSplit(int itemC
 }
 
 alloc::Plan frmSalesPOS::planLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares, bool oneLine,
-                                  short editedGroup, double onlyPrice) {
+                                  short editedGroup, double onlyPrice, modLotAllocation::LineWriter* freshWriter) {
     Is_SubQty(itemCode);
     alloc::Request request;
     request.shares = shares;
@@ -117,6 +117,10 @@ alloc::Plan frmSalesPOS::planLine(int itemCode, const std::vector<modLotAllocati
     filter.itemCode = itemCode;
     if (gBatchNumberYN && mBatchItemYN)
         filter.batch = txtBatchNo->text().trimmed();
+    // An excise bill changes the request; a new line is written the way its kind asks.
+    const alloc::LineWriter write = Lot_LineWriter(itemCode, oneLine, request);
+    if (freshWriter)
+        *freshWriter = write;
     auto lots = mStockItemYN ? alloc::Read_Lots(filter) : std::vector<alloc::Lot>{};
     if (!mPickedLots.empty())
         std::erase_if(lots, [&](const alloc::Lot& lot) {
@@ -134,24 +138,17 @@ bool frmSalesPOS::allocateLine(int itemCode, bool oneLine) {
     const double quantity = alloc::Counted(txtItemQuantity->text());
     // A rate picked from the rate list keeps the line to lots of that price; ticked lots say so themselves.
     const double onlyPrice = mRateChosenYN && !mMasterPriceYN && mPickedLots.empty() ? mChosenListRate : 0;
-    auto plan = planLine(itemCode, lineShares(quantity), oneLine, 0, onlyPrice);
+    alloc::LineWriter write;
+    auto plan = planLine(itemCode, lineShares(quantity), oneLine, 0, onlyPrice, &write);
     if (plan.shortfall() > 0 && mPickedLots.empty()) {
         if (const auto split = askGodownSplit(itemCode, plan.shortfall()); !split.empty())
-            plan = planLine(itemCode, split, oneLine, 0, onlyPrice);
+            plan = planLine(itemCode, split, oneLine, 0, onlyPrice, &write);
     }
-    if (plan.shortfall() > 0) {
-        tell(QStringLiteral("Stock Not Sufficient. Available Quantity : ") + alloc::Shown_Quantity(plan.allocated),
-             ui::Icon::Information);
-        if (plan.allocated <= 0) {
-            focusAndSelect(txtItemQuantity);
-            return false;
-        }
-    }
-    bookLine(itemCode, plan, 0);
-    return true;
+    return placeLines(itemCode, plan, write);
 }
 
-short frmSalesPOS::bookLine(int itemCode, const modLotAllocation::Plan& plan, short editedGroup) {
+short frmSalesPOS::bookLine(int itemCode, const modLotAllocation::Plan& plan, short editedGroup,
+                            const modLotAllocation::LineWriter& fresh) {
     alloc::LineDetails details;
     details.itemCode = itemCode;
     details.itemType = cmbItemType->currentData().toInt();
@@ -162,7 +159,9 @@ short frmSalesPOS::bookLine(int itemCode, const modLotAllocation::Plan& plan, sh
     const int editedRow = grdItem->Row();
     short group = 0;
     const alloc::LineWriter write = [&](const alloc::PlannedLine& l) {
-        group = editedGroup ? rewriteLotLine(itemCode, l, editedRow, editedGroup) : writeLotLine(itemCode, l);
+        group = editedGroup ? rewriteLotLine(itemCode, l, editedRow, editedGroup)
+                : fresh     ? fresh(l)
+                            : writeLotLine(itemCode, l);
         return group;
     };
     alloc::Book_Plan(salesWindow(), *lvwGodownItems, plan, details, write,

@@ -205,7 +205,7 @@ QString KeyHelp() {
         {"Ctrl+M", "2", "Sales Man"},           {"Ctrl+Q", "2", "Quantity"},
         {"Ctrl+R", "2", "Rate"},                {"Ctrl+T", "2", "Tax Details"},
         {"Ctrl+V", "2", "Received Amount"},     {"Ctrl+X", "2", "Next Reminder Date"},
-        {"Ctrl+F11", "2", "Select PreFormat Invoice"}};
+        {"Ctrl+F11", "2", "Select PreFormat Invoice"}, {"Ctrl+F12", "2", "Excise Details Print"}};
     return modSales::Key_HelpText(rows, int(std::size(rows)));
 }
 

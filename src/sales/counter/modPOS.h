@@ -2,12 +2,17 @@
 // The computations and statements of the counter bill window, apart from its widgets: the fixed
 // sales types and customers of the counter, the tender that follows the net amount, the change to
 // give, the card number kept, the route of a new line, quantities against stock in sub units, what
-// the open bill holds of an item, the customer's party prices and the window's key help.
+// the open bill holds of an item, the customer's party prices, the excise details print and the
+// window's key help.
 #include "platform/ui/FlexGrid.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
+
+namespace quillora {
+class PrintTarget;
+}
 
 namespace modPOS {
 
@@ -86,6 +91,16 @@ struct ExchangeLine {
     double rate = 0, purchasePrice = 0, returnable = 0;
 };
 std::optional<ExchangeLine> Exchange_Line(const QString& salesNo, int finYear, int branch, const QString& itemRef);
+
+// ---- Excise details ----
+// The excise details of a bill (its number, year and branch) in fixed-width text: the customer's
+// excise registration, the bill's lines and their sub total, the duty paid on the purchase lines
+// they were sold from, and the supplier's registration. Pages of gPageLength lines each start with
+// the date and page line, the company lines and the heading the settings ask for, and end with
+// gEjectLength empty lines. False, with nothing written, when a page cannot hold more than its
+// heading (Excise_PageFits).
+bool Excise_PageFits();
+bool Excise_Details(quillora::PrintTarget& target, const QString& salesNo, int finYear, int branch);
 
 // ---- Keys ----
 // The key help of the window, one line per key as the keys act.

@@ -279,10 +279,8 @@ public:
     // A planned line of one lot on an excise bill: always a new row of its own group at the planned rate,
     // with the duty, cess and SHE cess the lot was bought with for its share. Throws when not written.
     short Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l);
-    // Duty ("EXISE"), cess ("CESS") or SHE cess ("SHE", any case) per unit of a purchase line, 0 when the
-    // line has none or no quantity; and of the strip's value at the window's sales percentages.
-    double Get_ExiseDutyAmount_FromPurchase(const QString& kind, int itemCode, const QString& purchaseNo,
-                                            double purchaseRate, int purchaseYear);
+    // Duty ("EXISE"), cess ("CESS") or SHE cess ("SHE", any case) of the strip's value at the window's
+    // sales percentages.
     double Get_ExiseCessSHE_Amount(const QString& kind);
     // ---- stock pop-ups by purchase lot (frmSalesStock.cpp) ----
     // The lots of the default godown, and the lots of every godown (whose ticks become the godown

@@ -9,6 +9,7 @@
 #include "core/Public_Dec.h"
 #include "sales/common/frmGodownItems.h"
 #include "sales/common/frmSerialno.h"
+#include "sales/common/modExcise.h"
 #include "sales/common/modGodown.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/common/modTax.h"
@@ -28,15 +29,6 @@ namespace alloc = modLotAllocation;
 namespace line = modInvoice::line;
 namespace ui = quillora::ui;
 namespace serials = quillora::serials;
-
-namespace {
-
-// Columns of an excise line beside those of modInvoice::line.
-namespace exciseline {
-constexpr int Supplier = 36, PurchaseFinYear = 37, PurchaseItemType = 39, StockQty = 44;
-}
-
-} // namespace
 
 void frmSales::Wire_LotAllocation() {
     plugins.allocate = [this](modInvoice::AddRoute) { return Allocate_Line(); };
@@ -320,28 +312,6 @@ short frmSales::rewriteLotLine(const modLotAllocation::PlannedLine& l) {
     return group;
 }
 
-double frmSales::Get_ExiseDutyAmount_FromPurchase(const QString& kind, int itemCode, const QString& purchaseNo,
-                                                   double purchaseRate, int purchaseYear) {
-    return quillora::guarded(formName(), QStringLiteral("Get_ExiseDutyAmount_FromPurchase"), [&] {
-        const QString k = kind.trimmed().toUpper();
-        const QString column = k == QLatin1String("EXISE")  ? QStringLiteral("ExciseDutyAmount")
-                               : k == QLatin1String("CESS") ? QStringLiteral("CessAmount")
-                               : k == QLatin1String("SHE")  ? QStringLiteral("SHEAmount")
-                                                            : QString();
-        if (column.isEmpty())
-            return 0.0;
-        const auto rs = gADOConnection.query(
-            QStringLiteral("SELECT %1 AS Amount, ItemQuantity FROM PURCHASEITEMS WHERE PurchaseNo = ? AND FinYearCode = ?"
-                           " AND BranchCode = ? AND ItemCode = ? AND ItemRate = ? ORDER BY SerialNo")
-                .arg(column),
-            {purchaseNo.trimmed(), purchaseYear, gBranchCode, itemCode, purchaseRate});
-        // A purchase line of no quantity carries no duty per unit.
-        if (!rs.RecordCount() || rs.getDouble("ItemQuantity") == 0)
-            return 0.0;
-        return rs.getDouble("Amount") / rs.getDouble("ItemQuantity");
-    }, 0.0);
-}
-
 double frmSales::Get_ExiseCessSHE_Amount(const QString& kind) {
     return quillora::guarded(formName(), QStringLiteral("Get_ExiseCessSHE_Amount"), [&] {
         const double base = leadingNumber(txtItemValue->text()) - leadingNumber(txtDiscountValue->text());
@@ -372,38 +342,10 @@ short frmSales::Add_Item_ExiseDuty(const modLotAllocation::PlannedLine& l) {
 }
 
 void frmSales::exciseColumns(int r, const modLotAllocation::Portion& p) {
-    const alloc::Lot& lot = p.lot;
-    const auto set = [&](int c, const QString& text) { grdItem->setTextMatrix(r, c, text); };
-    const auto money = [](double v) { return formatNumber(v, QStringLiteral("0.00")); };
-    const auto purchase = gADOConnection.query(
-        QStringLiteral("SELECT ExciseDutyPercentage, CessPercentage, SHEPercentage, ActualRate, ArrivedRate,"
-                       " ItemAssessableAmount, ItemAssessableRate FROM PURCHASEITEMS WHERE PurchaseNo = ?"
-                       " AND FinYearCode = ? AND BranchCode = ? AND ItemCode = ? AND ItemRate = ? ORDER BY SerialNo"),
-        {lot.purchaseNo.trimmed(), lot.finYear, gBranchCode, mlngItemCode, lot.purchaseRate});
-    const auto of = [&](const char* column) { return purchase.RecordCount() ? purchase.getDouble(column) : 0.0; };
-    double oldDuties[3], duties[3];
-    const char* const kinds[] = {"EXISE", "CESS", "SHE"};
-    const char* const percents[] = {"ExciseDutyPercentage", "CessPercentage", "SHEPercentage"};
-    for (int k = 0; k < 3; ++k) {
+    double oldDuties[3];
+    for (int k = 0; k < 3; ++k)
         oldDuties[k] = leadingNumber(grdItem->TextMatrix(r, line::ExciseDutyPercent + 2 * k + 1));
-        const double percent = of(percents[k]);
-        duties[k] = percent == 0 ? 0
-                                 : Get_ExiseDutyAmount_FromPurchase(QLatin1String(kinds[k]), mlngItemCode,
-                                                                    lot.purchaseNo, lot.purchaseRate, lot.finYear) *
-                                       p.quantity;
-        set(line::ExciseDutyPercent + 2 * k, QString::number(percent, 'g', 15));
-        set(line::ExciseDutyPercent + 2 * k + 1, money(duties[k]));
-    }
-    set(line::PurchaseNo, lot.purchaseNo);
-    set(line::PurchasePrice, QString::number(lot.purchaseRate, 'g', 15));
-    set(line::Godown, QString::number(lot.godown));
-    set(exciseline::Supplier, QString::number(lot.supplier));
-    set(exciseline::PurchaseFinYear, QString::number(lot.finYear));
-    set(exciseline::PurchaseItemType, QString::number(lot.itemType));
-    const char* const assessable[] = {"ActualRate", "ArrivedRate", "ItemAssessableAmount", "ItemAssessableRate"};
-    for (int k = 0; k < 4; ++k)
-        set(line::ActualRate + k, money(of(assessable[k])));
-    set(exciseline::StockQty, QString::number(leadingNumber(lblCurrentStk->text()), 'g', 15));
+    auto duties = modExcise::Lot_Columns(*grdItem, r, mlngItemCode, p, true, leadingNumber(lblCurrentStk->text()));
     // The line's duties in the tax grid beside its sales tax, which the line writer put there.
     if (gItemWiseTaxYN && cmbSalesTaxType->currentIndex() != 3) {
         double none = 0;
