@@ -109,6 +109,7 @@ void frmSalesPOS::txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers) {
 
 void frmSalesPOS::txtItemRefNo_LostFocus() {
     run(QStringLiteral("txtItemRefNo_LostFocus"), [&] {
+        const quillora::ItemFactsOnce itemReadOnce; // a scan with automatic quantity adds its line here
         const QString reference = txtItemRefNo->text().trimmed();
         if (reference.isEmpty() || mSubFormOpenYN || mEditLineYN)
             return;
@@ -141,6 +142,8 @@ void frmSalesPOS::Restore_ItemInfo() {
             return;
         }
         if (item) {
+            // The list and the cost price below come from one reading of the item's lots.
+            const auto prices = modSales::Read_RateList(mItemCode);
             mRateChosenYN = false;
             Is_SubQty(mItemCode);
             txtItemRefNo->setText(item->refNo);
@@ -154,7 +157,7 @@ void frmSalesPOS::Restore_ItemInfo() {
                                                   kSalesPOSItemMoney));
             } else {
                 auto w = salesWindow();
-                modSales::Fill_Rate_New(mItemCode, w);
+                modSales::Fill_Rate_New(mItemCode, prices, w);
                 if (lvwRate->count() > 0) {
                     lvwRate->setSelectedItem(lvwRate->ListItems(1));
                     LvwRate_Process();
@@ -187,7 +190,7 @@ void frmSalesPOS::Restore_ItemInfo() {
             }
             mLookupRate = leadingNumber(txtItemRate->text());
             txtItemRate->setProperty("Tag",
-                                     QString::number(modPOS::Get_PurchasePrice(mItemCode, mLookupRate)));
+                                     QString::number(modPOS::Get_PurchasePrice(prices, mLookupRate)));
             lblUOM->setText(item->uom);
             mBatchItemYN = item->batchSerial == 1 && gBatchNumberYN;
             mExpiryItemYN = mBatchItemYN && item->expiry;

@@ -117,6 +117,7 @@ bool frmSalesPOS::lineChanged() const {
 
 void frmSalesPOS::btnItemAdd_Click() {
     run(QStringLiteral("btnItemAdd_Click"), [&] {
+        const quillora::ItemFactsOnce itemReadOnce;
         if (gDefaultGodownCode == 0) {
             tell(QStringLiteral("Default Godown Is Required For POSMode"), ui::Icon::Critical);
             return;
