@@ -9,9 +9,9 @@
 // The lot allocation of lines and the save plug in through `plugins`; while one is not plugged in
 // the window does without it (a line is then written as a plain line, and nothing is saved). The
 // lines over lots (frmSalesPOSLots.cpp) are the window's own plug-in.
-#include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/SalesDocumentWindow.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/common/modSales.h"
 #include "sales/counter/modPOS.h"
@@ -26,7 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class frmSalesPOS : public quillora::DocumentWindow {
+class frmSalesPOS : public quillora::SalesDocumentWindow<frmSalesPOS> {
     Q_OBJECT
 public:
     explicit frmSalesPOS(QWidget* parent = nullptr);
@@ -207,8 +207,6 @@ private:
     void layoutControls();
     void wireEvents();
     void wireExchange();
-    modSales::SalesWindow salesWindow();
-    modSales::EntryStrip strip() const;
     void Cal_Line();
     void takeCashCustomer(int custCode);
     QString billToPrint();
@@ -216,7 +214,6 @@ private:
     void forgetCustomer();
     void setRateMode(bool dealer);
     void previewNumber();
-    void tell(const QString& text, quillora::ui::Icon icon);
     void focusAndSelect(QWidget* box);
     bool discountAllowed() const;
     bool lineChanged() const;

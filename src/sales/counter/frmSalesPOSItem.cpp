@@ -33,19 +33,6 @@ bool frmSalesPOS::discountAllowed() const {
     return !(gItemWiseTaxYN && mRateWithTaxYN) && (gUserType == 1 || modSales::Is_Allowed(4, gUserCode));
 }
 
-modSales::EntryStrip frmSalesPOS::strip() const {
-    modSales::EntryStrip e;
-    e.quantity = txtItemQuantity->text();
-    e.rate = txtItemRate->text();
-    e.value = txtItemValue->text();
-    e.discountPercent = txtDiscountPercent->text();
-    e.discountValue = txtDiscountValue->text();
-    e.taxPercent = txtTaxPrecentage->text();
-    e.taxValue = txtTaxValue->text();
-    e.freeItem = cmbItemType->currentIndex() == 1;
-    return e;
-}
-
 void frmSalesPOS::Cal_Line() {
     auto e = strip();
     modInvoice::Cal_LineValue(e, mRateWithTaxYN, mRateBeforeTax, mTaxCode, m_discountTyped, false);

@@ -42,19 +42,6 @@ void frmSales::setRateMode(int mode) {
 
 int frmSales::rateMode() const { return mbooDealerRate ? 2 : mbooMRPRate ? 3 : 1; }
 
-modSales::EntryStrip frmSales::strip() const {
-    modSales::EntryStrip e;
-    e.quantity = txtItemQuantity->text();
-    e.rate = txtItemRate->text();
-    e.value = txtItemValue->text();
-    e.discountPercent = txtDiscountPercent->text();
-    e.discountValue = txtDiscountValue->text();
-    e.taxPercent = txtTaxPrecentage->text();
-    e.taxValue = txtTaxValue->text();
-    e.freeItem = cmbItemType->currentIndex() == 1;
-    return e;
-}
-
 void frmSales::setStrip(const modSales::EntryStrip& e) {
     txtItemValue->setText(e.value);
     txtDiscountValue->setText(e.discountValue);

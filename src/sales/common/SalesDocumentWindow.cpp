@@ -1,0 +1,54 @@
+#include "sales/common/SalesDocumentWindow.h"
+
+#include "core/Formatting.h"
+#include "sales/counter/frmSalesPOS.h"
+#include "sales/invoice/frmSales.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace quillora {
+
+template <class Window>
+modSales::SalesWindow SalesDocumentWindow<Window>::salesWindow() {
+    Window& f = self();
+    modSales::SalesWindow w;
+    w.mode = f.Tag;
+    w.grdItem = f.grdItem;
+    w.grdRemovedItems = f.grdRemovedItems;
+    w.lvwDupItem = f.lvwDupItem;
+    w.lvwRemovedDupItem = f.lvwRemovedDupItem;
+    w.lvwFreeItemInfo = f.lvwFreeItemInfo;
+    w.lvwRemovedFreeItemInfo = f.lvwRemovedFreeItemInfo;
+    w.lvwRate = f.lvwRate;
+    w.grdBatch = f.grdBatch;
+    w.salesDate = f.dtpSalesDate->date();
+    w.itemTotal = leadingNumber(f.lblItemTotalValue->text());
+    return w;
+}
+
+template <class Window>
+modSales::EntryStrip SalesDocumentWindow<Window>::strip() const {
+    const Window& f = self();
+    modSales::EntryStrip e;
+    e.quantity = f.txtItemQuantity->text();
+    e.rate = f.txtItemRate->text();
+    e.value = f.txtItemValue->text();
+    e.discountPercent = f.txtDiscountPercent->text();
+    e.discountValue = f.txtDiscountValue->text();
+    e.taxPercent = f.txtTaxPrecentage->text();
+    e.taxValue = f.txtTaxValue->text();
+    e.freeItem = f.cmbItemType->currentIndex() == 1;
+    return e;
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::tell(const QString& text, ui::Icon icon) {
+    ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle());
+}
+
+template class SalesDocumentWindow<frmSales>;
+template class SalesDocumentWindow<frmSalesPOS>;
+
+} // namespace quillora

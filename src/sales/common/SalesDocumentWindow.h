@@ -1,0 +1,27 @@
+#pragma once
+// What the two windows that key a sales bill line by line, the invoice (frmSales) and the counter
+// bill (frmSalesPOS), share over the document-window base. Both name their controls alike, so the
+// base reads them from the window itself.
+#include "core/DocumentWindow.h"
+#include "platform/ui/Prompts.h"
+#include "sales/common/modSales.h"
+
+namespace quillora {
+
+template <class Window>
+class SalesDocumentWindow : public DocumentWindow {
+protected:
+    using DocumentWindow::DocumentWindow;
+
+    // The window's mode, grid and lists as the sales module's procedures take them.
+    modSales::SalesWindow salesWindow();
+    // The entry strip's quantity, rate, discount, tax and value boxes.
+    modSales::EntryStrip strip() const;
+    void tell(const QString& text, ui::Icon icon);
+
+private:
+    Window& self() { return static_cast<Window&>(*this); }
+    const Window& self() const { return static_cast<const Window&>(*this); }
+};
+
+} // namespace quillora
