@@ -1,6 +1,7 @@
 #include "sales/common/SalesDocumentWindow.h"
 
 #include "core/Formatting.h"
+#include "core/MasterWindow.h"
 #include "sales/counter/frmSalesPOS.h"
 #include "sales/invoice/frmSales.h"
 
@@ -46,6 +47,36 @@ modSales::EntryStrip SalesDocumentWindow<Window>::strip() const {
 template <class Window>
 void SalesDocumentWindow<Window>::tell(const QString& text, ui::Icon icon) {
     ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle());
+}
+
+template <class Window>
+int SalesDocumentWindow<Window>::searchStripItem() {
+    Window& f = self();
+    const auto found = MasterWindow::search({QStringLiteral("ITEM"), QStringLiteral(" ITEM.ItemCode "),
+                                             QStringLiteral(" ITEM.ItemRefNo "), QStringLiteral(" ITEM.ItemName"),
+                                             QString()},
+                                            f.txtItemRefNo->text().trimmed(), f.txtItemName->text().trimmed());
+    if (found.code < 1) {
+        f.txtItemRefNo->clear();
+        f.txtItemName->clear();
+        return 0;
+    }
+    f.txtItemRefNo->setText(found.id);
+    f.txtItemName->setText(found.name);
+    return found.code;
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::clearStripItem(bool lineInEdit, int& itemCode) {
+    Window& f = self();
+    if (lineInEdit) {
+        tell(QStringLiteral("This operation not allowed int Item Edit mode"), ui::Icon::Information);
+        return;
+    }
+    f.txtItemRefNo->clear();
+    f.txtItemName->clear();
+    itemCode = 0;
+    f.txtItemRefNo->setFocus();
 }
 
 template class SalesDocumentWindow<frmSales>;

@@ -19,6 +19,13 @@ protected:
     modSales::EntryStrip strip() const;
     void tell(const QString& text, ui::Icon icon);
 
+    // F2 in the strip's item box: the item search dialog from the ID and name typed. The item chosen
+    // goes into the two boxes and its code is returned; when none was chosen both are emptied and 0
+    // is returned.
+    int searchStripItem();
+    // The strip's item emptied (`itemCode` too), unless a line taken back is being changed.
+    void clearStripItem(bool lineInEdit, int& itemCode);
+
 private:
     Window& self() { return static_cast<Window&>(*this); }
     const Window& self() const { return static_cast<const Window&>(*this); }

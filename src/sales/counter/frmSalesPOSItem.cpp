@@ -5,7 +5,6 @@
 
 #include "core/Formatting.h"
 #include "core/Lookups.h"
-#include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
 #include "core/StockLookups.h"
 #include "sales/common/LineState.h"
@@ -72,19 +71,9 @@ void frmSalesPOS::txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers) {
             txtCustRefName->setFocus();
             return;
         }
-        const auto found = quillora::MasterWindow::search(
-            {QStringLiteral("ITEM"), QStringLiteral(" ITEM.ItemCode "), QStringLiteral(" ITEM.ItemRefNo "),
-             QStringLiteral(" ITEM.ItemName"), QString()},
-            txtItemRefNo->text().trimmed(), txtItemName->text().trimmed());
-        mItemCode = found.code;
-        if (found.code < 1) {
-            txtItemRefNo->clear();
-            txtItemName->clear();
-            mItemCode = 0;
+        mItemCode = searchStripItem();
+        if (!mItemCode)
             return;
-        }
-        txtItemRefNo->setText(found.id);
-        txtItemName->setText(found.name);
         if (mNameSearchYN) {
             txtItemRefNo->setFocus();
             moveOn(true);
@@ -322,16 +311,7 @@ void frmSalesPOS::txtDiscountPercent_LostFocus() {
 }
 
 void frmSalesPOS::cmdItemclear_Click() {
-    run(QStringLiteral("cmdItemclear_Click"), [&] {
-        if (mEditLineYN) {
-            tell(QStringLiteral("This operation not allowed int Item Edit mode"), ui::Icon::Information);
-            return;
-        }
-        txtItemRefNo->clear();
-        txtItemName->clear();
-        mItemCode = 0;
-        txtItemRefNo->setFocus();
-    });
+    run(QStringLiteral("cmdItemclear_Click"), [&] { clearStripItem(mEditLineYN, mItemCode); });
 }
 
 void frmSalesPOS::lvwRate_KeyDown(int key) {

@@ -5,7 +5,6 @@
 
 #include "core/Formatting.h"
 #include "core/Lookups.h"
-#include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
 #include "core/StockLookups.h"
 #include "masters/frmProductNormal.h"
@@ -67,19 +66,9 @@ void frmSales::txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
             txtCustRefName->setFocus();
             return;
         }
-        const auto found = quillora::MasterWindow::search(
-            {QStringLiteral("ITEM"), QStringLiteral(" ITEM.ItemCode "), QStringLiteral(" ITEM.ItemRefNo "),
-             QStringLiteral(" ITEM.ItemName"), QStringLiteral(" ")},
-            txtItemRefNo->text().trimmed(), txtItemName->text().trimmed());
-        mlngItemCode = found.code;
-        if (found.code < 1) {
-            txtItemRefNo->clear();
-            txtItemName->clear();
-            mlngItemCode = 0;
+        mlngItemCode = searchStripItem();
+        if (!mlngItemCode)
             return;
-        }
-        txtItemRefNo->setText(found.id);
-        txtItemName->setText(found.name);
         if (mbooSearchFromName) {
             txtItemRefNo->setFocus();
             moveOn(true);
@@ -129,16 +118,7 @@ void frmSales::cmdItemSearch_Click() {
 }
 
 void frmSales::cmdItemclear_Click() {
-    run(QStringLiteral("cmdItemclear_Click"), [&] {
-        if (mbooItemEditMode) {
-            tell(QStringLiteral("This operation not allowed int Item Edit mode"), ui::Icon::Information);
-            return;
-        }
-        txtItemRefNo->clear();
-        txtItemName->clear();
-        mlngItemCode = 0;
-        txtItemRefNo->setFocus();
-    });
+    run(QStringLiteral("cmdItemclear_Click"), [&] { clearStripItem(mbooItemEditMode, mlngItemCode); });
 }
 
 void frmSales::cmdNewItemAdd_Click() {
