@@ -79,6 +79,26 @@ void SalesDocumentWindow<Window>::clearStripItem(bool lineInEdit, int& itemCode)
     f.txtItemRefNo->setFocus();
 }
 
+template <class Window>
+bool SalesDocumentWindow<Window>::stripLineComplete() {
+    Window& f = self();
+    if (f.txtItemRefNo->text().trimmed().isEmpty()) {
+        tell(QStringLiteral(" Item ID Should not be Empty "), ui::Icon::Information);
+        f.txtItemRefNo->setFocus();
+        return false;
+    }
+    if (f.txtItemName->text().trimmed().isEmpty()) {
+        tell(QStringLiteral(" Item Name Should not be Empty "), ui::Icon::Information);
+        return false;
+    }
+    if (leadingNumber(f.txtItemQuantity->text()) <= 0) {
+        tell(QStringLiteral(" Item Quantity Shoud not be Zero "), ui::Icon::Information);
+        f.txtItemQuantity->setFocus();
+        return false;
+    }
+    return true;
+}
+
 template class SalesDocumentWindow<frmSales>;
 template class SalesDocumentWindow<frmSalesPOS>;
 

@@ -25,6 +25,9 @@ protected:
     int searchStripItem();
     // The strip's item emptied (`itemCode` too), unless a line taken back is being changed.
     void clearStripItem(bool lineInEdit, int& itemCode);
+    // The first checks of a line before it is added: an item ID, its name and a quantity above 0.
+    // The operator is told what is missing.
+    bool stripLineComplete();
 
 private:
     Window& self() { return static_cast<Window&>(*this); }
