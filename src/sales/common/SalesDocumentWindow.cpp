@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace quillora {
@@ -101,5 +103,24 @@ bool SalesDocumentWindow<Window>::stripLineComplete() {
 
 template class SalesDocumentWindow<frmSales>;
 template class SalesDocumentWindow<frmSalesPOS>;
+
+QWidget* captionRow(std::initializer_list<std::pair<const char*, QWidget*>> cells) {
+    auto* holder = new QWidget;
+    auto* h = new QHBoxLayout(holder);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    for (const auto& [caption, control] : cells) {
+        if (caption)
+            h->addWidget(new QLabel(QLatin1String(caption)));
+        h->addWidget(control);
+    }
+    h->addStretch();
+    return holder;
+}
+
+void narrow(std::initializer_list<QWidget*> widgets, int width) {
+    for (QWidget* w : widgets)
+        w->setMaximumWidth(width);
+}
 
 } // namespace quillora

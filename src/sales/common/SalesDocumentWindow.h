@@ -6,6 +6,9 @@
 #include "platform/ui/Prompts.h"
 #include "sales/common/modSales.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace quillora {
 
 template <class Window>
@@ -33,5 +36,10 @@ private:
     Window& self() { return static_cast<Window&>(*this); }
     const Window& self() const { return static_cast<const Window&>(*this); }
 };
+
+// The layout of the two windows: captions and controls side by side, as wide as the controls need
+// (a caption of nullptr puts the control without one), and the widest a group of controls may grow.
+QWidget* captionRow(std::initializer_list<std::pair<const char*, QWidget*>> cells);
+void narrow(std::initializer_list<QWidget*> widgets, int width);
 
 } // namespace quillora
