@@ -3,7 +3,7 @@
 // NAME is a database filled by quillora-shopgen. The bench gives it the item of the lot benchmark
 // (50 open lots of 2, bought over year 1 in godowns 1 and 2 of branch 1, made afresh on every run) and
 // signs the administrator in at branch 1 on the last day of year 1, the price look-up on, the counter
-// selling out of default godown 1 with one scan a piece.
+// selling out of default godown 1, each scan adding one unit.
 //   CounterOpen: the window opened as the menu opens it, shown, until the item box has the focus.
 //   CounterScan: the item's code typed key by key into the strip and Enter, the way a scanner is a
 //                keyboard, until the line is in the grid with its lots taken and the window painted;
