@@ -7,6 +7,7 @@
 // and the booking of the line with its lot rows and godown rows (the grid line is a plain row here; the
 // invoice's own line writer adds its tax and free items). Times are wall-clock, signed in at branch 1.
 #include "BenchDb.h"
+#include "BenchLots.h"
 
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
@@ -25,39 +26,9 @@ namespace alloc = modLotAllocation;
 
 namespace {
 
-constexpr int kBenchItem = 9900001;
+constexpr int kBenchItem = bench::kLotItem;
 constexpr int kLots = 50;
 constexpr double kPerLot = 2, kLine = 10;
-
-// The bench item and its lots, replacing those of an earlier run.
-void makeItem(db::Connection& c) {
-    db::Transaction tx(c);
-    for (const char* table : {"PURCHASEITEMSGODOWN", "PURCHASEITEMS"})
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE ItemCode = ?").arg(QLatin1String(table)), {kBenchItem});
-    c.execute(QStringLiteral("DELETE FROM PURCHASE WHERE PurchaseNo LIKE 'BENCHLOT%'"));
-    c.execute(QStringLiteral("DELETE FROM ITEM WHERE ItemCode = ?"), {kBenchItem});
-    c.execute(QStringLiteral("INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo, UOMCode, SubQuantity, FormatDigits,"
-                             " SaleRate, PurchaseRate, StockRequired, MasterPriceYN) VALUES (?, 'BENCH TEA',"
-                             " 'BENCHTEA', (SELECT MIN(UOMCode) FROM UOM), 1, 0, 85, 50, 1, 1)"),
-              {kBenchItem});
-    const int supplier = c.scalar(QStringLiteral("SELECT MIN(SuppCode) FROM SUPPLIER")).toInt();
-    for (int i = 1; i <= kLots; ++i) {
-        const QString no = QStringLiteral("BENCHLOT%1").arg(i);
-        const QDate date = QDate(2024, 4, 1).addDays(i * 7);
-        c.execute(QStringLiteral("INSERT INTO PURCHASE (PurchaseNo, PurchaseDate, Supplier, PurchaseType, BranchCode,"
-                                 " FinYearCode) VALUES (?, ?, ?, 1, 1, 1)"),
-                  {no, date, supplier});
-        c.execute(QStringLiteral("INSERT INTO PURCHASEITEMS (PurchaseNo, PurchaseDate, ItemCode, BatchNo, ItemRate,"
-                                 " SaleRate, MRPPrice, DealerPrice, ItemType, SerialNo, BranchCode, FinYearCode)"
-                                 " VALUES (?, ?, ?, '', 50, 85, 90, 80, 1, 1, 1, 1)"),
-                  {no, date, kBenchItem});
-        c.execute(QStringLiteral("INSERT INTO PURCHASEITEMSGODOWN (PurchaseNo, ItemCode, GodownCode, ItemQuantity,"
-                                 " BatchNo, ItemRate, FinYearCode, BranchCode, Supplier, ItemType)"
-                                 " VALUES (?, ?, ?, ?, '', 50, 1, 1, ?, 1)"),
-                  {no, kBenchItem, 1 + i % 2, kPerLot, supplier});
-    }
-    tx.commit();
-}
 
 // A sales window's grid and lists, as the invoice lays them out.
 struct Window {
@@ -144,7 +115,7 @@ int main(int argc, char** argv) {
         if (Public_Dec::gADOConnection.scalar(QStringLiteral("SELECT COUNT(*) FROM SALESITEMSGODOWN")).toInt() == 0)
             throw db::DbError(5, QStringLiteral("%1 holds no sales: fill it with quillora-shopgen first")
                                      .arg(settings.describe()));
-        makeItem(Public_Dec::gADOConnection);
+        bench::makeLotItem(Public_Dec::gADOConnection, kLots, kPerLot);
         benchmark::RegisterBenchmark("AllocateTenUnitLine/50lots", BM_AllocateTenUnitLine)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

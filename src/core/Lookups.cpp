@@ -4,6 +4,7 @@
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace Public_Dec {
@@ -50,10 +51,40 @@ QVariant byCode(const QString& sql, int code) {
     return Public_Dec::gADOConnection.scalar(sql, {code});
 }
 
-bool itemFlag(const QString& procedure, const QString& column, int itemCode, int onValue) {
+// The item master's columns that the item look-ups read, as stored (null when there is no row).
+struct LookupsItemRow {
+    bool found = false;
+    QVariant subQuantity, formatDigits, stockRequired, batchSerial, expDate;
+};
+
+int lookupsOnceDepth = 0;
+QHash<int, LookupsItemRow> lookupsItemRows;
+
+// The item's row, read once while an ItemFactsOnce lives; nullptr when none does.
+const LookupsItemRow* rememberedItem(int itemCode) {
+    if (lookupsOnceDepth == 0)
+        return nullptr;
+    auto at = lookupsItemRows.constFind(itemCode);
+    if (at == lookupsItemRows.constEnd()) {
+        const auto rs = Public_Dec::gADOConnection.query(
+            QStringLiteral("SELECT SubQuantity, FormatDigits, StockRequired, ItemBatchSerial, ExpDateRequired"
+                           " FROM ITEM WHERE ItemCode = ?"),
+            {itemCode});
+        LookupsItemRow row;
+        if (rs.RecordCount() > 0)
+            row = {true, rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4)};
+        at = lookupsItemRows.insert(itemCode, row);
+    }
+    return &*at;
+}
+
+bool itemFlag(const QString& procedure, const QString& column, QVariant LookupsItemRow::*remembered, int itemCode,
+              int onValue) {
     return quillora::guarded(QStringLiteral("modGenRoutines"), procedure, [&] {
-        const QVariant v = byCode(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ITEM WHERE ItemCode = ?"),
-                                  itemCode);
+        const LookupsItemRow* row = rememberedItem(itemCode);
+        const QVariant v =
+            row ? row->*remembered
+                : byCode(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ITEM WHERE ItemCode = ?"), itemCode);
         return !v.isNull() && quillora::db::Recordset::toLong(v) == onValue;
     }, false);
 }
@@ -71,16 +102,20 @@ T numberByCode(const QString& label, const QString& procedure, const QString& sq
 namespace Public_Dec {
 
 bool IsSerialNoRequired(int itemCode) {
-    return itemFlag(QStringLiteral("IsSerialNoRequired"), QStringLiteral("ItemBatchSerial"), itemCode, 2);
+    return itemFlag(QStringLiteral("IsSerialNoRequired"), QStringLiteral("ItemBatchSerial"),
+                    &LookupsItemRow::batchSerial, itemCode, 2);
 }
 bool IsBatchNoRequired(int itemCode) {
-    return itemFlag(QStringLiteral("IsBatchNoRequired"), QStringLiteral("ItemBatchSerial"), itemCode, 1);
+    return itemFlag(QStringLiteral("IsBatchNoRequired"), QStringLiteral("ItemBatchSerial"),
+                    &LookupsItemRow::batchSerial, itemCode, 1);
 }
 bool IsExpiryDateRequired(int itemCode) {
-    return itemFlag(QStringLiteral("IsExpiryDateRequired"), QStringLiteral("ExpDateRequired"), itemCode, 1);
+    return itemFlag(QStringLiteral("IsExpiryDateRequired"), QStringLiteral("ExpDateRequired"),
+                    &LookupsItemRow::expDate, itemCode, 1);
 }
 bool IsStockRequired(int itemCode) {
-    return itemFlag(QStringLiteral("IsStockRequired"), QStringLiteral("StockRequired"), itemCode, 1);
+    return itemFlag(QStringLiteral("IsStockRequired"), QStringLiteral("StockRequired"),
+                    &LookupsItemRow::stockRequired, itemCode, 1);
 }
 
 short Get_FormatDigits(int itemCode) {
@@ -90,13 +125,20 @@ short Get_FormatDigits(int itemCode) {
 
 bool Is_SubQty(int itemCode) {
     return quillora::guarded(QStringLiteral("Public_Dec"), QStringLiteral("Is_SubQty"), [&] {
-        const auto rs = gADOConnection.query(
-            QStringLiteral("SELECT SubQuantity, FormatDigits FROM ITEM WHERE ItemCode = ?"), {itemCode});
-        const bool found = rs.RecordCount() > 0;
-        const double sub = found ? rs.getDouble(0) : 0;
+        LookupsItemRow read;
+        const LookupsItemRow* row = rememberedItem(itemCode);
+        if (!row) {
+            const auto rs = gADOConnection.query(
+                QStringLiteral("SELECT SubQuantity, FormatDigits FROM ITEM WHERE ItemCode = ?"), {itemCode});
+            if (rs.RecordCount() > 0)
+                read = {true, rs.value(0), rs.value(1)};
+            row = &read;
+        }
+        using quillora::db::Recordset;
+        const double sub = row->found ? Recordset::toDouble(row->subQuantity) : 0;
         gbooSubQty = sub > 1;
         gintSubQuantity = gbooSubQty ? short(sub) : short(1);
-        gintFormatDigits = found ? short(rs.getInt(1)) : short(0);
+        gintFormatDigits = row->found ? short(int(Recordset::toLong(row->formatDigits))) : short(0);
         gstrQtyFormat = Make_Digits(gintFormatDigits);
         return gbooSubQty;
     }, false);
@@ -152,6 +194,17 @@ int Godown_Add() {
 }
 
 } // namespace Public_Dec
+
+namespace quillora {
+
+ItemFactsOnce::ItemFactsOnce() { ++lookupsOnceDepth; }
+
+ItemFactsOnce::~ItemFactsOnce() {
+    if (--lookupsOnceDepth == 0)
+        lookupsItemRows.clear();
+}
+
+} // namespace quillora
 
 namespace modGenCoding {
 

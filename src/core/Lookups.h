@@ -46,6 +46,21 @@ int Godown_Add();
 
 } // namespace Public_Dec
 
+namespace quillora {
+
+// While one lives, the item look-ups above (Is_SubQty and the Is...Required flags) read each item's
+// row of the item master once: the handling of one keyed line, which asks them at many steps, reads
+// its item once. Scopes nest; the rows are forgotten when the outermost one ends.
+class ItemFactsOnce {
+public:
+    ItemFactsOnce();
+    ~ItemFactsOnce();
+    ItemFactsOnce(const ItemFactsOnce&) = delete;
+    ItemFactsOnce& operator=(const ItemFactsOnce&) = delete;
+};
+
+} // namespace quillora
+
 namespace modGenCoding {
 int Get_CoStateCode();
 int Get_SupStateCode(int suppCode);

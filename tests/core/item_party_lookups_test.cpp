@@ -1,6 +1,8 @@
 #include "core/Lookups.h"
 #include "support/TestDb.h"
 
+#include <optional>
+
 using namespace quillora;
 using namespace Public_Dec;
 
@@ -23,26 +25,51 @@ TEST_F(ItemPartyLookupsTest, ItemFlagsByBatchSerialAndFlags) {
         {3, false, false, false, false, 2},
         {99, false, false, false, false, 0}, // no such item
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(IsSerialNoRequired(c.item), c.serial) << c.item;
-        EXPECT_EQ(IsBatchNoRequired(c.item), c.batch) << c.item;
-        EXPECT_EQ(IsExpiryDateRequired(c.item), c.expiry) << c.item;
-        EXPECT_EQ(IsStockRequired(c.item), c.stock) << c.item;
-        EXPECT_EQ(Get_FormatDigits(c.item), c.digits) << c.item;
-        EXPECT_FALSE(IsRateTax(c.item, true));
-    }
+    // The same answers whether each look-up reads its column or the item's row is read once.
+    for (const bool once : {false, true}) {
+        std::optional<ItemFactsOnce> scope;
+        if (once)
+            scope.emplace();
+        for (const auto& c : cases) {
+            EXPECT_EQ(IsSerialNoRequired(c.item), c.serial) << c.item << " once " << once;
+            EXPECT_EQ(IsBatchNoRequired(c.item), c.batch) << c.item << " once " << once;
+            EXPECT_EQ(IsExpiryDateRequired(c.item), c.expiry) << c.item << " once " << once;
+            EXPECT_EQ(IsStockRequired(c.item), c.stock) << c.item << " once " << once;
+            EXPECT_EQ(Get_FormatDigits(c.item), c.digits) << c.item;
+            EXPECT_FALSE(IsRateTax(c.item, true));
+        }
 
-    EXPECT_TRUE(Is_SubQty(1));
-    EXPECT_EQ(gintSubQuantity, 12);
-    EXPECT_EQ(gstrQtyFormat, QStringLiteral("0.000"));
-    EXPECT_TRUE(gbooSubQty);
-    EXPECT_FALSE(Is_SubQty(2));
-    EXPECT_EQ(gintSubQuantity, 1);
-    EXPECT_FALSE(gbooSubQty);
-    EXPECT_FALSE(Is_SubQty(99));
-    EXPECT_EQ(gintFormatDigits, 0);
-    EXPECT_EQ(gstrQtyFormat, QStringLiteral("0"));
+        EXPECT_TRUE(Is_SubQty(1));
+        EXPECT_EQ(gintSubQuantity, 12);
+        EXPECT_EQ(gstrQtyFormat, QStringLiteral("0.000"));
+        EXPECT_TRUE(gbooSubQty);
+        EXPECT_FALSE(Is_SubQty(2));
+        EXPECT_EQ(gintSubQuantity, 1);
+        EXPECT_FALSE(gbooSubQty);
+        EXPECT_FALSE(Is_SubQty(99));
+        EXPECT_EQ(gintFormatDigits, 0);
+        EXPECT_EQ(gstrQtyFormat, QStringLiteral("0"));
+    }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ERRENTRY")).toInt(), 0);
+}
+
+// A keyed line's handling reads its item once; once it is over, a changed item master is read anew.
+TEST_F(ItemPartyLookupsTest, ItemReadOnceUntilTheOutermostScopeEnds) {
+    db().execute(QStringLiteral("INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo, StockRequired, SubQuantity)"
+                                " VALUES (1, 'A', 'A', 1, 12)"));
+    {
+        const ItemFactsOnce line;
+        EXPECT_TRUE(Is_SubQty(1));
+        {
+            const ItemFactsOnce step;
+            db().execute(QStringLiteral("UPDATE ITEM SET SubQuantity = 1, StockRequired = 0 WHERE ItemCode = 1"));
+            EXPECT_TRUE(Is_SubQty(1));
+            EXPECT_TRUE(IsStockRequired(1));
+        }
+        EXPECT_TRUE(IsStockRequired(1));
+    }
+    EXPECT_FALSE(Is_SubQty(1));
+    EXPECT_FALSE(IsStockRequired(1));
 }
 
 TEST_F(ItemPartyLookupsTest, TaxRateNetOfTax) {

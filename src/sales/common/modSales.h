@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <vector>
 
 class QColor;
 class QComboBox;
@@ -127,8 +128,16 @@ StockQuery Make_PurchaseStockQry_Godown(int itemCode, double saleRate, int godow
 double Get_RateStock(int itemCode, double saleRate);
 // The statement behind the rate list: stock per sale rate, MRP, dealer price and purchase rate.
 StockQuery RateListQuery(int itemCode);
+// One row of the rate list statement.
+struct RatePrice {
+    double saleRate = 0, mrpPrice = 0, dealerPrice = 0, purchaseRate = 0, stock = 0;
+};
+// The rows of the rate list statement, read at once, so that a look-up that needs them twice
+// reads the item's lots once.
+std::vector<RatePrice> Read_RateList(int itemCode);
 // Fills the window's lvwRate with the rates that still have stock after the open bill's lots.
 void Fill_Rate_New(int itemCode, SalesWindow& w);
+void Fill_Rate_New(int itemCode, const std::vector<RatePrice>& prices, SalesWindow& w);
 // The statement behind the batch grid: batches of the item and bill type in the signed-in branch,
 // those beginning with the typed text (compared without case).
 StockQuery BatchListQuery(int itemCode, const QString& typedBatch, short billType);

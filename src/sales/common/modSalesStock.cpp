@@ -184,12 +184,26 @@ StockQuery RateListQuery(int itemCode) {
             {itemCode, gBranchCode}};
 }
 
+std::vector<RatePrice> Read_RateList(int itemCode) {
+    return quillora::guarded(kSalesStockModule, QStringLiteral("Read_RateList"), [&] {
+        std::vector<RatePrice> prices;
+        for (auto rs = RateListQuery(itemCode).open(); !rs.eof(); rs.moveNext())
+            prices.push_back({rs.getDouble("SaleRate"), rs.getDouble("MRPPrice"), rs.getDouble("DealerPrice"),
+                              rs.getDouble("PurchaseRate"), rs.getDouble("Stock")});
+        return prices;
+    }, std::vector<RatePrice>{});
+}
+
 void Fill_Rate_New(int itemCode, SalesWindow& w) {
+    Fill_Rate_New(itemCode, Read_RateList(itemCode), w);
+}
+
+void Fill_Rate_New(int itemCode, const std::vector<RatePrice>& prices, SalesWindow& w) {
     quillora::guarded(kSalesStockModule, QStringLiteral("Fill_Rate_New"), [&] {
         w.lvwRate->Clear();
-        for (auto rs = RateListQuery(itemCode).open(); !rs.eof(); rs.moveNext()) {
-            const double saleRate = rs.getDouble("SaleRate");
-            const double available = rs.getDouble("Stock") - Get_FormStock(w, itemCode, QString(), 0, 0, saleRate);
+        for (const RatePrice& price : prices) {
+            const double saleRate = price.saleRate;
+            const double available = price.stock - Get_FormStock(w, itemCode, QString(), 0, 0, saleRate);
             if (available <= 0)
                 continue;
             double shown = available;
@@ -199,9 +213,9 @@ void Fill_Rate_New(int itemCode, SalesWindow& w) {
             }
             auto* row = w.lvwRate->addListItem(QString::number(shown));
             row->setSubItems(1, formatNumber(saleRate, kSalesStockMoney));
-            row->setSubItems(2, formatNumber(rs.getDouble("MRPPrice"), kSalesStockMoney));
-            row->setSubItems(3, formatNumber(rs.getDouble("DealerPrice"), kSalesStockMoney));
-            row->setSubItems(4, formatNumber(rs.getDouble("PurchaseRate"), kSalesStockMoney));
+            row->setSubItems(2, formatNumber(price.mrpPrice, kSalesStockMoney));
+            row->setSubItems(3, formatNumber(price.dealerPrice, kSalesStockMoney));
+            row->setSubItems(4, formatNumber(price.purchaseRate, kSalesStockMoney));
         }
         if (w.lvwRate->isVisible())
             w.lvwRate->setFocus();

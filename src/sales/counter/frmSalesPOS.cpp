@@ -32,7 +32,7 @@ const QString kSalesPOSMoney = QStringLiteral("0.00");
 } // namespace
 
 frmSalesPOS::frmSalesPOS(QWidget* parent)
-    : DocumentWindow(kSalesPOSForm, QStringLiteral("Point Of Sales"), Options{false}, parent) {
+    : SalesDocumentWindow(kSalesPOSForm, QStringLiteral("Point Of Sales"), Options{false}, parent) {
     setWindowFlag(Qt::Window);
     resize(1340, 700); // a counter's screen, below the desktop's panel
     buildControls();
@@ -52,29 +52,11 @@ void frmSalesPOS::setVisible(bool visible) {
     DocumentWindow::setVisible(visible);
 }
 
-void frmSalesPOS::tell(const QString& text, ui::Icon icon) { ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle()); }
-
 void frmSalesPOS::focusAndSelect(QWidget* box) {
     if (!box->isEnabled() || box->isHidden())
         return;
     box->setFocus();
     selectAllLater(box);
-}
-
-modSales::SalesWindow frmSalesPOS::salesWindow() {
-    modSales::SalesWindow w;
-    w.mode = Tag;
-    w.grdItem = grdItem;
-    w.grdRemovedItems = grdRemovedItems;
-    w.lvwDupItem = lvwDupItem;
-    w.lvwRemovedDupItem = lvwRemovedDupItem;
-    w.lvwFreeItemInfo = lvwFreeItemInfo;
-    w.lvwRemovedFreeItemInfo = lvwRemovedFreeItemInfo;
-    w.lvwRate = lvwRate;
-    w.grdBatch = grdBatch;
-    w.salesDate = dtpSalesDate->date();
-    w.itemTotal = leadingNumber(lblItemTotalValue->text());
-    return w;
 }
 
 void frmSalesPOS::setRateMode(bool dealer) {

@@ -12,10 +12,10 @@
 // bill (frmSalesPOSLoad.cpp) are the window's own plug-ins; batch lines (frmSalesPOSBatch.cpp) and excise
 // lines (frmSalesPOSExcise.cpp) come from the same lot engine; its stock pickers and line look-ups are in
 // frmSalesPOSPickers.cpp.
-#include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 #include "sales/common/KeyedDocument.h"
+#include "sales/common/SalesDocumentWindow.h"
 #include "sales/common/frmSalesReceipt.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/common/modSales.h"
@@ -42,7 +42,7 @@ struct SalesItemRow;
 struct TaxRow;
 } // namespace quillora::sales
 
-class frmSalesPOS : public quillora::DocumentWindow {
+class frmSalesPOS : public quillora::SalesDocumentWindow<frmSalesPOS> {
     Q_OBJECT
 public:
     explicit frmSalesPOS(QWidget* parent = nullptr);
@@ -297,8 +297,6 @@ private:
     void layoutControls();
     void wireEvents();
     void wireExchange();
-    modSales::SalesWindow salesWindow();
-    modSales::EntryStrip strip() const;
     void Cal_Line();
     void takeCashCustomer(int custCode);
     QString billToPrint();
@@ -306,7 +304,6 @@ private:
     void forgetCustomer();
     void setRateMode(bool dealer);
     void previewNumber();
-    void tell(const QString& text, quillora::ui::Icon icon);
     void focusAndSelect(QWidget* box);
     bool discountAllowed() const;
     bool lineChanged() const;

@@ -3,6 +3,7 @@
 // its lots' prices with the purchase details of its lot; and the excise details print.
 #include "sales/counter/frmSalesPOS.h"
 
+#include "core/Formatting.h"
 #include "core/Handler.h"
 #include "core/Public_Dec.h"
 #include "core/TextReport.h"

@@ -5,7 +5,6 @@
 
 #include "core/Formatting.h"
 #include "core/Lookups.h"
-#include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
 #include "core/StockLookups.h"
 #include "sales/common/LineState.h"
@@ -31,19 +30,6 @@ const QString kSalesPOSItemMoney = QStringLiteral("0.00");
 // always may), and never while the customer's rates include the tax.
 bool frmSalesPOS::discountAllowed() const {
     return !(gItemWiseTaxYN && mRateWithTaxYN) && (gUserType == 1 || modSales::Is_Allowed(4, gUserCode));
-}
-
-modSales::EntryStrip frmSalesPOS::strip() const {
-    modSales::EntryStrip e;
-    e.quantity = txtItemQuantity->text();
-    e.rate = txtItemRate->text();
-    e.value = txtItemValue->text();
-    e.discountPercent = txtDiscountPercent->text();
-    e.discountValue = txtDiscountValue->text();
-    e.taxPercent = txtTaxPrecentage->text();
-    e.taxValue = txtTaxValue->text();
-    e.freeItem = cmbItemType->currentIndex() == 1;
-    return e;
 }
 
 void frmSalesPOS::Cal_Line() {
@@ -85,19 +71,9 @@ void frmSalesPOS::txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers) {
             txtCustRefName->setFocus();
             return;
         }
-        const auto found = quillora::MasterWindow::search(
-            {QStringLiteral("ITEM"), QStringLiteral(" ITEM.ItemCode "), QStringLiteral(" ITEM.ItemRefNo "),
-             QStringLiteral(" ITEM.ItemName"), QString()},
-            txtItemRefNo->text().trimmed(), txtItemName->text().trimmed());
-        mItemCode = found.code;
-        if (found.code < 1) {
-            txtItemRefNo->clear();
-            txtItemName->clear();
-            mItemCode = 0;
+        mItemCode = searchStripItem();
+        if (!mItemCode)
             return;
-        }
-        txtItemRefNo->setText(found.id);
-        txtItemName->setText(found.name);
         if (mNameSearchYN) {
             txtItemRefNo->setFocus();
             moveOn(true);
@@ -109,6 +85,7 @@ void frmSalesPOS::txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers) {
 
 void frmSalesPOS::txtItemRefNo_LostFocus() {
     run(QStringLiteral("txtItemRefNo_LostFocus"), [&] {
+        const quillora::ItemFactsOnce itemReadOnce; // a scan with automatic quantity adds its line here
         const QString reference = txtItemRefNo->text().trimmed();
         if (reference.isEmpty() || mSubFormOpenYN || mEditLineYN)
             return;
@@ -147,6 +124,8 @@ void frmSalesPOS::Restore_ItemInfo() {
             return;
         }
         if (item) {
+            // The list and the cost price below come from one reading of the item's lots.
+            const auto prices = modSales::Read_RateList(mItemCode);
             mRateChosenYN = false;
             Is_SubQty(mItemCode);
             txtItemRefNo->setText(item->refNo);
@@ -160,7 +139,7 @@ void frmSalesPOS::Restore_ItemInfo() {
                                                   kSalesPOSItemMoney));
             } else {
                 auto w = salesWindow();
-                modSales::Fill_Rate_New(mItemCode, w);
+                modSales::Fill_Rate_New(mItemCode, prices, w);
                 if (lvwRate->count() > 0) {
                     lvwRate->setSelectedItem(lvwRate->ListItems(1));
                     LvwRate_Process();
@@ -193,7 +172,7 @@ void frmSalesPOS::Restore_ItemInfo() {
             }
             mLookupRate = leadingNumber(txtItemRate->text());
             txtItemRate->setProperty("Tag",
-                                     QString::number(modPOS::Get_PurchasePrice(mItemCode, mLookupRate)));
+                                     QString::number(modPOS::Get_PurchasePrice(prices, mLookupRate)));
             lblUOM->setText(item->uom);
             mBatchItemYN = item->batchSerial == 1 && gBatchNumberYN;
             mExpiryItemYN = mBatchItemYN && item->expiry;
@@ -350,16 +329,7 @@ void frmSalesPOS::txtDiscountPercent_LostFocus() {
 }
 
 void frmSalesPOS::cmdItemclear_Click() {
-    run(QStringLiteral("cmdItemclear_Click"), [&] {
-        if (mEditLineYN) {
-            tell(QStringLiteral("This operation not allowed int Item Edit mode"), ui::Icon::Information);
-            return;
-        }
-        txtItemRefNo->clear();
-        txtItemName->clear();
-        mItemCode = 0;
-        txtItemRefNo->setFocus();
-    });
+    run(QStringLiteral("cmdItemclear_Click"), [&] { clearStripItem(mEditLineYN, mItemCode); });
 }
 
 void frmSalesPOS::lvwRate_KeyDown(int key) {

@@ -15,30 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
-namespace {
-
-// Captions and controls side by side; a caption of nullptr puts the control without one.
-QWidget* posLine(std::initializer_list<std::pair<const char*, QWidget*>> cells) {
-    auto* holder = new QWidget;
-    auto* h = new QHBoxLayout(holder);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    for (const auto& [caption, control] : cells) {
-        if (caption)
-            h->addWidget(new QLabel(QLatin1String(caption)));
-        h->addWidget(control);
-    }
-    h->addStretch();
-    return holder;
-}
-
-void posWidth(std::initializer_list<QWidget*> widgets, int width) {
-    for (QWidget* w : widgets)
-        w->setMaximumWidth(width);
-}
-
-} // namespace
+using quillora::captionRow;
+using quillora::narrow;
 
 void frmSalesPOS::buildControls() {
     lblCompany = makeLabel("lblCompany");
@@ -206,12 +184,12 @@ void frmSalesPOS::buildControls() {
 }
 
 void frmSalesPOS::layoutControls() {
-    posWidth({txtSalesNo, txtCustRefName, txtSalesManID, txtItemRefNo}, 120);
-    posWidth({txtBatchNo, dtpExpiryDate}, 90);
-    posWidth({cmdSaleSearch, cmdNewCustomerAdd, cmdCustomerSearch, cmdCustomerClear, cmdSalesManSearch,
+    narrow({txtSalesNo, txtCustRefName, txtSalesManID, txtItemRefNo}, 120);
+    narrow({txtBatchNo, dtpExpiryDate}, 90);
+    narrow({cmdSaleSearch, cmdNewCustomerAdd, cmdCustomerSearch, cmdCustomerClear, cmdSalesManSearch,
               cmdSalesManClear, cmdItemClear},
              26);
-    posWidth({txtItemQuantity, txtItemRate, txtTaxPrecentage, txtDiscountPercent, txtDiscountValue, txtItemValue,
+    narrow({txtItemQuantity, txtItemRate, txtTaxPrecentage, txtDiscountPercent, txtDiscountValue, txtItemValue,
               txtSalesDiscountPercent, txtSalesDiscount},
              90);
     QFont big = lblCompany->font();
@@ -224,22 +202,22 @@ void frmSalesPOS::layoutControls() {
     auto* h = new QGridLayout(header);
     h->setContentsMargins(4, 2, 4, 2);
     h->setVerticalSpacing(2);
-    h->addWidget(posLine({{nullptr, lblCompany}, {"Type", cmbSalesType}, {"Bill No", txtSalesNo},
+    h->addWidget(captionRow({{nullptr, lblCompany}, {"Type", cmbSalesType}, {"Bill No", txtSalesNo},
                           {nullptr, cmdSaleSearch}, {"Date", dtpSalesDate}, {nullptr, lblTime}}),
                  0, 0);
-    h->addWidget(posLine({{"Customer", txtCustRefName}, {nullptr, txtCustomer}, {nullptr, cmdNewCustomerAdd},
-                          {nullptr, cmdCustomerSearch}, {nullptr, cmdCustomerClear}, {"Salesman", txtSalesManID},
-                          {nullptr, txtSalesmanName}, {nullptr, cmdSalesManSearch}, {nullptr, cmdSalesManClear},
-                          {nullptr, lblNextReminderDate}, {nullptr, dtpNextReminderDate}}),
+    h->addWidget(captionRow({{"Customer", txtCustRefName}, {nullptr, txtCustomer}, {nullptr, cmdNewCustomerAdd},
+                             {nullptr, cmdCustomerSearch}, {nullptr, cmdCustomerClear}, {"Salesman", txtSalesManID},
+                             {nullptr, txtSalesmanName}, {nullptr, cmdSalesManSearch}, {nullptr, cmdSalesManClear},
+                             {nullptr, lblNextReminderDate}, {nullptr, dtpNextReminderDate}}),
                  1, 0);
-    h->addWidget(posLine({{"Despatch Address", txtDespatchAddress01}, {nullptr, txtDespatchAddress02},
-                          {nullptr, txtDespatchAddress03}, {nullptr, txtDespatchAddress04}}),
+    h->addWidget(captionRow({{"Despatch Address", txtDespatchAddress01}, {nullptr, txtDespatchAddress02},
+                             {nullptr, txtDespatchAddress03}, {nullptr, txtDespatchAddress04}}),
                  2, 0);
 
     auto* strip = new QGroupBox(body());
     auto* s = new QHBoxLayout(strip);
     s->setContentsMargins(4, 2, 4, 2);
-    s->addWidget(posLine({{"Item", txtItemRefNo}, {nullptr, txtItemName}, {nullptr, cmdItemClear},
+    s->addWidget(captionRow({{"Item", txtItemRefNo}, {nullptr, txtItemName}, {nullptr, cmdItemClear},
                           {nullptr, lblUOM}, {nullptr, txtBatchNo}, {nullptr, dtpExpiryDate},
                           {"Qty", txtItemQuantity}, {"Rate", txtItemRate},
                           {"Tax%", txtTaxPrecentage}, {"Disc%", txtDiscountPercent}, {"Disc", txtDiscountValue},
@@ -254,18 +232,19 @@ void frmSalesPOS::layoutControls() {
     auto* x = new QGridLayout(fraExchange);
     x->setContentsMargins(4, 2, 4, 2);
     x->setVerticalSpacing(2);
-    x->addWidget(posLine({{"Fin Year", cmbBasedOnFinYear}, {"Sales No", txtSalesNumber},
-                          {nullptr, cmdSearchExSalesNumber}, {"Sales Date", lblSalesDate}, {"Value", lblExNetAmount}}),
+    x->addWidget(captionRow({{"Fin Year", cmbBasedOnFinYear}, {"Sales No", txtSalesNumber},
+                             {nullptr, cmdSearchExSalesNumber}, {"Sales Date", lblSalesDate},
+                             {"Value", lblExNetAmount}}),
                  0, 0);
-    x->addWidget(posLine({{"Product ID", txtExItemID}, {nullptr, txtExItemName}, {"Quantity", txtExItemQuantity},
-                          {"Rate", txtExItemRate}, {"Value", txtExItemValue}, {nullptr, cmdExAddItem},
-                          {nullptr, cmdExRemoveItem}, {nullptr, cmdExOk}}),
+    x->addWidget(captionRow({{"Product ID", txtExItemID}, {nullptr, txtExItemName}, {"Quantity", txtExItemQuantity},
+                             {"Rate", txtExItemRate}, {"Value", txtExItemValue}, {nullptr, cmdExAddItem},
+                             {nullptr, cmdExRemoveItem}, {nullptr, cmdExOk}}),
                  1, 0);
     grdExchange->setMaximumHeight(90);
     x->addWidget(grdExchange, 2, 0);
-    posWidth({txtSalesNumber, txtExItemID}, 120);
-    posWidth({txtExItemQuantity, txtExItemRate, txtExItemValue, txtExchangeAmount}, 90);
-    posWidth({cmdSearchExSalesNumber}, 26);
+    narrow({txtSalesNumber, txtExItemID}, 120);
+    narrow({txtExItemQuantity, txtExItemRate, txtExItemValue, txtExchangeAmount}, 90);
+    narrow({cmdSearchExSalesNumber}, 26);
     fraExchange->hide();
 
     auto* totals = new QWidget(body());
@@ -278,11 +257,11 @@ void frmSalesPOS::layoutControls() {
     auto* f = new QGridLayout(figures);
     f->setContentsMargins(4, 2, 4, 2);
     f->setVerticalSpacing(2);
-    f->addWidget(posLine({{"Item Total", lblItemTotalValue}, {"Discount %", txtSalesDiscountPercent},
-                          {"Discount", txtSalesDiscount}}),
+    f->addWidget(captionRow({{"Item Total", lblItemTotalValue}, {"Discount %", txtSalesDiscountPercent},
+                             {"Discount", txtSalesDiscount}}),
                  0, 0);
-    f->addWidget(posLine({{"Exchange", txtExchangeAmount}}), 1, 0);
-    f->addWidget(posLine({{"Total", lblTotalNetAmount}, {"Previous Bill", lblPreviousBillAmount}}), 2, 0);
+    f->addWidget(captionRow({{"Exchange", txtExchangeAmount}}), 1, 0);
+    f->addWidget(captionRow({{"Total", lblTotalNetAmount}, {"Previous Bill", lblPreviousBillAmount}}), 2, 0);
     QFont total = lblTotalNetAmount->font();
     total.setPointSize(total.pointSize() + 6);
     total.setBold(true);
@@ -294,20 +273,20 @@ void frmSalesPOS::layoutControls() {
     auto* g = new QGridLayout(tender);
     g->setContentsMargins(4, 2, 4, 2);
     g->setVerticalSpacing(2);
-    g->addWidget(posLine({{"Received", txtReceivedAmount}, {"Balance", txtBalanceAmt}, {"Bank Name", cmbBankName}}),
+    g->addWidget(captionRow({{"Received", txtReceivedAmount}, {"Balance", txtBalanceAmt}, {"Bank Name", cmbBankName}}),
                  0, 0);
-    g->addWidget(posLine({{"Card Number", txtCreditCardNo}, {"Holder Name", txtCardHolderName},
-                          {"Bank Name", txtBankName}}),
+    g->addWidget(captionRow({{"Card Number", txtCreditCardNo}, {"Holder Name", txtCardHolderName},
+                             {"Bank Name", txtBankName}}),
                  1, 0);
-    g->addWidget(posLine({{"Card Amount", txtCreditCardAmount}, {"Currency Received", txtCashReceived},
-                          {"Balance to pay", lblToPay}}),
+    g->addWidget(captionRow({{"Card Amount", txtCreditCardAmount}, {"Currency Received", txtCashReceived},
+                             {"Balance to pay", lblToPay}}),
                  2, 0);
-    posWidth({txtReceivedAmount, txtBalanceAmt, txtCreditCardAmount, txtCashReceived}, 100);
-    posWidth({txtCreditCardNo, txtCardHolderName, txtBankName, cmbBankName}, 140);
+    narrow({txtReceivedAmount, txtBalanceAmt, txtCreditCardAmount, txtCashReceived}, 100);
+    narrow({txtCreditCardNo, txtCardHolderName, txtBankName, cmbBankName}, 140);
     t->addWidget(tender, 3);
 
-    auto* buttons = posLine({{nullptr, btnNew}, {nullptr, btnSave}, {nullptr, btnRemove}, {nullptr, btnPrint},
-                             {nullptr, btnExit}});
+    auto* buttons = captionRow({{nullptr, btnNew}, {nullptr, btnSave}, {nullptr, btnRemove}, {nullptr, btnPrint},
+                                {nullptr, btnExit}});
     buttons->setParent(body());
     layoutDocument(header, entry, grdItem, totals, buttons);
     lvwRate->setParent(body());

@@ -118,6 +118,7 @@ bool frmSalesPOS::lineChanged() const {
 
 void frmSalesPOS::btnItemAdd_Click() {
     run(QStringLiteral("btnItemAdd_Click"), [&] {
+        const quillora::ItemFactsOnce itemReadOnce;
         if (gDefaultGodownCode == 0) {
             tell(QStringLiteral("Default Godown Is Required For POSMode"), ui::Icon::Critical);
             return;
@@ -203,21 +204,9 @@ void frmSalesPOS::btnItemAdd_Click() {
 
 bool frmSalesPOS::Grid_Data_Check() {
     return quillora::guarded(formName(), QStringLiteral("Grid_Data_Check"), [&] {
-        if (txtItemRefNo->text().trimmed().isEmpty()) {
-            tell(QStringLiteral(" Item ID Should not be Empty "), ui::Icon::Information);
-            txtItemRefNo->setFocus();
+        if (!stripLineComplete())
             return false;
-        }
-        if (txtItemName->text().trimmed().isEmpty()) {
-            tell(QStringLiteral(" Item Name Should not be Empty "), ui::Icon::Information);
-            return false;
-        }
         const double quantity = leadingNumber(txtItemQuantity->text());
-        if (quantity <= 0) {
-            tell(QStringLiteral(" Item Quantity Shoud not be Zero "), ui::Icon::Information);
-            txtItemQuantity->setFocus();
-            return false;
-        }
         const QDate bill = dtpSalesDate->date(), expiry = dtpExpiryDate->date();
         if (gBatchNumberYN && mBatchItemYN && mExpiryItemYN && !txtBatchNo->text().trimmed().isEmpty() &&
             modSales::Expired_ByMonth(expiry, bill)) {

@@ -105,13 +105,11 @@ double Get_PriceListRate_Discount(int custCode, int itemCode, const QString& kin
     }, 0.0);
 }
 
-double Get_PurchasePrice(int itemCode, double saleRate) {
-    return quillora::guarded(kPosModule, QStringLiteral("Get_PurchasePrice"), [&] {
-        for (auto rs = modSales::RateListQuery(itemCode).open(); !rs.eof(); rs.moveNext())
-            if (modSales::RoundHalfEven(rs.getDouble("SaleRate"), 2) == modSales::RoundHalfEven(saleRate, 2))
-                return rs.getDouble("PurchaseRate");
-        return 0.0;
-    }, 0.0);
+double Get_PurchasePrice(const std::vector<modSales::RatePrice>& prices, double saleRate) {
+    for (const auto& price : prices)
+        if (modSales::RoundHalfEven(price.saleRate, 2) == modSales::RoundHalfEven(saleRate, 2))
+            return price.purchaseRate;
+    return 0.0;
 }
 
 std::optional<Item> Read_Item(int itemCode) {

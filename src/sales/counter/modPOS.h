@@ -5,6 +5,7 @@
 // the open bill holds of an item, the customer's party prices, the excise details print and the
 // window's key help.
 #include "platform/ui/FlexGrid.h"
+#include "sales/common/modSales.h"
 
 #include <QDate>
 #include <QString>
@@ -68,8 +69,8 @@ double Bill_Holds(const FlexGrid& grdItem, const FlexGrid& grdRemovedItems, cons
 int Get_SalesAccountCode(int custCode);
 // The customer's party rate ("PRICELIST") or party discount ("DISCOUNT") of the item; 0 when none.
 double Get_PriceListRate_Discount(int custCode, int itemCode, const QString& kind);
-// The purchase rate of the item's lots at a sale rate; 0 when none.
-double Get_PurchasePrice(int itemCode, double saleRate);
+// The purchase rate of the item's lots (its rate list rows) at a sale rate; 0 when none.
+double Get_PurchasePrice(const std::vector<modSales::RatePrice>& prices, double saleRate);
 // The item as the strip looks it up; none when it has no row.
 struct Item {
     QString refNo, name, uom;

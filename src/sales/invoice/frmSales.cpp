@@ -23,7 +23,7 @@ using quillora::leadingNumber;
 namespace ui = quillora::ui;
 
 frmSales::frmSales(QWidget* parent)
-    : DocumentWindow(QStringLiteral("frmSales"), QStringLiteral("Sales"), Options{false}, parent) {
+    : SalesDocumentWindow(QStringLiteral("frmSales"), QStringLiteral("Sales"), Options{false}, parent) {
     buildControls();
     layoutControls();
     wireEvents();
@@ -35,8 +35,6 @@ frmSales::frmSales(QWidget* parent)
     installDrafts();
 }
 
-void frmSales::tell(const QString& text, ui::Icon icon) { ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle()); }
-
 bool frmSales::ask(const QString& text) {
     return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::Question, windowTitle()) == ui::Answer::Yes;
 }
@@ -46,22 +44,6 @@ void frmSales::focusAndSelect(QWidget* box) {
         return;
     box->setFocus();
     selectAllLater(box);
-}
-
-modSales::SalesWindow frmSales::salesWindow() {
-    modSales::SalesWindow w;
-    w.mode = Tag;
-    w.grdItem = grdItem;
-    w.grdRemovedItems = grdRemovedItems;
-    w.lvwDupItem = lvwDupItem;
-    w.lvwRemovedDupItem = lvwRemovedDupItem;
-    w.lvwFreeItemInfo = lvwFreeItemInfo;
-    w.lvwRemovedFreeItemInfo = lvwRemovedFreeItemInfo;
-    w.lvwRate = lvwRate;
-    w.grdBatch = grdBatch;
-    w.salesDate = dtpSalesDate->date();
-    w.itemTotal = leadingNumber(lblItemTotalValue->text());
-    return w;
 }
 
 void frmSales::Form_Load() {

@@ -11,9 +11,9 @@
 // Drafts, and billing from orders, quotations and challans, plug in through `plugins`, as do the
 // save, printing, opening and lot allocation, which the window plugs in itself; while one is not
 // plugged in, the window does without it (a line is then written as a plain line).
-#include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/SalesDocumentWindow.h"
 #include "sales/common/SalesWindow.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/invoice/modInvoice.h"
@@ -41,7 +41,7 @@ inline bool gbooLotsPicked = false;      // the line's quantity came from lots t
 inline int gDoctorCode = 0;              // doctor of the bill, written by the save
 } // namespace Public_Dec
 
-class frmSales : public quillora::DocumentWindow {
+class frmSales : public quillora::SalesDocumentWindow<frmSales> {
     Q_OBJECT
 public:
     explicit frmSales(QWidget* parent = nullptr);
@@ -325,9 +325,7 @@ private:
     void wireParties();
     void wireStrip();
     // The shared sales procedures' view of this window.
-    modSales::SalesWindow salesWindow();
     // The strip's boxes for the line computation, and back.
-    modSales::EntryStrip strip() const;
     void setStrip(const modSales::EntryStrip& e);
     void Cal_Line();
     // The strip holds other values than the line taken back.
@@ -359,7 +357,6 @@ private:
     void setRateMode(int mode);
     int rateMode() const;
     // Tells, with the window's caption as title.
-    void tell(const QString& text, quillora::ui::Icon icon);
     bool ask(const QString& text);
     void focusAndSelect(QWidget* box);
     // A look-up of a master pair through the search dialog; code 0 and empty boxes when none.

@@ -5,7 +5,6 @@
 
 #include "core/Formatting.h"
 #include "core/Lookups.h"
-#include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
 #include "core/StockLookups.h"
 #include "masters/frmProductNormal.h"
@@ -42,19 +41,6 @@ void frmSales::setRateMode(int mode) {
 
 int frmSales::rateMode() const { return mbooDealerRate ? 2 : mbooMRPRate ? 3 : 1; }
 
-modSales::EntryStrip frmSales::strip() const {
-    modSales::EntryStrip e;
-    e.quantity = txtItemQuantity->text();
-    e.rate = txtItemRate->text();
-    e.value = txtItemValue->text();
-    e.discountPercent = txtDiscountPercent->text();
-    e.discountValue = txtDiscountValue->text();
-    e.taxPercent = txtTaxPrecentage->text();
-    e.taxValue = txtTaxValue->text();
-    e.freeItem = cmbItemType->currentIndex() == 1;
-    return e;
-}
-
 void frmSales::setStrip(const modSales::EntryStrip& e) {
     txtItemValue->setText(e.value);
     txtDiscountValue->setText(e.discountValue);
@@ -80,19 +66,9 @@ void frmSales::txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
             txtCustRefName->setFocus();
             return;
         }
-        const auto found = quillora::MasterWindow::search(
-            {QStringLiteral("ITEM"), QStringLiteral(" ITEM.ItemCode "), QStringLiteral(" ITEM.ItemRefNo "),
-             QStringLiteral(" ITEM.ItemName"), QStringLiteral(" ")},
-            txtItemRefNo->text().trimmed(), txtItemName->text().trimmed());
-        mlngItemCode = found.code;
-        if (found.code < 1) {
-            txtItemRefNo->clear();
-            txtItemName->clear();
-            mlngItemCode = 0;
+        mlngItemCode = searchStripItem();
+        if (!mlngItemCode)
             return;
-        }
-        txtItemRefNo->setText(found.id);
-        txtItemName->setText(found.name);
         if (mbooSearchFromName) {
             txtItemRefNo->setFocus();
             moveOn(true);
@@ -142,16 +118,7 @@ void frmSales::cmdItemSearch_Click() {
 }
 
 void frmSales::cmdItemclear_Click() {
-    run(QStringLiteral("cmdItemclear_Click"), [&] {
-        if (mbooItemEditMode) {
-            tell(QStringLiteral("This operation not allowed int Item Edit mode"), ui::Icon::Information);
-            return;
-        }
-        txtItemRefNo->clear();
-        txtItemName->clear();
-        mlngItemCode = 0;
-        txtItemRefNo->setFocus();
-    });
+    run(QStringLiteral("cmdItemclear_Click"), [&] { clearStripItem(mbooItemEditMode, mlngItemCode); });
 }
 
 void frmSales::cmdNewItemAdd_Click() {

@@ -12,24 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using quillora::narrow;
 using quillora::ui::FlexGrid;
 
 namespace {
 
-// A row of captions and controls, as wide as its own controls need; a caption of nullptr puts
-// the control without one.
+// A row of captions and controls in a row of the grid.
 void addRow(QGridLayout* g, int row, std::initializer_list<std::pair<const char*, QWidget*>> cells) {
-    auto* holder = new QWidget;
-    auto* h = new QHBoxLayout(holder);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    for (const auto& [caption, control] : cells) {
-        if (caption)
-            h->addWidget(new QLabel(QLatin1String(caption)));
-        h->addWidget(control);
-    }
-    h->addStretch();
-    g->addWidget(holder, row, 0);
+    g->addWidget(quillora::captionRow(cells), row, 0);
 }
 
 QWidget* rowOf(std::initializer_list<QWidget*> widgets) {
@@ -40,11 +30,6 @@ QWidget* rowOf(std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets)
         h->addWidget(w);
     return holder;
-}
-
-void narrow(std::initializer_list<QWidget*> widgets, int width) {
-    for (QWidget* w : widgets)
-        w->setMaximumWidth(width);
 }
 
 } // namespace

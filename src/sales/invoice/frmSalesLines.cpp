@@ -146,21 +146,9 @@ bool frmSales::lineChanged() const {
 
 bool frmSales::Grid_Data_Check() {
     return quillora::guarded(formName(), QStringLiteral("Grid_Data_Check"), [&] {
-        if (txtItemRefNo->text().trimmed().isEmpty()) {
-            tell(QStringLiteral(" Item ID Should not be Empty "), ui::Icon::Information);
-            txtItemRefNo->setFocus();
+        if (!stripLineComplete())
             return false;
-        }
-        if (txtItemName->text().trimmed().isEmpty()) {
-            tell(QStringLiteral(" Item Name Should not be Empty "), ui::Icon::Information);
-            return false;
-        }
         const double quantity = leadingNumber(txtItemQuantity->text());
-        if (quantity <= 0) {
-            tell(QStringLiteral(" Item Quantity Shoud not be Zero "), ui::Icon::Information);
-            txtItemQuantity->setFocus();
-            return false;
-        }
         const QDate invoice = dtpSalesDate->date(), expiry = dtpExpiryDate->date();
         if (mbooExpiryItem && mbooBatchItem && gBatchNumberYN && !txtBatchNo->text().trimmed().isEmpty() &&
             modSales::Expired_ByMonth(expiry, invoice)) {

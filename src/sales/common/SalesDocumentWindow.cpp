@@ -1,0 +1,126 @@
+#include "sales/common/SalesDocumentWindow.h"
+
+#include "core/Formatting.h"
+#include "core/MasterWindow.h"
+#include "sales/counter/frmSalesPOS.h"
+#include "sales/invoice/frmSales.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quillora {
+
+template <class Window>
+modSales::SalesWindow SalesDocumentWindow<Window>::salesWindow() {
+    Window& f = self();
+    modSales::SalesWindow w;
+    w.mode = f.Tag;
+    w.grdItem = f.grdItem;
+    w.grdRemovedItems = f.grdRemovedItems;
+    w.lvwDupItem = f.lvwDupItem;
+    w.lvwRemovedDupItem = f.lvwRemovedDupItem;
+    w.lvwFreeItemInfo = f.lvwFreeItemInfo;
+    w.lvwRemovedFreeItemInfo = f.lvwRemovedFreeItemInfo;
+    w.lvwRate = f.lvwRate;
+    w.grdBatch = f.grdBatch;
+    w.salesDate = f.dtpSalesDate->date();
+    w.itemTotal = leadingNumber(f.lblItemTotalValue->text());
+    return w;
+}
+
+template <class Window>
+modSales::EntryStrip SalesDocumentWindow<Window>::strip() const {
+    const Window& f = self();
+    modSales::EntryStrip e;
+    e.quantity = f.txtItemQuantity->text();
+    e.rate = f.txtItemRate->text();
+    e.value = f.txtItemValue->text();
+    e.discountPercent = f.txtDiscountPercent->text();
+    e.discountValue = f.txtDiscountValue->text();
+    e.taxPercent = f.txtTaxPrecentage->text();
+    e.taxValue = f.txtTaxValue->text();
+    e.freeItem = f.cmbItemType->currentIndex() == 1;
+    return e;
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::tell(const QString& text, ui::Icon icon) {
+    ui::MsgBox(text, ui::Buttons::OK, icon, windowTitle());
+}
+
+template <class Window>
+int SalesDocumentWindow<Window>::searchStripItem() {
+    Window& f = self();
+    const auto found = MasterWindow::search({QStringLiteral("ITEM"), QStringLiteral(" ITEM.ItemCode "),
+                                             QStringLiteral(" ITEM.ItemRefNo "), QStringLiteral(" ITEM.ItemName"),
+                                             QString()},
+                                            f.txtItemRefNo->text().trimmed(), f.txtItemName->text().trimmed());
+    if (found.code < 1) {
+        f.txtItemRefNo->clear();
+        f.txtItemName->clear();
+        return 0;
+    }
+    f.txtItemRefNo->setText(found.id);
+    f.txtItemName->setText(found.name);
+    return found.code;
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::clearStripItem(bool lineInEdit, int& itemCode) {
+    Window& f = self();
+    if (lineInEdit) {
+        tell(QStringLiteral("This operation not allowed int Item Edit mode"), ui::Icon::Information);
+        return;
+    }
+    f.txtItemRefNo->clear();
+    f.txtItemName->clear();
+    itemCode = 0;
+    f.txtItemRefNo->setFocus();
+}
+
+template <class Window>
+bool SalesDocumentWindow<Window>::stripLineComplete() {
+    Window& f = self();
+    if (f.txtItemRefNo->text().trimmed().isEmpty()) {
+        tell(QStringLiteral(" Item ID Should not be Empty "), ui::Icon::Information);
+        f.txtItemRefNo->setFocus();
+        return false;
+    }
+    if (f.txtItemName->text().trimmed().isEmpty()) {
+        tell(QStringLiteral(" Item Name Should not be Empty "), ui::Icon::Information);
+        return false;
+    }
+    if (leadingNumber(f.txtItemQuantity->text()) <= 0) {
+        tell(QStringLiteral(" Item Quantity Shoud not be Zero "), ui::Icon::Information);
+        f.txtItemQuantity->setFocus();
+        return false;
+    }
+    return true;
+}
+
+template class SalesDocumentWindow<frmSales>;
+template class SalesDocumentWindow<frmSalesPOS>;
+
+QWidget* captionRow(std::initializer_list<std::pair<const char*, QWidget*>> cells) {
+    auto* holder = new QWidget;
+    auto* h = new QHBoxLayout(holder);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    for (const auto& [caption, control] : cells) {
+        if (caption)
+            h->addWidget(new QLabel(QLatin1String(caption)));
+        h->addWidget(control);
+    }
+    h->addStretch();
+    return holder;
+}
+
+void narrow(std::initializer_list<QWidget*> widgets, int width) {
+    for (QWidget* w : widgets)
+        w->setMaximumWidth(width);
+}
+
+} // namespace quillora

@@ -1,0 +1,45 @@
+#pragma once
+// What the two windows that key a sales bill line by line, the invoice (frmSales) and the counter
+// bill (frmSalesPOS), share over the document-window base. Both name their controls alike, so the
+// base reads them from the window itself.
+#include "core/DocumentWindow.h"
+#include "platform/ui/Prompts.h"
+#include "sales/common/modSales.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace quillora {
+
+template <class Window>
+class SalesDocumentWindow : public DocumentWindow {
+protected:
+    using DocumentWindow::DocumentWindow;
+
+    // The window's mode, grid and lists as the sales module's procedures take them.
+    modSales::SalesWindow salesWindow();
+    // The entry strip's quantity, rate, discount, tax and value boxes.
+    modSales::EntryStrip strip() const;
+    void tell(const QString& text, ui::Icon icon);
+
+    // F2 in the strip's item box: the item search dialog from the ID and name typed. The item chosen
+    // goes into the two boxes and its code is returned; when none was chosen both are emptied and 0
+    // is returned.
+    int searchStripItem();
+    // The strip's item emptied (`itemCode` too), unless a line taken back is being changed.
+    void clearStripItem(bool lineInEdit, int& itemCode);
+    // The first checks of a line before it is added: an item ID, its name and a quantity above 0.
+    // The operator is told what is missing.
+    bool stripLineComplete();
+
+private:
+    Window& self() { return static_cast<Window&>(*this); }
+    const Window& self() const { return static_cast<const Window&>(*this); }
+};
+
+// The layout of the two windows: captions and controls side by side, as wide as the controls need
+// (a caption of nullptr puts the control without one), and the widest a group of controls may grow.
+QWidget* captionRow(std::initializer_list<std::pair<const char*, QWidget*>> cells);
+void narrow(std::initializer_list<QWidget*> widgets, int width);
+
+} // namespace quillora
