@@ -1,4 +1,5 @@
 #include "purchase/PurchaseDocumentStore.h"
+#include "purchase/PurchaseBasedOn.h"
 #include "purchase/PurchaseDocumentTables.h"
 
 #include "accounts/VoucherRows.h"
@@ -513,6 +514,10 @@ PurchaseOutcome Save_PurchaseDocument(db::Connection& c, const PurchaseDocument&
         const QHash<int, PurchaseDocItem> items = purchaseDocItems(c, codes);
 
         checkPurchaseReferences(c, d.header);
+        // A branch transfer is taken in no more than it sent; the items' stock held above keeps two
+        // counters taking in one transfer apart.
+        if (const QString refusal = Check_BranchTransferReceipt(c, d, rewrite ? number : QString()); !refusal.isEmpty())
+            throw PurchaseDocRefusal(refusal);
         checkPurchaseLines(d, items);
         if (d.header.Supplier <= 0)
             throw PurchaseDocRefusal(QStringLiteral("Supplier Code Should not be Zero "));

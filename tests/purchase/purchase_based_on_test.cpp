@@ -376,6 +376,12 @@ TEST_F(PurchaseBasedOnTest, ATransferIsReadWithItsBalanceTakenInOnceAndNotTwice)
     });
     EXPECT_TRUE(Align_BranchTransferLvw("T9", 2, 1).isEmpty()) << "no row without a balance can be ticked";
     EXPECT_EQ(Check_BranchTransferReceipt(db(), d, {}), "This Branch Transfer Already Received");
+    PurchaseDocument again = second;
+    again.saved = false;
+    again.purchaseNo.clear();
+    const PurchaseOutcome refused = Save_PurchaseDocument(db(), again, kBasedOnForm);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, "This Branch Transfer Already Received") << "the save itself refuses a second intake";
     PurchaseDocument elsewhere = d;
     elsewhere.header.PurchaseBasedOnFinYear = 2;
     EXPECT_EQ(Check_BranchTransferReceipt(db(), elsewhere, {}), "This Branch Transfer Is Not Sent To This Branch");
