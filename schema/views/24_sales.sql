@@ -38,3 +38,16 @@ FROM (
     JOIN ITEM I ON I.ItemCode = L.ItemCode
     WHERE D.SalesEntryType = 5 AND L.DraftModeSave = 0
 ) X;
+
+-- One row per line of goods taken back in exchange on a counter bill: SalesNo is the bill that took them
+-- back, SalesReturnBasedOnNO the earlier bill they were sold on.
+CREATE VIEW Vw_SALESRETURN_DETAILS AS
+SELECT R.SalesNo, R.FinyearCode AS FinYearCode, R.BranchCode, R.SalesReturnNo, R.SalesReturnBasedOnNo AS SalesReturnBasedOnNO,
+       R.SalesReturnBasedOnFinYear, I.SerialNo, I.ItemCode, ITEM.ItemRefNo, ITEM.ItemName, I.ItemQuantity, I.ItemRate,
+       I.ItemValue, I.PurchaseNo, I.PurchaseFinYearCode, I.Supplier, I.Purchaseprice AS PurchasePrice, I.TaxCode,
+       I.GodownCode
+FROM SALESRETURN R
+JOIN SALESRETURNITEMS I ON I.SalesReturnNo = R.SalesReturnNo AND I.FinYearCode = R.FinyearCode
+                       AND I.BranchCode = R.BranchCode
+LEFT JOIN ITEM ON ITEM.ItemCode = I.ItemCode
+WHERE R.SalesReturnBasedOnNo <> '';

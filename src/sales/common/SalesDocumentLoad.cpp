@@ -273,16 +273,8 @@ std::optional<CounterBill> Load_CounterBill(db::Connection& c, const QString& sa
         bill.receiptNo = receipts.first().number;
         bill.receiptActualNo = receipts.first().actualNo;
     }
-    const QString exchange =
-        QStringLiteral("SELECT R.SalesReturnNo, R.SalesReturnBasedOnNo, R.SalesReturnBasedOnFinYear, I.ItemCode,"
-                       " ITEM.ItemRefNo, ITEM.ItemName, I.ItemQuantity, I.ItemRate, I.ItemValue, I.PurchaseNo,"
-                       " I.PurchaseFinYearCode, I.Supplier, I.Purchaseprice, I.TaxCode, I.GodownCode"
-                       " FROM (SELECT * FROM SALESRETURN WHERE") +
-        doctables::kOwnExchange +
-        QStringLiteral(") R JOIN SALESRETURNITEMS I ON I.SalesReturnNo = R.SalesReturnNo"
-                       " AND I.FinYearCode = R.FinyearCode AND I.BranchCode = R.BranchCode"
-                       " LEFT JOIN ITEM ON ITEM.ItemCode = I.ItemCode"
-                       " ORDER BY R.SalesReturnNo, I.SerialNo, I.ItemCode");
+    const QString exchange = QStringLiteral("SELECT * FROM Vw_SALESRETURN_DETAILS WHERE SalesNo = ? AND FinYearCode = ?"
+                                            " AND BranchCode = ? ORDER BY SalesReturnNo, SerialNo, ItemCode");
     for (auto x = c.query(exchange, key); !x.eof(); x.moveNext()) {
         ExchangeLine line;
         line.SalesReturnNo = x.getString("SalesReturnNo");
@@ -295,10 +287,10 @@ std::optional<CounterBill> Load_CounterBill(db::Connection& c, const QString& sa
         line.PurchaseNo = x.getString("PurchaseNo");
         line.PurchaseFinYearCode = x.getInt("PurchaseFinYearCode");
         line.Supplier = x.getInt("Supplier");
-        line.PurchasePrice = x.getDouble("Purchaseprice");
+        line.PurchasePrice = x.getDouble("PurchasePrice");
         line.TaxCode = x.getInt("TaxCode");
         line.GodownCode = x.getInt("GodownCode");
-        line.SalesReturnBasedOnNo = x.getString("SalesReturnBasedOnNo").trimmed();
+        line.SalesReturnBasedOnNo = x.getString("SalesReturnBasedOnNO").trimmed();
         line.SalesReturnBasedOnFinYear = x.getInt("SalesReturnBasedOnFinYear");
         bill.exchange << line;
     }
