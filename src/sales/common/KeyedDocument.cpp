@@ -27,7 +27,7 @@ constexpr int ItemCode = 1, GodownCode = 2, Quantity = 3, BatchNo = 4, ItemRate 
 }
 namespace keyedDup {
 constexpr int ItemAddMode = 6, GodownCode = 9, DCNo = 10, Supplier = 11, PurchaseFinYear = 12, ItemType = 13,
-              PurchaseItemType = 14, ActualRate = 15, ArrivedRate = 16, DcFinYear = 17, BatchNo = 18, ExpiryDate = 19;
+              PurchaseItemType = 14, ActualRate = 15, ArrivedRate = 16, DcFinYear = 17, BatchNo = 18;
 }
 namespace keyedSrl {
 constexpr int ItemCode = 2, SerialNo = 3, GodownCode = 4, ItemRate = 5, PurchaseNo = 6, PurchaseRate = 7,
@@ -57,7 +57,7 @@ SalesItemRow keyedLineRow(const ui::FlexGrid& g, int i) {
     r.ItemCode = int(num(line::ItemCode));
     r.ItemNotes = cell(line::Notes);
     r.BatchNo = cell(line::BatchNo);
-    const QDate expiry = QDate::fromString(cell(line::ExpDate).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate expiry = modSales::Line_Expiry(cell(line::ExpDate));
     if (!cell(line::BatchNo).trimmed().isEmpty() && expiry.isValid())
         r.ExpiryDate = expiry;
     r.ItemFormatQuantity = num(line::Quantity);
@@ -128,7 +128,7 @@ QList<SalesItemRow> keyedLotRows(const KeyedLines& w, int i) {
         r.ActualRate = sub(keyedDup::ActualRate);
         r.ArrivedRate = sub(keyedDup::ArrivedRate);
         r.BatchNo = l->SubItems(keyedDup::BatchNo);
-        r.ExpiryDate = QDate::fromString(l->SubItems(keyedDup::ExpiryDate).trimmed(), QStringLiteral("dd/MM/yyyy"));
+        r.ExpiryDate = modSales::Lot_Expiry(l->SubItems(modSales::dup::Expiry));
         r.BasedOnNumber = l->SubItems(keyedDup::DCNo).trimmed();
         r.BasedOnFinYearCode = int(sub(keyedDup::DcFinYear));
         r.ExciseDutyPercentage = r.ExciseDutyAmount = r.CessPercentage = r.CessAmount = r.SHEPercentage = r.SHEAmount =

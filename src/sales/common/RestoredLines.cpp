@@ -59,7 +59,7 @@ void Restore_LotRow(quillora::ui::ListView& lvwDupItem, const quillora::sales::S
     l->setSubItems(16, restoredPlain(r.ArrivedRate));
     l->setSubItems(17, QString::number(r.BasedOnFinYearCode));
     l->setSubItems(18, r.BatchNo);
-    l->setSubItems(19, r.ExpiryDate.isValid() ? r.ExpiryDate.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    l->setSubItems(dup::Expiry, Lot_ExpiryText(r.ExpiryDate));
     l->setSubItems(20, QStringLiteral("1"));
 }
 

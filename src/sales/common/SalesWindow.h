@@ -33,7 +33,7 @@ constexpr int Sl = 0, ItemCode = 1, ItemId = 2, ItemName = 3, BatchNo = 9, ExpDa
 // Sub-items of the lot lists.
 namespace dup {
 constexpr int ItemCode = 1, PurchaseNo = 2, PurchasePrice = 3, Quantity = 4, GroupCode = 5, RestoredQty = 7,
-              SaleRate = 8, ItemType = 13;
+              SaleRate = 8, ItemType = 13, Expiry = 19;
 }
 // Sub-items of the free allocation lists (the row text is the earning item code).
 namespace fre {

@@ -402,7 +402,7 @@ void Add_LvwDup_Godown(ListView& lvwDupItem, const LineDetails& d, const Lot& lo
     it->setSubItems(lotcol::BatchNo, lot.batch.trimmed());
     // A lot row carries its lot's expiry, or the line's when the lot keeps none.
     const QDate expiry = lot.expiry.isValid() ? lot.expiry : d.expiry;
-    it->setSubItems(lotcol::Expiry, expiry.isValid() ? expiry.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+    it->setSubItems(lotcol::Expiry, modSales::Lot_ExpiryText(expiry));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/ListView.h"
 
+#include <QLocale>
 #include <cmath>
 #include <stdexcept>
 
@@ -94,6 +95,20 @@ LineLists Make_LineLists(QWidget* parent) {
 
 bool Expired_ByMonth(const QDate& expiry, const QDate& day) {
     return (expiry.year() - day.year()) * 12 + expiry.month() - day.month() < 0;
+}
+
+QString Lot_ExpiryText(const QDate& expiry) {
+    return expiry.isValid() ? expiry.toString(Qt::ISODate) : QString();
+}
+
+QDate Lot_Expiry(const QString& text) {
+    return QDate::fromString(text.trimmed(), Qt::ISODate);
+}
+
+QDate Line_Expiry(const QString& cell) {
+    const QString text = cell.trimmed();
+    const QDate day = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    return day.isValid() ? day : QLocale::c().toDate(text, QStringLiteral("MMM-yyyy"));
 }
 
 QString Key_HelpText(const char* const (*rows)[3], int count) {

@@ -46,6 +46,16 @@ QString Shown_Quantity(double stored);
 // within its month of expiry).
 bool Expired_ByMonth(const QDate& expiry, const QDate& day);
 
+// The expiry date a lot row of the lot lists carries (sub-item dup::Expiry), as text and back.
+// Every writer and reader of the lot lists goes through these two, so that a lot's expiry reaches
+// the save whichever procedure wrote the row. No expiry is the empty text, and reads back invalid.
+QString Lot_ExpiryText(const QDate& expiry);
+QDate Lot_Expiry(const QString& text);
+
+// The expiry in a bill line's "ExpDate" cell: the month as keyed ("MMM-yyyy", read as the first of
+// that month), or the day of a reopened invoice ("dd/MM/yyyy"); invalid when the cell holds neither.
+QDate Line_Expiry(const QString& cell);
+
 // The hidden lists in which a sales window keeps its lines' lots, godown rows, serial numbers, free
 // items and the item's rate list, one column layout for every window.
 struct LineLists {

@@ -13,6 +13,7 @@
 // plugged in, the window does without it (a line is then written as a plain line).
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
+#include "sales/common/KeyedDocument.h"
 #include "sales/common/SalesDocumentWindow.h"
 #include "sales/common/SalesWindow.h"
 #include "sales/common/modLotAllocation.h"
@@ -318,8 +319,8 @@ private:
     QString m_linesOpened;
     // What was keyed, as the sales document store saves it.
     quillora::sales::SalesDocument keyedDocument() const;
-    quillora::sales::SalesItemRow lineRow(int row) const;
-    QList<quillora::sales::SalesItemRow> lotRows(int row) const;
+    // The bill grid and hidden lists, as the shared line builder reads them.
+    quillora::sales::KeyedLines keyedLines() const;
     void layoutControls();
     void wireEvents();
     void wireParties();
