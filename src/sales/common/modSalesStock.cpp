@@ -23,6 +23,11 @@ namespace {
 const QString kSalesStockModule = QStringLiteral("modSales");
 const QString kSalesStockMoney = QStringLiteral("0.00");
 
+// A batch's expiry as the batch list shows it: its month; nothing when it has none.
+QString modSalesStockMonth(const QDate& expiry) {
+    return expiry.isValid() ? QLocale::c().toString(expiry, QStringLiteral("MMM-yyyy")) : QString();
+}
+
 void where(StockQuery& q, const QString& condition, const QVariant& value) {
     q.sql += QStringLiteral(" AND ") + condition;
     q.params << value;
@@ -267,8 +272,7 @@ void Find_Restore_BatchStock(int itemCode, const QString& typedBatch, SalesWindo
             const int r = addRow();
             grid.setTextMatrix(r, 0, batch);
             const QDate exp = rs.getDate("ExpiryDate");
-            grid.setTextMatrix(r, 1, expiry && exp.isValid() ? QLocale::c().toString(exp, QStringLiteral("MMM-yyyy"))
-                                                             : QString());
+            grid.setTextMatrix(r, 1, expiry ? modSalesStockMonth(exp) : QString());
             grid.setTextMatrix(r, 2, modSales::Shown_Quantity(available));
             grid.setTextMatrix(r, 3, formatNumber(rs.getDouble("SaleRate"), kSalesStockMoney));
             grid.setTextMatrix(r, 4, formatNumber(rs.getDouble("MRPPrice"), kSalesStockMoney));
@@ -290,7 +294,7 @@ void Find_Restore_BatchStock(int itemCode, const QString& typedBatch, SalesWindo
                     continue;
                 const int r = addRow();
                 grid.setTextMatrix(r, 0, cell(col::BatchNo).trimmed());
-                grid.setTextMatrix(r, 1, expiry ? cell(col::ExpDate).trimmed() : QString());
+                grid.setTextMatrix(r, 1, expiry ? modSalesStockMonth(Line_Expiry(cell(col::ExpDate))) : QString());
                 grid.setTextMatrix(r, 2, modSales::Shown_Quantity(back));
                 grid.setTextMatrix(r, 3, QString::number(Get_SalePriceFromBatch(itemCode, cell(col::BatchNo))));
                 grid.setTextMatrix(r, 4, QStringLiteral(" - %1.").arg(running));
