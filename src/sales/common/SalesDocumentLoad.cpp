@@ -267,12 +267,8 @@ std::optional<CounterBill> Load_CounterBill(db::Connection& c, const QString& sa
     CounterColumns& k = bill.counter;
     k.CustomerMobileNumber = rs.getString("CustomerMobileNumber");
     k.CustomerDateOfBirth = rs.getDate("CustomerDateOfBirth");
-    k.ActualNo = rs.getLong("ActualNo");
-    k.FinYearCode = rs.getInt("FinYearCode");
-    if (const auto receipts = doctables::automaticReceipts(c, bill.document.salesNo); !receipts.isEmpty()) {
+    if (const auto receipts = doctables::automaticReceipts(c, bill.document.salesNo); !receipts.isEmpty())
         bill.receiptNo = receipts.first().number;
-        bill.receiptActualNo = receipts.first().actualNo;
-    }
     const QString exchange =
         QStringLiteral("SELECT R.SalesReturnNo, R.SalesReturnBasedOnNo, R.SalesReturnBasedOnFinYear, I.ItemCode,"
                        " ITEM.ItemRefNo, ITEM.ItemName, I.ItemQuantity, I.ItemRate, I.ItemValue, I.PurchaseNo,"
