@@ -106,7 +106,7 @@ TEST_F(PosResaveTest, ABillReopenedChangedAndSavedAgainIsRewrittenKeepingItsNumb
                            p->lblNetAmount->text(), p->lblToPay->text()}),
               (QStringList{"540.00", "10.80", "85.00", "466.00", "34.00"}));
     saveWithF10();
-    ASSERT_EQ(p->mLastSavedNo, "B42") << messages().join(QLatin1Char(10)).toStdString();
+    ASSERT_EQ(p->mLastSavedNo, "B42") << messages().join('\n').toStdString();
     ASSERT_EQ(voucher("CR11", store::kCashSaleReceiptVoucher),
               (QStringList{QStringLiteral("1 0 466 0"), QStringLiteral("1 %1 0 466").arg(modPOS::kCashCustomer)}));
     // Who saved it first and when, as another cashier's bill would show them.
