@@ -352,6 +352,12 @@ TEST_F(PosBatchExciseTest, TheSerialCheckComparesEachLineWithItsOwnSerials) {
         c.fill();
         EXPECT_EQ(p->Check_SerialItems(), c.passes);
         EXPECT_EQ(messages(), c.message ? QStringList{c.message} : QStringList{});
+        // The checks before a save end with this one and say nothing more of their own.
+        p->lblItemTotalValue->setText("500.00");
+        p->lblNetAmount->setText("500.00");
+        prompts.messages.clear();
+        EXPECT_EQ(p->Data_Check(), !c.passes);
+        EXPECT_EQ(messages(), c.message ? QStringList{c.message} : QStringList{});
     }
 }
 

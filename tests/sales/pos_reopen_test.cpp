@@ -224,7 +224,6 @@ TEST_F(PosReopenTest, AReopenedBillShowsWhatItStoredAndSavesBackToTheSameRows) {
     EXPECT_EQ(p->mBirthDate, QDate(1990, 4, 2));
     EXPECT_EQ(p->dtpNextReminderDate->date(), QDate::currentDate().addDays(30));
     EXPECT_EQ(p->mReceiptVoucherNo, "R/42");
-    EXPECT_EQ(p->mlngBillFinYearCode, 1);
 
     // The lines: one grid line per saved line, its lots under its group code; the line without a rate marked free; the
     // free item back as a free item.
@@ -332,7 +331,7 @@ TEST_F(PosReopenTest, TheGoodsTakenBackInExchangeComeBackWithTheBill) {
                                   "OLD1"}));
     EXPECT_EQ(p->txtExchangeAmount->text(), "20.30");
     EXPECT_EQ(p->txtSalesNumber->text(), "OLD1");
-    EXPECT_EQ(p->mExchangeReturnNo, "X1");
+    EXPECT_EQ(Load_CounterBill(db(), QStringLiteral("CB2"))->exchange.value(0).SalesReturnNo, "X1");
     // 353.10 less 20.30 taken back: 332.80, rounded to 333.00.
     EXPECT_EQ(p->lblNetAmount->text(), "333.00");
 }

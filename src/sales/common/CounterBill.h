@@ -6,13 +6,11 @@
 
 namespace quillora::sales {
 
-// What a counter bill stored beyond its sales document: the customer's SMS details and the numbers the bill
-// was first saved under.
+// What a counter bill stored beyond its sales document: the customer's SMS details. The numbers it was first
+// saved under (its own, its receipt's, its exchange return's) the save reads again inside its transaction.
 struct CounterColumns {
     QString CustomerMobileNumber;
     QDate CustomerDateOfBirth;
-    qint64 ActualNo = 0;
-    int FinYearCode = 0;
 };
 
 // A line of the bill's exchange return as the window shows it again: goods of an earlier bill taken back.
@@ -27,7 +25,6 @@ struct CounterBill {
     CounterColumns counter;
     // The bill's automatic cash or card receipt; empty when it has none.
     QString receiptNo;
-    qint64 receiptActualNo = 0;
     QList<ExchangeLine> exchange;
 };
 

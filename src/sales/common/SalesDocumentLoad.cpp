@@ -267,12 +267,8 @@ std::optional<CounterBill> Load_CounterBill(db::Connection& c, const QString& sa
     CounterColumns& k = bill.counter;
     k.CustomerMobileNumber = rs.getString("CustomerMobileNumber");
     k.CustomerDateOfBirth = rs.getDate("CustomerDateOfBirth");
-    k.ActualNo = rs.getLong("ActualNo");
-    k.FinYearCode = rs.getInt("FinYearCode");
-    if (const auto receipts = doctables::automaticReceipts(c, bill.document.salesNo); !receipts.isEmpty()) {
+    if (const auto receipts = doctables::automaticReceipts(c, bill.document.salesNo); !receipts.isEmpty())
         bill.receiptNo = receipts.first().number;
-        bill.receiptActualNo = receipts.first().actualNo;
-    }
     const QString exchange = QStringLiteral("SELECT * FROM Vw_SALESRETURN_DETAILS WHERE SalesNo = ? AND FinYearCode = ?"
                                             " AND BranchCode = ? ORDER BY SalesReturnNo, SerialNo, ItemCode");
     for (auto x = c.query(exchange, key); !x.eof(); x.moveNext()) {

@@ -524,30 +524,7 @@ void Acc_Replace(db::Connection& c, const SalesDocument& d, const QString& numbe
     writeSalesDocVoucher(c, number, kSalesBillVoucher, d.header.SalesDate, actualNo, rows);
 }
 
-struct SalesDocReceipt {
-    QString number;
-    qint64 actualNo = 0;
-    int type = kCashSaleReceiptVoucher;
-};
-
-// The automatic receipt of this bill, cash or card, found by the row that sets
-// it against the bill.
-SalesDocReceipt storedSalesDocReceipt(db::Connection& c, const QString& number) {
-    const auto rs = c.query(QStringLiteral("SELECT I.VoucherNumber, I.VoucherType,"
-                                           " COALESCE(MAX(E.ActualNo), 0) AS ActualNo FROM ACCOUNTENTRYITEMS I"
-                                           " LEFT JOIN ACCOUNTENTRY E ON E.VoucherNumber = I.VoucherNumber AND "
-                                           "E.FinYearCode = I.FinYearCode"
-                                           "  AND E.BranchCode = I.BranchCode AND E.VoucherType = I.VoucherType"
-                                           " WHERE I.ReferenceNumber = ? AND I.ReferenceFinYearCode = ? AND "
-                                           "I.BranchCode = ?"
-                                           "  AND I.FinYearCode = ? AND I.VoucherType IN (?, ?) GROUP BY "
-                                           "I.VoucherNumber, I.VoucherType"),
-                            {number, gFinYearCode, gBranchCode, gFinYearCode, kCashSaleReceiptVoucher,
-                             kCardSaleReceiptVoucher});
-    if (!rs.RecordCount())
-        return {};
-    return {rs.getString("VoucherNumber"), rs.getLong("ActualNo"), rs.getInt("VoucherType")};
-}
+using SalesDocReceipt = doctables::AutomaticReceipt;
 
 // The next receipt number, taken: the counter advances inside the save's
 // transaction, so two counters never give out one number.
@@ -812,9 +789,11 @@ SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const 
             // A saved invoice is replaced, not patched; its cash receipt keeps its number.
             removeSalesDocRows(c, number);
             accounts::removeVoucher(c, number, kSalesBillVoucher);
-            receipt = storedSalesDocReceipt(c, number);
-            if (!receipt.number.isEmpty())
-                accounts::removeVoucher(c, receipt.number, receipt.type);
+            const QList<SalesDocReceipt> receipts = doctables::automaticReceipts(c, number);
+            for (const SalesDocReceipt& r : receipts)
+                accounts::removeVoucher(c, r.number, r.type);
+            if (!receipts.isEmpty())
+                receipt = receipts.first();
             // So is a counter bill's exchange return, under its number.
             if (d.counterBill) {
                 exchangeReturn = storedExchangeReturn(c, number);
@@ -831,6 +810,19 @@ SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const 
         const QList<GodownRow> godowns = salesDocGodownRows(d);
         Save_GodownItems(c, d, godowns, number, savedSalesDocTables());
         step();
+        // The goods taken back are in stock again before the lots are re-checked: the window counted them
+        // when it spread the lines over the lots.
+        if (d.counterBill && d.header.ExchangeAmount > 0 && !d.exchange.isEmpty()) {
+            Save_SalesReturn(c, d, number, actualNo, exchangeReturn);
+            step();
+            Save_SalesReturn_Items(c, d, exchangeReturn);
+            step();
+            Save_SalesReturn_Items_Godown(c, d, exchangeReturn);
+            step();
+            checkExchangeReturnable(c, d);
+        } else {
+            exchangeReturn = {};
+        }
         checkSalesDocLotStock(c, d, godowns);
         Check_SalesSerials(c, d, number);
         Save_ItemDetails(c, d, number, savedSalesDocTables());
@@ -846,17 +838,6 @@ SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const 
         else if (d.counterBill && d.header.SalesTypeCode == kCardSalesType)
             receiptNo = Acc_Replace_SalesType_Card(c, d, number, receipt);
         step();
-        if (d.counterBill && d.header.ExchangeAmount > 0 && !d.exchange.isEmpty()) {
-            Save_SalesReturn(c, d, number, actualNo, exchangeReturn);
-            step();
-            Save_SalesReturn_Items(c, d, exchangeReturn);
-            step();
-            Save_SalesReturn_Items_Godown(c, d, exchangeReturn);
-            step();
-            checkExchangeReturnable(c, d);
-        } else {
-            exchangeReturn = {};
-        }
         User_Action(c, gUserCode, formName, number, gBranchCode, gFinYearCode, d.saved ? 3 : 2);
         step();
         tx.commit();

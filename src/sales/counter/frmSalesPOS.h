@@ -129,12 +129,9 @@ public:
     QString mExPurchaseNo;
     double mExPurchasePrice = 0, mExRate = 0, mExReturnable = 0;
     bool mExEditLineYN = false;
-    // ---- a saved bill reopened: what the save writes back as the bill stored it ----
-    int mlngBillFinYearCode = 0;
-    qint64 mActualNo = 0, mReceiptActualNo = 0;
-    QString mMobileNo;          // the customer's SMS details kept with the bill
+    // ---- a saved bill reopened: the customer's SMS details kept with the bill ----
+    QString mMobileNo;
     QDate mBirthDate;
-    QString mExchangeReturnNo; // the bill's own exchange return
     // ---- settings and rights read at opening ----
     bool mAfterSaveMessageYN = false, mAutoBillEntryYN = false, mLastCustomerSaleRateYN = false, mAutoRateYN = false,
          mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,

@@ -64,12 +64,9 @@ void frmSalesPOS::Wire_Load() {
 
 // What a reopened bill gives up when New clears the window.
 void frmSalesPOS::forgetSavedBill() {
-    mlngBillFinYearCode = gFinYearCode;
-    mActualNo = mReceiptActualNo = 0;
     mPaymentSplit = {};
     mMobileNo.clear();
     mBirthDate = {};
-    mExchangeReturnNo.clear();
     m_billOpened.clear();
 }
 
@@ -174,8 +171,6 @@ void frmSalesPOS::Restore_Sales(const docstore::CounterBill& bill) {
             Restore_Customer();
             mRateWithTaxYN = modTax::PartyIncludedTax(mCustomerCode, QStringLiteral("CUSTOMER"));
         }
-        mActualNo = k.ActualNo;
-        mlngBillFinYearCode = k.FinYearCode;
         cmbBasedOn->setCurrentIndex(h.EntryBasedOn);
         {
             const QSignalBlocker quiet(cmbSalesEntryType);
@@ -254,7 +249,6 @@ void frmSalesPOS::Restore_Sales(const docstore::CounterBill& bill) {
         mMobileNo = k.CustomerMobileNumber;
         mBirthDate = k.CustomerDateOfBirth;
         mReceiptVoucherNo = bill.receiptNo;
-        mReceiptActualNo = bill.receiptActualNo;
         Restore_SalesReturnItemsExchange(bill.exchange);
     });
 }
@@ -461,7 +455,6 @@ void frmSalesPOS::Restore_SalesReturnItemsExchange(const QList<docstore::Exchang
         }
         if (rows.isEmpty())
             return;
-        mExchangeReturnNo = rows.first().SalesReturnNo;
         txtSalesNumber->setText(rows.first().SalesReturnBasedOnNo);
         modSales::Select_FinYear(*cmbBasedOnFinYear, rows.first().SalesReturnBasedOnFinYear);
         lblExNetAmount->setText(txtExchangeAmount->text());

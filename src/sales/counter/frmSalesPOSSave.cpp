@@ -218,9 +218,8 @@ bool frmSalesPOS::Data_Check() {
             if (reopened && modSales::Get_SalesReturn({txtSalesNo->text().trimmed(), gFinYearCode, gBranchCode}))
                 return refuse(QStringLiteral("Can't Update,This Sales Used In Other Transaction Entry"),
                               ui::Icon::Critical, nullptr);
-            if (!docstore::Keyed_SerialsMatch(keyedLines()))
-                return refuse(QStringLiteral(" Serial Items Quantity Not Matched "), ui::Icon::Critical, nullptr);
-            return false;
+            // The serial check tells the operator itself what does not match.
+            return !Check_SerialItems();
         },
         true);
 }
