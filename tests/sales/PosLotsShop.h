@@ -11,6 +11,7 @@
 #include "sales/counter/frmSalesPOS.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -85,10 +86,16 @@ protected:
         p = &ui::WindowRegistry::single<frmSalesPOS>();
         return *p;
     }
-    // The cashier scans the item, types the quantity and presses Add.
-    void keyLine(const QString& item, const QString& quantity) {
+    // The cashier scans the item, types the quantity (and the rate, or marks the line free, where asked)
+    // and presses Add.
+    void keyLine(const QString& item, const QString& quantity, const QString& rate = {}, bool free = false) {
         p->txtItemRefNo->setText(item);
         p->txtItemRefNo_LostFocus();
+        p->cmbItemType->setCurrentIndex(free ? 1 : 0);
+        if (!rate.isEmpty()) {
+            p->txtItemRate->setText(rate);
+            p->txtItemRate_LostFocus();
+        }
         p->txtItemQuantity->setText(quantity);
         p->txtItemQuantity_LostFocus();
         p->btnItemAdd_Click();

@@ -91,12 +91,13 @@ TEST_F(PosLineEditTest, AJoinedLineTakesItsExtraQuantityFromTheLots) {
     EXPECT_EQ(godownRows(), "T1/g1:4#1 T3/g1:5#1");
 }
 
-// Two lines share T1: the first takes 3 of it, the second 1 of it and 4 of T3. Raised to 5, the first
-// line finds 3 of T1 (its own) and 2 of T3 (6 less the second line's 4); the second line's rows stay.
+// Two lines share T1: the first takes 3 of it, the second (a free line) 1 of it and 4 of T3. Raised to
+// 5, the first line finds 3 of T1 (its own) and 2 of T3 (6 less the second line's 4); the second line's
+// rows stay.
 TEST_F(PosLineEditTest, AChangedLineCountsWhatTheOtherLinesHold) {
     openPos();
     keyLine("TEA", "3");
-    keyLine("TEA", "5");
+    keyLine("TEA", "5", {}, true);
     EXPECT_EQ(lotRows(), "T1:3@85#1 T1:1@85#2 T3:4@85#2");
     change(1, "5");
     EXPECT_EQ(lines(), "TEA 5 x 85.00 #1 | TEA 5 x 85.00 #2");
@@ -152,18 +153,19 @@ TEST_F(PosLineEditTest, ALineTheDefaultGodownCannotCoverIsSplitOverGodowns) {
 }
 
 // F2 in the quantity box lists the lots of the default godown with what the bill holds of each (the sum
-// of its rows: T1 3 + 1) and what is left; the ticked lot alone feeds the line.
+// of its rows: T1 3 + 1 of the free line) and what is left; the ticked lot alone feeds the line, which
+// joins the TEA row.
 TEST_F(PosLineEditTest, ThePurchaseLotPickerOffersWhatIsLeftAndTheLineTakesTheTickedLot) {
     openPos();
     keyLine("TEA", "3");
-    keyLine("TEA", "5");
+    keyLine("TEA", "5", {}, true);
     // PurchaseNo, Stock, Entry Qty, Balance Qty
     const auto shown = pick("TEA", p->txtItemQuantity, {3}, {1, 10, 12, 13});
     EXPECT_EQ(shown, (QStringList{"T1 4 4 0", "T3 6 4 2", "T4 5 0 5"}));
     EXPECT_EQ(p->txtItemQuantity->text(), "5");
     p->txtItemQuantity->setText("3");
     p->btnItemAdd_Click();
-    EXPECT_EQ(lotRows(), "T1:3@85#1 T1:1@85#2 T3:4@85#2 T4:3@85#3");
+    EXPECT_EQ(lotRows(), "T1:3@85#1 T1:1@85#2 T3:4@85#2 T4:3@85#1");
 }
 
 // Lots picked for one item are that item's only: the next item looked up draws on its own lots.
@@ -176,7 +178,7 @@ TEST_F(PosLineEditTest, PickedLotsGoWithTheItemTheyWerePickedFor) {
 }
 
 // On a bill reopened for change, what its own rows took of a lot is the bill's again: T1's saved 3 (the
-// database counts them sold, leaving 1) come back, and the 1 added since is taken.
+// database counts them sold, leaving 1) come back, and the 1 keyed since joins the line from T1.
 TEST_F(PosLineEditTest, OnAReopenedBillTheBalanceCountsTheBillsOwnRows) {
     db().execute("INSERT INTO SALESITEMSGODOWN (SalesNo, ItemCode, GodownCode, ItemQuantity, FinYearCode, BranchCode,"
                  " ItemRate, PurchaseNo, PurchasePrice, PurchaseFinYearCode, PurchaseItemType, ItemType, BatchNo,"
@@ -191,13 +193,13 @@ TEST_F(PosLineEditTest, OnAReopenedBillTheBalanceCountsTheBillsOwnRows) {
     p->lvwDupItem->ListItems(1)->setSubItems(7, QStringLiteral("3"));
     p->lvwDupItem->removeListItem(2);
     keyLine("TEA", "1");
-    EXPECT_EQ(lotRows(), "T1:3@85#1 T1:1@85#2");
+    EXPECT_EQ(lotRows(), "T1:4@85#1");
     const auto shown = pick("TEA", p->txtItemQuantity, {}, {1, 10, 12, 13});
     EXPECT_EQ(shown, (QStringList{"T1 1 4 0", "T3 6 0 6", "T4 5 0 5"}));
 }
 
 // A saved bill reopened: its line holds 3 of T1, which the database counts sold (leaving 1). Lowered to
-// 2, the line keeps 2 of T1 and the saved 3 count as stock again, so a new line of 2 still finds T1's 2.
+// 2, the line keeps 2 of T1 and the saved 3 count as stock again, so 2 more keyed still find T1's 2.
 TEST_F(PosLineEditTest, ALineOfAReopenedBillGivesBackWhatTheSavedBillHeld) {
     openPos();
     keyLine("TEA", "3");
@@ -213,7 +215,7 @@ TEST_F(PosLineEditTest, ALineOfAReopenedBillGivesBackWhatTheSavedBillHeld) {
     ASSERT_EQ(p->lvwRemovedDupItem->count(), 1);
     EXPECT_EQ(p->lvwRemovedDupItem->ListItems(1)->SubItems(7), "3");
     keyLine("TEA", "2");
-    EXPECT_EQ(lotRows(), "T1:2@85#1 T1:2@85#2");
+    EXPECT_EQ(lotRows(), "T1:4@85#1");
     EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
 }
 
@@ -297,6 +299,7 @@ protected:
 
 // The cashier keys 2 and takes A1 and B2: each serial is one unit of its own lot, whatever lot the
 // oldest-first order would have taken. Lowered to 1 with B2 given back, the line keeps A1 and its lot.
+// Keyed again with B2, the item gets a line of its own: a serial item's lines are not joined.
 TEST_F(PosSerialLineTest, ASerialLineDrawsOnTheLotsOfItsSerials) {
     openPos();
     serialDialog({"A1", "B2"});
@@ -311,6 +314,10 @@ TEST_F(PosSerialLineTest, ASerialLineDrawsOnTheLotsOfItsSerials) {
     EXPECT_EQ(lines(), "PHONE 1 x 900.00 #1");
     EXPECT_EQ(lotRows(), "P1:1@900#1");
     EXPECT_EQ(serialRows(), "A1#1");
+    serialDialog({"B2"});
+    keyLine("PHONE", "1");
+    EXPECT_EQ(lines(), "PHONE 1 x 900.00 #1 | PHONE 1 x 900.00 #2");
+    EXPECT_EQ(serialRows(), "A1#1 B2#2");
 }
 
 } // namespace invoicetest

@@ -206,9 +206,10 @@ public:
     void Clear_ItemDetails();
     void btnItemAdd_Click();
     bool Grid_Data_Check();
-    // A line of its own, or (with the include-item setting, unless `mayMerge` is false) raised into the
-    // row of the same item, rate, batch and item type.
+    // A line of its own, or (unless `mayMerge` is false) raised into the row Is_ExistBillableItem finds.
     void Add_Item(int groupCode, bool mayMerge = true);
+    // The bill row of the strip's item, rate, batch and item type, which a new line joins; 0 when none.
+    int Is_ExistBillableItem();
     void Edit_Item(bool clearAfter);
     // The free items of a changed line follow its quantity (in sub units for an item with a sub unit).
     void Edit_FreeItems(int itemCode, double oldQuantity, double oldRate, double newQuantity, short row, double rate);

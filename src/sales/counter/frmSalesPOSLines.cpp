@@ -321,9 +321,9 @@ void frmSalesPOS::Add_Item(int groupCode, bool mayMerge) {
     run(QStringLiteral("Add_Item"), [&] {
         const double rate = leadingNumber(txtItemRate->text());
         const int item = mItemCode;
-        int r = gIncludeItemYN && mayMerge ? modInvoice::Find_MatchingRow(*grdItem, item, rate, txtBatchNo->text(),
-                                                                          cmbItemType->currentData().toInt())
-                                           : 0;
+        // A serial item's scans keep rows of their own (each picked its serials in its own dialog) unless
+        // the include-item setting joins them.
+        int r = mayMerge && (gIncludeItemYN || !mSerialItemYN) ? Is_ExistBillableItem() : 0;
         const bool merged = r > 0;
         double before = 0;
         if (merged) {
@@ -367,6 +367,13 @@ void frmSalesPOS::Add_Item(int groupCode, bool mayMerge) {
             grdItem->setRow(at + grdItem->FixedRows());
         Is_SubQty(item);
     });
+}
+
+int frmSalesPOS::Is_ExistBillableItem() {
+    return quillora::guarded(formName(), QStringLiteral("Is_ExistBillableItem"), [&] {
+        return modInvoice::Find_MatchingRow(*grdItem, mItemCode, leadingNumber(txtItemRate->text()),
+                                            txtBatchNo->text(), cmbItemType->currentData().toInt());
+    }, 0);
 }
 
 void frmSalesPOS::Edit_Item(bool clearAfter) {

@@ -185,9 +185,8 @@ short frmSalesPOS::writeLotLine(int itemCode, const modLotAllocation::PlannedLin
         if (int(leadingNumber(grdItem->TextMatrix(i, line::ItemCode))) == itemCode &&
             short(leadingNumber(grdItem->TextMatrix(i, line::MultiGroupCode))) == fresh)
             r = i;
-    if (!r && gIncludeItemYN)
-        r = modInvoice::Find_MatchingRow(*grdItem, itemCode, l.rate, txtBatchNo->text(),
-                                         cmbItemType->currentData().toInt());
+    if (!r)
+        r = Is_ExistBillableItem();
     if (r <= 0)
         throw std::runtime_error("the line could not be added");
     grdItem->setRow(r);
