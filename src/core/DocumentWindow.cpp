@@ -3,6 +3,7 @@
 #include "core/Handler.h"
 #include "core/Passwords.h"
 #include "core/Public_Dec.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCloseEvent>
@@ -139,7 +140,14 @@ ui::FlexGrid* DocumentWindow::makeGrid(const char* name) {
     return made(grid);
 }
 
-void DocumentWindow::layoutDocument(QWidget* header, QWidget* strip, ui::FlexGrid* lines, QWidget* totals,
+bool DocumentWindow::hasLines() const {
+    if (const auto* grid = dynamic_cast<const ui::FlexGrid*>(m_lines))
+        return grid->Rows() > 1;
+    const auto* list = dynamic_cast<const ui::ListView*>(m_lines);
+    return list && list->count() > 0;
+}
+
+void DocumentWindow::layoutDocument(QWidget* header, QWidget* strip, QWidget* lines, QWidget* totals,
                                     QWidget* buttons) {
     m_lines = lines;
     auto* layout = new QVBoxLayout(m_body);
