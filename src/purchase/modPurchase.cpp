@@ -1,12 +1,10 @@
 #include "purchase/modPurchase.h"
 
-#include "core/ActionLog.h"
 #include "core/Formatting.h"
-#include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
+#include "masters/ItemStore.h"
 #include "numbering/modGenCoding.h"
-#include "platform/ui/Prompts.h"
 #include "sales/common/modSales.h"
 #include "sales/common/modTax.h"
 
@@ -20,7 +18,6 @@ using quillora::leadingNumber;
 
 namespace {
 
-const QString kPurchaseModule = QStringLiteral("modPurchase");
 const QString kPurchaseMoney = QStringLiteral("0.00");
 const QString kPurchaseDuty = QStringLiteral("0.0000");
 
@@ -344,37 +341,15 @@ int Default_VATCategory(int supplierStateCode) {
     return supplierStateCode == modGenCoding::Get_CoStateCode() ? 55 : 54;
 }
 
-namespace {
-
-const QString kPurchaseItemMaster = QStringLiteral("frmProductNormal");
-
-bool updateItem(int itemCode, const QString& assignments, quillora::db::Params values, const QString& title) {
-    if (!Get_UserRights(kPurchaseItemMaster, 3)) {
-        quillora::ui::MsgBox(RightDeniedMessage(3), quillora::ui::Buttons::OK, quillora::ui::Icon::Critical, title);
-        return false;
-    }
-    return quillora::guarded(kPurchaseModule, QStringLiteral("Update_ItemRates"), [&] {
-        quillora::db::Transaction t(gADOConnection);
-        values << itemCode;
-        if (gADOConnection.execute(QStringLiteral("UPDATE ITEM SET ") + assignments + QStringLiteral(" WHERE ItemCode = ?"),
-                                   values) != 1)
-            return false;
-        User_Action(gUserCode, kPurchaseItemMaster, itemCode, gBranchCode, gFinYearCode, 3);
-        t.commit();
-        return true;
-    }, false);
-}
-
-} // namespace
-
 bool Update_ItemPurchaseRate(int itemCode, double rate, const QString& title) {
     const double r = round2(rate);
-    return updateItem(itemCode, QStringLiteral("PurchaseRate = ?, ItemUnitPrice = ?"), {r, r}, title);
+    return quillora::masters::Update_ItemRates(itemCode, {{"PurchaseRate", r}, {"ItemUnitPrice", r}}, title);
 }
 
 bool Update_ItemSaleRates(int itemCode, double saleRate, double dealerRate, double mrp, const QString& title) {
-    return updateItem(itemCode, QStringLiteral("SaleRate = ?, DealerSaleRate = ?, MRPSaleRate = ?"),
-                      {round2(saleRate), round2(dealerRate), round2(mrp)}, title);
+    return quillora::masters::Update_ItemRates(
+        itemCode, {{"SaleRate", round2(saleRate)}, {"DealerSaleRate", round2(dealerRate)}, {"MRPSaleRate", round2(mrp)}},
+        title);
 }
 
 } // namespace modPurchase
