@@ -173,3 +173,49 @@ TEST_F(PurchaseDefaultsTest, GodownAndSerialRowsBelongToTheirOwnLine) {
 }
 
 } // namespace purchasetest
+
+namespace purchasetest {
+
+// A manufacturer charging excise on top (excise 10 %, cess 2 %, SHE 1 % of the duty), by hand:
+//   PEN 10 x 100.00 = 1000.00; duty 100.00, cess 2, SHE 1; VAT 5 % of 1103.00 = 55.15
+//   a free SOAP line: no value, no excise, no tax share
+//   tax: VAT 55.15 and the duties 103.00 = 158.15
+TEST_F(PurchaseDefaultsTest, AnExciseBillCarriesTheDutiesOfItsBillableLinesOnly) {
+    db().execute("UPDATE TAXMASTER SET TaxPercentage = CASE TaxCode WHEN 1 THEN 10 WHEN 2 THEN 2 ELSE 1 END"
+                 " WHERE TaxCode IN (1, 2, 3)");
+    db().execute("INSERT INTO SUPPLIER (SuppCode, SuppRefName, SuppName, TaxType, ExciseType, SupplierType, StateCode)"
+                 " SELECT 5000103, 'S3', 'S3 WORKS', 1, 1, 1, StateCode FROM COMPANY");
+    db().execute("INSERT INTO SUPPLIER (SuppCode, SuppRefName, SuppName, TaxType, ExciseType, SupplierType, StateCode)"
+                 " SELECT 5000104, 'S4', 'S4 DEALERS', 1, 1, 2, StateCode FROM COMPANY");
+    open();
+    supplier("S3");
+    EXPECT_EQ(w->cmbPurchaseExiseType->currentText(), "Excise Duty");
+    key("PEN", "10", "100");
+    w->txtItemRefNo->setText("SOAP");
+    w->txtItemRefNo_LostFocus();
+    w->cmbItemType->setCurrentIndex(1);
+    w->btnItemAdd_Click();
+    ASSERT_EQ(w->lvwItem->count(), 2);
+    EXPECT_EQ((QStringList{cell(1, C::colValue), cell(1, C::colExcisePercent), cell(1, C::colExciseAmount),
+                           cell(1, C::colCessAmount), cell(1, C::colSHEAmount), cell(1, C::colTaxPercent)}),
+              (QStringList{"1000.00", "10", "100.00", "2", "1", "5.00"}));
+    EXPECT_EQ((QStringList{cell(2, C::colValue), cell(2, C::colItemType), cell(2, C::colExciseAmount)}),
+              (QStringList{"0.00", "2", "0"}));
+    EXPECT_EQ((QStringList{taxRow(1), taxRow(2), taxRow(3), taxRow(31)}),
+              (QStringList{"100.00", "2.00", "1.00", "55.15"}));
+    EXPECT_EQ(w->lblItemTotalValue->text(), "1000.00");
+    EXPECT_EQ(w->lblTaxAmount->text(), "158.15");
+    closeWindow();
+
+    // A dealer's excise line names the manufacturer.
+    open();
+    supplier("S4");
+    w->txtItemRefNo->setText("PEN");
+    w->txtItemRefNo_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(w->lvwItem->count(), 0);
+    EXPECT_EQ(prompts.messages.last().text, "MF Name Is Mandatory");
+    EXPECT_FALSE(w->fraExiseDuty->isHidden());
+}
+
+} // namespace purchasetest
