@@ -61,8 +61,8 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         return true;
     }
     // ---- the keys of single boxes ----
-    if (focus == txtItemRefNo && !isModifier(key))
-        return txtItemRefNo_KeyDown(key, modifiers);
+    if (focus == txtItemRefNo && !isModifier(key) && txtItemRefNo_KeyDown(key, modifiers))
+        return true;
     if (focus == txtItemName && txtItemName_KeyDown(key, modifiers))
         return true;
     if (focus == txtSuppRefName && key == Qt::Key_F2) {
@@ -82,11 +82,14 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         return true;
     }
     if (enter && !ctrl && focus != txtGrid) {
-        // Leaving the round-off box with Enter moves on; it never saves the bill.
+        // Enter presses the button it is on; in a box it moves on (the round-off box never saves).
+        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+            button->click();
+            return true;
+        }
         const QList<QWidget*> keepText{cmbPurchaseEntryType, txtPurchaseNo, dtpPurchaseDate, cmbPurchaseBasedOn,
                                        txtSupplierInvoiceNo, txtCreditDays, txtDiscountValue, dtpExpiryDate};
-        if (focus != btnItemAdd && focus != btnSave && focus != btnNew && focus != btnExit)
-            moveOn(!keepText.contains(focus));
+        moveOn(!keepText.contains(focus));
         return false;
     }
     switch (key) {

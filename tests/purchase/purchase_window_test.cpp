@@ -311,11 +311,15 @@ TEST_F(PurchaseWindowTest, TheWindowFitsTheScreenEnterMovesOnAndF2FindsAnItem) {
     }
     EXPECT_EQ(walked, (QStringList{"txtItemRate", "cmbTaxPercentage", "txtTaxPrecentage", "txtTaxValue", "txtSaleRate",
                                    "txtMRPPrice", "txtDealerprice", "btnItemAdd"}));
+    press(w->btnItemAdd, Qt::Key_Return);
+    EXPECT_EQ(w->lvwItem->count(), 1) << "Enter on the Add button adds the line";
+    EXPECT_EQ(w->focusWidget(), w->txtItemRefNo);
     press(w->txtItemQuantity, Qt::Key_A, Qt::NoModifier, "a");
     EXPECT_FALSE(w->txtItemQuantity->text().contains('a')) << "a number box takes no letters";
 
     if (const QString folder = qEnvironmentVariable("QUILLORA_WINDOW_PICTURES"); !folder.isEmpty()) {
-        w->Clear_ItemDetails();
+        w->btnNew_Click();
+        supplier("S1");
         key("PEN", "10");
         key("SOAP", "2.06");
         key("SYRUP", "4", {}, "B7", gWorkingDate.addMonths(8));
