@@ -346,14 +346,11 @@ void frmPurchase::cmbPurchaseTaxType_Click() {
 }
 
 void frmPurchase::cmbPurchaseTaxType_GotFocus() {
-    run(QStringLiteral("cmbPurchaseTaxType_GotFocus"), [&] {
-        if (mlngSupplierCode == 0) {
-            const QSignalBlocker quiet(cmbPurchaseTaxType);
-            cmbPurchaseTaxType->setCurrentIndex(0);
-        }
-        if (lvwItem->count() > 0)
-            tell(QStringLiteral("Can't Change,Item Are In List"), ui::Icon::Information);
-    });
+    if (mlngSupplierCode == 0) {
+        const QSignalBlocker quiet(cmbPurchaseTaxType);
+        cmbPurchaseTaxType->setCurrentIndex(0);
+    }
+    warnLinesInList(QStringLiteral("cmbPurchaseTaxType_GotFocus"));
 }
 
 void frmPurchase::cmbPurchaseTaxType_LostFocus() {
@@ -370,12 +367,17 @@ void frmPurchase::cmbPurchaseTaxType_LostFocus() {
     });
 }
 
-void frmPurchase::cmbPurchaseExiseType_LostFocus() {
-    run(QStringLiteral("cmbPurchaseExiseType_LostFocus"), [&] {
+// The tax and excise of the lines follow the types they were keyed under: a change is only warned of.
+void frmPurchase::warnLinesInList(const QString& procedure) {
+    run(procedure, [&] {
         if (lvwItem->count() > 0)
             tell(QStringLiteral("Can't Change,Item Are In List"), ui::Icon::Information);
     });
 }
+
+void frmPurchase::cmbPurchaseExiseType_LostFocus() { warnLinesInList(QStringLiteral("cmbPurchaseExiseType_LostFocus")); }
+void frmPurchase::cmbPurchaseTaxType_DropDown() { warnLinesInList(QStringLiteral("cmbPurchaseTaxType_DropDown")); }
+void frmPurchase::cmbPurchaseExiseType_DropDown() { warnLinesInList(QStringLiteral("cmbPurchaseExiseType_DropDown")); }
 
 void frmPurchase::cmbTaxPercentage_Click() {
     run(QStringLiteral("cmbTaxPercentage_Click"), [&] {

@@ -109,6 +109,9 @@ public:
     void cmbPurchaseTaxType_GotFocus();
     void cmbPurchaseTaxType_LostFocus();
     void cmbPurchaseExiseType_LostFocus();
+    // Opening the list of the tax type or the excise type warns while lines are in the list.
+    void cmbPurchaseTaxType_DropDown();
+    void cmbPurchaseExiseType_DropDown();
     void cmbTaxPercentage_Click();
     void dtpPurchaseDate_LostFocus();
     void btnSave_Click();
@@ -139,6 +142,7 @@ public:
     // The item boxes' own keys; true when the key goes no further.
     bool txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
     void txtItemRefNo_LostFocus();
+    void txtItemRefNo_Click();
     bool txtItemName_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
     void txtBatchNo_LostFocus();
     void txtItemQuantity_LostFocus();
@@ -219,6 +223,7 @@ private:
     bool ask(const QString& text);
     void focusAndSelect(QWidget* box);
     void selectTaxCode();
+    void warnLinesInList(const QString& procedure);
     // The grid whose cell the floating box edits.
     quillora::ui::FlexGrid* m_gridEdited = nullptr;
 };

@@ -260,6 +260,11 @@ void frmPurchase::txtItemRefNo_LostFocus() {
     });
 }
 
+void frmPurchase::txtItemRefNo_Click() {
+    if (txtItemRefNo->isEnabled())
+        selectAllLater(txtItemRefNo);
+}
+
 void frmPurchase::cmdItemSearch_Click() {
     run(QStringLiteral("cmdItemSearch_Click"), [&] { txtItemRefNo_KeyDown(Qt::Key_F2, {}); });
 }

@@ -26,6 +26,25 @@ bool isModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
 }
 
+// Runs `action` as the mouse is pressed on the control, before the control acts on it (a combo box
+// opening its list, a box placing its caret).
+class PurchaseMousePress : public QObject {
+public:
+    PurchaseMousePress(QWidget* control, std::function<void()> action) : QObject(control), m_action(std::move(action)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
 
 bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -75,6 +94,9 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
     }
     if (focus == txtVATCategoryName && ctrl && enter)
         return true;
+    if ((focus == cmbPurchaseTaxType || focus == cmbPurchaseExiseType) &&
+        (key == Qt::Key_F4 || (key == Qt::Key_Down && (modifiers & Qt::AltModifier))))
+        focus == cmbPurchaseTaxType ? cmbPurchaseTaxType_DropDown() : cmbPurchaseExiseType_DropDown();
     if (focus == txtItemAssessableRate && enter)
         txtItemAssessableRate_KeyDown(key);
     if (focus == lvwItem && enter) {
@@ -141,6 +163,8 @@ void frmPurchase::wireEvents() {
             duties->setVisible(position == 1);
     });
     connect(cmbTaxPercentage, &QComboBox::currentIndexChanged, this, &frmPurchase::cmbTaxPercentage_Click);
+    new PurchaseMousePress(cmbPurchaseTaxType, [this] { cmbPurchaseTaxType_DropDown(); });
+    new PurchaseMousePress(cmbPurchaseExiseType, [this] { cmbPurchaseExiseType_DropDown(); });
     whenLeft(dtpPurchaseDate, [this] { dtpPurchaseDate_LostFocus(); });
     whenLeft(txtCreditDays, [this] { txtCreditDays_LostFocus(); });
     whenLeft(txtSuppRefName, [this] { txtSuppRefName_LostFocus(); });
@@ -187,6 +211,7 @@ void frmPurchase::wireStrip() {
     connect(btnItemNotes, &QPushButton::clicked, this, &frmPurchase::btnItemNotes_Click);
     connect(lvwItem, &QTreeWidget::itemClicked, this, [this] { lvwItem_Click(); });
     whenLeft(txtItemRefNo, [this] { txtItemRefNo_LostFocus(); });
+    new PurchaseMousePress(txtItemRefNo, [this] { txtItemRefNo_Click(); });
     whenLeft(txtBatchNo, [this] { txtBatchNo_LostFocus(); });
     whenLeft(txtItemQuantity, [this] { txtItemQuantity_LostFocus(); });
     whenEntered(txtItemRate, [this] { txtItemRate_GotFocus(); });

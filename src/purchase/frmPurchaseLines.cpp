@@ -565,7 +565,7 @@ void frmPurchase::lvwItem_Click() {
         txtSaleRate->setText(lineMoney(leadingNumber(cell(row, colSaleRate))));
         if (const QString po = cell(row, colPONo).trimmed(); !branchTransfer() && !po.isEmpty())
             txtPurchaseBasedOnNumber->setText(po);
-        cmbItemType->setCurrentIndex(freeLine || leadingNumber(cell(row, colItemType)) != 1 ? 1 : 0);
+        cmbItemType->setCurrentIndex(leadingNumber(cell(row, colItemType)) == 1 ? 0 : 1);
         mdblItemRateBeforeTax = leadingNumber(cell(row, colRateBeforeTax));
         txtMRPPrice->setText(lineMoney(leadingNumber(cell(row, colMRPRate))));
         txtDealerprice->setText(lineMoney(leadingNumber(cell(row, colDealerRate))));
@@ -656,7 +656,8 @@ void frmPurchase::btnItemRemove_Click() {
             const double taxValue = rowTaxValue(row);
             const int taxCode = int(leadingNumber(cell(row, colTaxCode)));
             lvwItem->removeListItem(row->Index());
-            if (mbooItemWiseTax && mintPurchaseType == 1 && type == 1) {
+            // The line's share leaves the tax grid as it entered it: only where the grid took it.
+            if (taxApplies() && mintPurchaseType == 1 && type == 1) {
                 double tax = taxValue, ex = mdblOldExciseAmount, cs = mdblOldCessAmount, sh = mdblOldSHEAmount;
                 modTax::RemoveTax(taxCode, tax, ex, cs, sh, *grdTax);
             }
