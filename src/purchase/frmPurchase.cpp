@@ -26,7 +26,7 @@ const QString kPurchaseForm = QStringLiteral("frmPurchase");
 const QString kPurchaseZero = QStringLiteral("0.00");
 
 // The counter each entry type numbers from (position 4, opening stock, keeps the number shown).
-const char* entryCounter(int position, int series) {
+const char* purchaseEntryCounter(int position, int series) {
     switch (position) {
     case 0:
         return series == 2 ? "DPurchase" : "Purchase";
@@ -118,7 +118,7 @@ void frmPurchase::Form_Load() {
 }
 
 QString frmPurchase::Next_PurchaseNo() const {
-    const char* counter = entryCounter(cmbPurchaseEntryType->currentIndex(), mintPurchaseType);
+    const char* counter = purchaseEntryCounter(cmbPurchaseEntryType->currentIndex(), mintPurchaseType);
     return counter ? modGenCoding::Gen_Code(QLatin1String(counter), QStringLiteral("CODINGTRANS"), false)
                    : txtPurchaseNo->text();
 }

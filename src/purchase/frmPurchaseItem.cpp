@@ -27,8 +27,8 @@ namespace ui = quillora::ui;
 
 namespace {
 
-const QString kItemMoney = QStringLiteral("0.00");
-QString money(double v) { return formatNumber(v, kItemMoney); }
+const QString kPurchaseItemMoney = QStringLiteral("0.00");
+QString purchaseItemMoney(double v) { return formatNumber(v, kPurchaseItemMoney); }
 
 } // namespace
 
@@ -49,10 +49,10 @@ double frmPurchase::Last_PurchaseRate(int supplierCode, int itemCode) {
             mdblLastPurchaseDiscount = 0;
             return 0.0;
         }
-        mdblLastPurchaseDiscount = leadingNumber(money(last->discountPercent));
-        txtMRPPrice->setText(money(last->mrp));
-        txtDealerprice->setText(money(last->dealerPrice));
-        return leadingNumber(money(last->rate));
+        mdblLastPurchaseDiscount = leadingNumber(purchaseItemMoney(last->discountPercent));
+        txtMRPPrice->setText(purchaseItemMoney(last->mrp));
+        txtDealerprice->setText(purchaseItemMoney(last->dealerPrice));
+        return leadingNumber(purchaseItemMoney(last->rate));
     }, 0.0);
 }
 
@@ -93,7 +93,7 @@ void frmPurchase::Restore_Item() {
         if (mbooDealerSupplier)
             Is_Supplier_As_ExistDealer(mlngSupplierCode, mlngItemCode);
         mdblProfitPercentage = item->profitPercentage;
-        txtSaleRate->setText(money(item->saleRate));
+        txtSaleRate->setText(purchaseItemMoney(item->saleRate));
         txtItemRefNo->setText(item->refNo);
         txtItemName->setText(item->name);
         lblUOM->setText(item->uomName);
@@ -105,20 +105,20 @@ void frmPurchase::Restore_Item() {
         gintFormatDigits = item->formatDigits;
         gstrQtyFormat = Make_Digits(gintFormatDigits);
         // The rate and prices of the item master; a rate above 0 as stored, else 0.00.
-        txtItemRate->setText(item->purchaseRate > 0 ? modPurchase::Plain(item->purchaseRate) : money(0));
+        txtItemRate->setText(item->purchaseRate > 0 ? modPurchase::Plain(item->purchaseRate) : purchaseItemMoney(0));
         if (!mbooLastPurchaseRateYN) {
             txtMRPPrice->setText(modPurchase::Plain(item->mrpSaleRate));
             txtDealerprice->setText(modPurchase::Plain(item->dealerSaleRate));
         } else {
-            txtMRPPrice->setText(money(item->mrpSaleRate));
-            txtDealerprice->setText(money(item->dealerSaleRate));
+            txtMRPPrice->setText(purchaseItemMoney(item->mrpSaleRate));
+            txtDealerprice->setText(purchaseItemMoney(item->dealerSaleRate));
         }
         // The supplier's prices: its price list, or its latest bill.
         if (mintPriceOption == 2 && (mintPriceBasedOn == 1 || mintPriceBasedOn == 3))
-            txtItemRate->setText(money(item->priceListRate.value_or(item->purchaseRate)));
+            txtItemRate->setText(purchaseItemMoney(item->priceListRate.value_or(item->purchaseRate)));
         if (mintPriceOption == 4) {
             const double last = Last_PurchaseRate(mlngSupplierCode, mlngItemCode);
-            txtItemRate->setText(last != 0 ? modPurchase::Plain(last) : money(item->purchaseRate));
+            txtItemRate->setText(last != 0 ? modPurchase::Plain(last) : purchaseItemMoney(item->purchaseRate));
         }
         mdblItemRateBeforeTax = leadingNumber(txtItemRate->text());
         if (gItemWiseTaxYN) {
@@ -134,11 +134,11 @@ void frmPurchase::Restore_Item() {
                     const short f = gintSubQuantity;
                     const double s = modSales::CONVERT_TO_SUBUOM(leadingNumber(txtItemQuantity->text().trimmed()), f);
                     const double r = mdblItemRateBeforeTax, p = leadingNumber(txtTaxPrecentage->text());
-                    const double gross = leadingNumber(money(r / f * s));
-                    txtItemRate->setText(money(Get_TaxRate(r, p, 0, 0, 0, false)));
-                    const double net = leadingNumber(money(leadingNumber(txtItemRate->text()) / f * s));
-                    txtTaxValue->setText(money(gross - net));
-                    txtItemValue->setText(money(net));
+                    const double gross = leadingNumber(purchaseItemMoney(r / f * s));
+                    txtItemRate->setText(purchaseItemMoney(Get_TaxRate(r, p, 0, 0, 0, false)));
+                    const double net = leadingNumber(purchaseItemMoney(leadingNumber(txtItemRate->text()) / f * s));
+                    txtTaxValue->setText(purchaseItemMoney(gross - net));
+                    txtItemValue->setText(purchaseItemMoney(net));
                 }
             }
         } else {
@@ -149,7 +149,7 @@ void frmPurchase::Restore_Item() {
         if (discountable) {
             txtDiscountPercent->setText(modPurchase::Plain(item->discountPercentage));
             if (mbooLastPurchaseRateYN) {
-                txtDiscountPercent->setText(money(mdblLastPurchaseDiscount));
+                txtDiscountPercent->setText(purchaseItemMoney(mdblLastPurchaseDiscount));
                 if (item->discountPercentage > 0)
                     txtDiscountPercent->setText(modPurchase::Plain(item->discountPercentage));
             }
@@ -177,7 +177,7 @@ void frmPurchase::Restore_Item() {
         lblExpiryDateLabel->setEnabled(mbooExpiryItem);
         if (mdblProfitPercentage > 0) {
             const double rate = leadingNumber(txtItemRate->text());
-            txtSaleRate->setText(money(rate + rate * mdblProfitPercentage / 100));
+            txtSaleRate->setText(purchaseItemMoney(rate + rate * mdblProfitPercentage / 100));
         }
         selectTaxCode();
         Cal_ItemValue();
@@ -314,7 +314,7 @@ void frmPurchase::txtItemQuantity_LostFocus() {
         if (!number || q <= 0)
             txtItemQuantity->setText(QStringLiteral("0"));
         else
-            txtItemValue->setText(money(q * leadingNumber(txtItemRate->text())));
+            txtItemValue->setText(purchaseItemMoney(q * leadingNumber(txtItemRate->text())));
         Cal_ItemValue();
     });
 }
@@ -329,11 +329,11 @@ void frmPurchase::txtItemRate_LostFocus() {
         const double r = leadingNumber(txtItemRate->text());
         if (r != mdblRateAtFocus && mbooSupplierRateTaxIncluded && gItemWiseTaxYN && r > 0) {
             mdblItemRateBeforeTax = r;
-            txtItemRate->setText(money(r / (1 + leadingNumber(txtTaxPrecentage->text()) / 100)));
+            txtItemRate->setText(purchaseItemMoney(r / (1 + leadingNumber(txtTaxPrecentage->text()) / 100)));
         }
         if (mdblProfitPercentage > 0) {
             const double rate = leadingNumber(txtItemRate->text());
-            txtSaleRate->setText(money(rate + rate * mdblProfitPercentage / 100));
+            txtSaleRate->setText(purchaseItemMoney(rate + rate * mdblProfitPercentage / 100));
         }
         Cal_ItemValue();
     });
@@ -349,9 +349,9 @@ void frmPurchase::txtDiscountPercent_LostFocus() {
         bool number = false;
         txtDiscountPercent->text().trimmed().toDouble(&number);
         if (!number || p == 0)
-            txtDiscountPercent->setText(kItemMoney);
+            txtDiscountPercent->setText(kPurchaseItemMoney);
         else
-            txtDiscountValue->setText(money(p / 100 * leadingNumber(txtItemValue->text())));
+            txtDiscountValue->setText(purchaseItemMoney(p / 100 * leadingNumber(txtItemValue->text())));
         Cal_ItemValue();
     });
 }
@@ -370,7 +370,7 @@ void frmPurchase::txtDiscountValue_LostFocus() {
 
 void frmPurchase::txtDealerprice_LostFocus() {
     run(QStringLiteral("txtDealerprice_LostFocus"),
-        [&] { txtDealerprice->setText(money(leadingNumber(txtDealerprice->text()))); });
+        [&] { txtDealerprice->setText(purchaseItemMoney(leadingNumber(txtDealerprice->text()))); });
 }
 
 // The excise duty and cess percentage boxes.
@@ -419,7 +419,7 @@ void frmPurchase::txtTaxPrecentage_LostFocus() {
 }
 
 void frmPurchase::txtTaxValue_LostFocus() {
-    run(QStringLiteral("txtTaxValue_LostFocus"), [&] { txtTaxValue->setText(money(leadingNumber(txtTaxValue->text()))); });
+    run(QStringLiteral("txtTaxValue_LostFocus"), [&] { txtTaxValue->setText(purchaseItemMoney(leadingNumber(txtTaxValue->text()))); });
 }
 
 void frmPurchase::txtCreditDays_LostFocus() {

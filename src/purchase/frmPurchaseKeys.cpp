@@ -22,7 +22,7 @@ namespace ui = quillora::ui;
 
 namespace {
 
-bool isModifier(int key) {
+bool purchaseKeyIsModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
 }
 
@@ -80,7 +80,7 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         return true;
     }
     // ---- the keys of single boxes ----
-    if (focus == txtItemRefNo && !isModifier(key) && txtItemRefNo_KeyDown(key, modifiers))
+    if (focus == txtItemRefNo && !purchaseKeyIsModifier(key) && txtItemRefNo_KeyDown(key, modifiers))
         return true;
     if (focus == txtItemName && txtItemName_KeyDown(key, modifiers))
         return true;

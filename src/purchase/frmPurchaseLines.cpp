@@ -30,18 +30,18 @@ namespace ui = quillora::ui;
 
 namespace {
 
-const QString kLinesMoney = QStringLiteral("0.00");
-QString lineMoney(double v) { return formatNumber(v, kLinesMoney); }
-double lineRound(double v) { return leadingNumber(lineMoney(v)); }
+const QString kPurchaseLinesMoney = QStringLiteral("0.00");
+QString purchaseLineMoney(double v) { return formatNumber(v, kPurchaseLinesMoney); }
+double purchaseLineRound(double v) { return leadingNumber(purchaseLineMoney(v)); }
 
 // Godown list sub-items of a purchase line (kind 1): item, godown, quantity, batch, rate, item type.
-constexpr int kGdItem = 1, kGdGodown = 2, kGdQuantity = 3, kGdBatch = 4, kGdRate = 5, kGdType = 8;
+constexpr int kPurchaseGdItem = 1, kPurchaseGdGodown = 2, kPurchaseGdQuantity = 3, kPurchaseGdBatch = 4, kPurchaseGdRate = 5, kPurchaseGdType = 8;
 // Serial list sub-items: item, godown, rate.
-constexpr int kSlItem = 2, kSlGodown = 4, kSlRate = 5;
+constexpr int kPurchaseSlItem = 2, kPurchaseSlGodown = 4, kPurchaseSlRate = 5;
 
 // Two quantities of the current item added: in sub units for an item with a sub unit, so that 1.08
 // and 0.06 of a box of 12 make 1.02 boxes... of 14 pieces, written back main.sub.
-QString addQuantities(const QString& a, const QString& b) {
+QString purchaseAddQuantities(const QString& a, const QString& b) {
     if (!gbooSubQty || gintSubQuantity <= 1)
         return modPurchase::Plain(leadingNumber(a) + leadingNumber(b));
     QString sum = QStringLiteral("0.") + modPurchase::Plain(modSales::CONVERT_TO_SUBUOM(leadingNumber(a), gintSubQuantity) +
@@ -109,9 +109,9 @@ void frmPurchase::btnItemAdd_Click() {
             if (mbooLineEdit)
                 for (int r = 1; r <= lvwItemDetails->count(); ++r) {
                     ListItem* it = lvwItemDetails->ListItems(r);
-                    if (leadingNumber(it->SubItems(kSlItem)) == mlngItemCode && it->Tag() == tag &&
-                        leadingNumber(it->SubItems(kSlRate)) == leadingNumber(txtItemRate->property("Tag").toString()))
-                        it->setSubItems(kSlRate, QString::number(rate));
+                    if (leadingNumber(it->SubItems(kPurchaseSlItem)) == mlngItemCode && it->Tag() == tag &&
+                        leadingNumber(it->SubItems(kPurchaseSlRate)) == leadingNumber(txtItemRate->property("Tag").toString()))
+                        it->setSubItems(kPurchaseSlRate, QString::number(rate));
                 }
             gintCallingScreen = 4;
             frmSerialno serials(this);
@@ -242,21 +242,21 @@ double frmPurchase::rowTaxValue(const ListItem* row) const {
     if (mbooSupplierRateTaxIncluded && gbooSubQty) {
         const short f = gintSubQuantity;
         const double s = modSales::CONVERT_TO_SUBUOM(leadingNumber(cell(row, colQuantity).trimmed()), f);
-        return lineRound(lineRound(before / f * s) - lineRound(rate / f * s));
+        return purchaseLineRound(purchaseLineRound(before / f * s) - purchaseLineRound(rate / f * s));
     }
     if (mbooSupplierRateTaxIncluded)
-        return lineRound(lineRound(qty * before) - qty * rate);
+        return purchaseLineRound(purchaseLineRound(qty * before) - qty * rate);
     const double value = leadingNumber(cell(row, colValue)), percent = leadingNumber(cell(row, colTaxPercent));
     if (mbooExciseInclusive)
-        return lineRound(value * percent / 100);
-    return lineRound((value + leadingNumber(cell(row, colExciseAmount)) + leadingNumber(cell(row, colCessAmount)) +
+        return purchaseLineRound(value * percent / 100);
+    return purchaseLineRound((value + leadingNumber(cell(row, colExciseAmount)) + leadingNumber(cell(row, colCessAmount)) +
                       leadingNumber(cell(row, colSHEAmount))) *
                      percent / 100);
 }
 
 void frmPurchase::writeRow(ListItem* row, bool edited) {
     const auto plainOf = [](const QLineEdit* box) { return modPurchase::Plain(leadingNumber(box->text())); };
-    const auto moneyOf = [](const QLineEdit* box) { return lineMoney(leadingNumber(box->text())); };
+    const auto moneyOf = [](const QLineEdit* box) { return purchaseLineMoney(leadingNumber(box->text())); };
     setCell(row, colItemCode, QString::number(mlngItemCode));
     setCell(row, colItemId, txtItemRefNo->text().trimmed());
     setCell(row, colItemName, txtItemName->text().trimmed());
@@ -269,7 +269,7 @@ void frmPurchase::writeRow(ListItem* row, bool edited) {
     setCell(row, colValue, moneyOf(txtItemValue));
     setCell(row, colSaleRate, moneyOf(txtSaleRate));
     if (!edited)
-        setCell(row, colDiffQty, kLinesMoney);
+        setCell(row, colDiffQty, kPurchaseLinesMoney);
     else if (mstrEntryMode == QLatin1String("C"))
         setCell(row, colDiffQty, modPurchase::Plain(mdblQtyDifference));
     setCell(row, colDiscPercent, edited ? plainOf(txtDiscountPercent) : moneyOf(txtDiscountPercent));
@@ -295,7 +295,7 @@ void frmPurchase::writeRow(ListItem* row, bool edited) {
             setCell(row, colAssessableRate, edited ? moneyOf(txtItemAssessableRate) : plainOf(txtItemAssessableRate));
         } else {
             const double duty = leadingNumber(txtItemValue->text()) * leadingNumber(txtExiseDutyPercentage->text()) / 100;
-            setCell(row, colExciseAmount, edited ? modPurchase::Plain(duty) : lineMoney(duty));
+            setCell(row, colExciseAmount, edited ? modPurchase::Plain(duty) : purchaseLineMoney(duty));
             const double exciseCell = leadingNumber(cell(row, colExciseAmount));
             setCell(row, colCessAmount, modPurchase::Plain(exciseCell * leadingNumber(txtCessPercentage->text()) / 100));
             setCell(row, colSHEAmount, modPurchase::Plain(exciseCell * leadingNumber(txtSHEPercentage->text()) / 100));
@@ -365,11 +365,11 @@ bool frmPurchase::splitOverGodowns() {
 namespace {
 
 // Takes out of the godown list the rows of one line: item, rate, item type and batch.
-void dropLineGodownRows(ui::ListView& list, int itemCode, double rate, int type, const QString& batch) {
+void purchaseDropGodownRows(ui::ListView& list, int itemCode, double rate, int type, const QString& batch) {
     for (int r = list.count(); r >= 1; --r) {
         const ListItem* it = list.ListItems(r);
-        if (leadingNumber(it->SubItems(kGdItem)) == itemCode && leadingNumber(it->SubItems(kGdRate)) == rate &&
-            leadingNumber(it->SubItems(kGdType)) == type && it->SubItems(kGdBatch).trimmed() == batch.trimmed())
+        if (leadingNumber(it->SubItems(kPurchaseGdItem)) == itemCode && leadingNumber(it->SubItems(kPurchaseGdRate)) == rate &&
+            leadingNumber(it->SubItems(kPurchaseGdType)) == type && it->SubItems(kPurchaseGdBatch).trimmed() == batch.trimmed())
             list.removeListItem(r);
     }
 }
@@ -416,7 +416,7 @@ void frmPurchase::Add_PurchaseItem() {
                 // The line under edit goes into the other row: it leaves the list, its godown rows and
                 // its share of the tax grid, so that its goods stand on the bill once.
                 const double oldRate = leadingNumber(cell(edited, colRate));
-                dropLineGodownRows(*lvwGodownItems, mlngItemCode, oldRate, int(leadingNumber(cell(edited, colItemType))),
+                purchaseDropGodownRows(*lvwGodownItems, mlngItemCode, oldRate, int(leadingNumber(cell(edited, colItemType))),
                                    cell(edited, colBatch));
                 if (taxApplies() && mintPurchaseType == 1 && leadingNumber(cell(edited, colItemType)) == 1) {
                     double tax = rowTaxValue(edited), ex = leadingNumber(cell(edited, colExciseAmount)),
@@ -428,7 +428,7 @@ void frmPurchase::Add_PurchaseItem() {
                 r = row->Index();
             }
             mlngEditRow = r;
-            txtItemQuantity->setText(addQuantities(txtItemQuantity->text(), cell(row, colQuantity)));
+            txtItemQuantity->setText(purchaseAddQuantities(txtItemQuantity->text(), cell(row, colQuantity)));
             txtItemRate->setProperty("Tag", cell(row, colRate));
             Cal_ItemValue();
             mbooLineEdit = true;
@@ -467,20 +467,20 @@ void frmPurchase::Add_PurchaseItem() {
             }
             writeRow(row, true);
             if (gridTax) {
-                setCell(row, colTaxPercent, lineMoney(leadingNumber(txtTaxPrecentage->text())));
+                setCell(row, colTaxPercent, purchaseLineMoney(leadingNumber(txtTaxPrecentage->text())));
                 if (billable())
                     modTax::EditTax(mlngTaxCode, oldCode, leadingNumber(txtTaxValue->text()), oldTax, oldEx, newEx, oldCs,
                                     newCs, oldSh, newSh, *grdTax);
             }
             if (split) {
-                dropLineGodownRows(*lvwGodownItems, mlngItemCode, oldRate, oldType, oldBatch);
+                purchaseDropGodownRows(*lvwGodownItems, mlngItemCode, oldRate, oldType, oldBatch);
                 putGodownRows(oldRate);
             }
         } else {
             ListItem* row = lvwItem->addListItem(QString::number(lvwItem->count() + 1));
             writeRow(row, false);
             if (gridTax) {
-                setCell(row, colTaxPercent, lineMoney(leadingNumber(txtTaxPrecentage->text())));
+                setCell(row, colTaxPercent, purchaseLineMoney(leadingNumber(txtTaxPrecentage->text())));
                 if (billable()) {
                     double tax = leadingNumber(txtTaxValue->text()), ex = leadingNumber(cell(row, colExciseAmount)),
                            cs = leadingNumber(cell(row, colCessAmount)), sh = leadingNumber(cell(row, colSHEAmount));
@@ -503,24 +503,24 @@ void frmPurchase::Add_PurchaseItem() {
 
 void frmPurchase::SerialNo_GodownAdd(int itemCode, double rate, int type) {
     run(QStringLiteral("SerialNo_GodownAdd"), [&] {
-        dropLineGodownRows(*lvwGodownItems, itemCode, rate, type, QString());
+        purchaseDropGodownRows(*lvwGodownItems, itemCode, rate, type, QString());
         QMap<int, int> pieces; // godown -> serials of the line in it
         for (int r = 1; r <= lvwItemDetails->count(); ++r) {
             const ListItem* it = lvwItemDetails->ListItems(r);
-            if (leadingNumber(it->SubItems(kSlItem)) == itemCode && leadingNumber(it->SubItems(kSlRate)) == rate &&
+            if (leadingNumber(it->SubItems(kPurchaseSlItem)) == itemCode && leadingNumber(it->SubItems(kPurchaseSlRate)) == rate &&
                 it->Tag() == QString::number(type)) {
-                const int godown = int(leadingNumber(it->SubItems(kSlGodown)));
+                const int godown = int(leadingNumber(it->SubItems(kPurchaseSlGodown)));
                 ++pieces[godown > 0 ? godown : gDefaultGodownCode];
             }
         }
         for (auto p = pieces.cbegin(); p != pieces.cend(); ++p) {
             ListItem* g = lvwGodownItems->addListItem(QString::number(lvwGodownItems->count() + 1));
-            g->setSubItems(kGdItem, QString::number(itemCode));
-            g->setSubItems(kGdGodown, QString::number(p.key()));
-            g->setSubItems(kGdQuantity, QString::number(p.value()));
-            g->setSubItems(kGdBatch, QString());
-            g->setSubItems(kGdRate, QString::number(rate));
-            g->setSubItems(kGdType, QString::number(type));
+            g->setSubItems(kPurchaseGdItem, QString::number(itemCode));
+            g->setSubItems(kPurchaseGdGodown, QString::number(p.key()));
+            g->setSubItems(kPurchaseGdQuantity, QString::number(p.value()));
+            g->setSubItems(kPurchaseGdBatch, QString());
+            g->setSubItems(kPurchaseGdRate, QString::number(rate));
+            g->setSubItems(kPurchaseGdType, QString::number(type));
         }
     });
 }
@@ -539,7 +539,7 @@ void frmPurchase::lvwItem_Click() {
         gbooSubQty = cell(row, colItemSubUOM) == QLatin1String("True");
         gstrQtyFormat = cell(row, colFormatString);
         gintSubQuantity = short(leadingNumber(cell(row, colSubQnty)));
-        lblCurrentStk->setText(kLinesMoney);
+        lblCurrentStk->setText(kPurchaseLinesMoney);
         const bool freeLine = leadingNumber(cell(row, colItemType)) == 2;
         mlngTaxCode = freeLine ? 0 : int(leadingNumber(cell(row, colTaxCode)));
         mlngItemCode = int(leadingNumber(cell(row, colItemCode)));
@@ -558,17 +558,17 @@ void frmPurchase::lvwItem_Click() {
             dtpExpiryDate->setDate(QLocale::c().toDate(expiry, QStringLiteral("MMM-yyyy")));
         txtItemQuantity->setText(formatNumber(leadingNumber(cell(row, colQuantity)), gstrQtyFormat));
         lblUOM->setText(cell(row, colUOM).trimmed());
-        const QString rate = lineMoney(leadingNumber(cell(row, colRate)));
+        const QString rate = purchaseLineMoney(leadingNumber(cell(row, colRate)));
         txtItemRate->setText(rate);
         txtItemRate->setProperty("Tag", rate);
-        txtItemValue->setText(lineMoney(leadingNumber(cell(row, colValue))));
-        txtSaleRate->setText(lineMoney(leadingNumber(cell(row, colSaleRate))));
+        txtItemValue->setText(purchaseLineMoney(leadingNumber(cell(row, colValue))));
+        txtSaleRate->setText(purchaseLineMoney(leadingNumber(cell(row, colSaleRate))));
         if (const QString po = cell(row, colPONo).trimmed(); !branchTransfer() && !po.isEmpty())
             txtPurchaseBasedOnNumber->setText(po);
         cmbItemType->setCurrentIndex(leadingNumber(cell(row, colItemType)) == 1 ? 0 : 1);
         mdblItemRateBeforeTax = leadingNumber(cell(row, colRateBeforeTax));
-        txtMRPPrice->setText(lineMoney(leadingNumber(cell(row, colMRPRate))));
-        txtDealerprice->setText(lineMoney(leadingNumber(cell(row, colDealerRate))));
+        txtMRPPrice->setText(purchaseLineMoney(leadingNumber(cell(row, colMRPRate))));
+        txtDealerprice->setText(purchaseLineMoney(leadingNumber(cell(row, colDealerRate))));
         if (gStockCheckingYN && mbooStockItem) {
             QString stock = modPurchase::Plain(Get_Stock(mlngItemCode));
             if (gbooSubQty) {
@@ -620,7 +620,7 @@ void frmPurchase::lvwItem_Click() {
             txtTaxPrecentage->setText(freeLine ? QStringLiteral("0")
                                                : modPurchase::Plain(leadingNumber(cell(row, colTaxPercent))));
             if (leadingNumber(txtTaxPrecentage->text()) > 0)
-                txtTaxValue->setText(lineMoney(rowTaxValue(row)));
+                txtTaxValue->setText(purchaseLineMoney(rowTaxValue(row)));
         }
         selectTaxCode();
         mbooLineEdit = true;
@@ -652,7 +652,7 @@ void frmPurchase::btnItemRemove_Click() {
             }
             if (mbooSerialItem)
                 modGodown::Remove_SerialItems(mlngItemCode, rate, *lvwItemDetails, QString::number(type));
-            dropLineGodownRows(*lvwGodownItems, mlngItemCode, rate, type, cell(row, colBatch));
+            purchaseDropGodownRows(*lvwGodownItems, mlngItemCode, rate, type, cell(row, colBatch));
             const double taxValue = rowTaxValue(row);
             const int taxCode = int(leadingNumber(cell(row, colTaxCode)));
             lvwItem->removeListItem(row->Index());

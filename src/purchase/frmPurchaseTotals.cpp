@@ -19,9 +19,9 @@ using quillora::leadingNumber;
 
 namespace {
 
-const QString kTotalsMoney = QStringLiteral("0.00");
-QString totalMoney(double v) { return formatNumber(v, kTotalsMoney); }
-double valueOf(const QLabel* l) { return leadingNumber(l->text()); }
+const QString kPurchaseTotalsMoney = QStringLiteral("0.00");
+QString purchaseTotalMoney(double v) { return formatNumber(v, kPurchaseTotalsMoney); }
+double purchaseLabelValue(const QLabel* l) { return leadingNumber(l->text()); }
 
 } // namespace
 
@@ -148,7 +148,7 @@ void frmPurchase::Cal_ItemTotalValue() {
         for (int r = 1; r <= lvwItem->count(); ++r) {
             const auto* row = lvwItem->ListItems(r);
             if (leadingNumber(cell(row, colItemType)) == 1)
-                lblItemTotalValue->setText(totalMoney(leadingNumber(cell(row, colValue)) + valueOf(lblItemTotalValue)));
+                lblItemTotalValue->setText(purchaseTotalMoney(leadingNumber(cell(row, colValue)) + purchaseLabelValue(lblItemTotalValue)));
         }
     });
 }
@@ -158,7 +158,7 @@ void frmPurchase::Cal_Total() {
         double sum = 0;
         for (int r = 1; r <= lvwItem->count(); ++r)
             sum += leadingNumber(cell(lvwItem->ListItems(r), colValue));
-        lblItemTotalValue->setText(totalMoney(sum));
+        lblItemTotalValue->setText(purchaseTotalMoney(sum));
     });
 }
 
@@ -181,41 +181,41 @@ namespace {
 // The net amount of the bill from the figures above it; `recompute` lets the percentage-based charges
 // and deductions follow the new totals (a bill just loaded keeps the amounts it was saved with).
 template <class W>
-void netAmount(W& w, bool recompute) {
+void purchaseNetAmount(W& w, bool recompute) {
     for (QLabel* l : {w.lblItemTotalValue, w.lblChargesAmount, w.lblTotalAmount, w.lblTaxAmount, w.lblDeductionAmount,
                       w.lblNetAmount, w.lblTotalNetAmount})
         l->setText(QStringLiteral("0"));
     w.Cal_ItemTotalValue();
     if (recompute)
-        modTax::Cal_Deduction(valueOf(w.lblItemTotalValue), *w.grdDeductions);
+        modTax::Cal_Deduction(purchaseLabelValue(w.lblItemTotalValue), *w.grdDeductions);
     w.Cal_SumDeductions();
-    w.lblTotalAmount->setText(totalMoney(valueOf(w.lblItemTotalValue) - valueOf(w.lblDeductionAmount)));
+    w.lblTotalAmount->setText(purchaseTotalMoney(purchaseLabelValue(w.lblItemTotalValue) - purchaseLabelValue(w.lblDeductionAmount)));
     if (recompute)
-        modTax::Cal_Charges(valueOf(w.lblTotalAmount), *w.grdTax);
+        modTax::Cal_Charges(purchaseLabelValue(w.lblTotalAmount), *w.grdTax);
     w.Cal_SumCharges();
     w.Cal_SumTax();
-    if (valueOf(w.lblItemTotalValue) <= 0)
+    if (purchaseLabelValue(w.lblItemTotalValue) <= 0)
         return;
     w.lblTotalNetAmount->setText(
-        totalMoney(valueOf(w.lblChargesAmount) + valueOf(w.lblTotalAmount) + valueOf(w.lblTaxAmount)));
+        purchaseTotalMoney(purchaseLabelValue(w.lblChargesAmount) + purchaseLabelValue(w.lblTotalAmount) + purchaseLabelValue(w.lblTaxAmount)));
     w.lblNetAmount->setText(
-        totalMoney(leadingNumber(w.txtReoundedOfDifferrenceAmount->text()) + valueOf(w.lblTotalNetAmount)));
+        purchaseTotalMoney(leadingNumber(w.txtReoundedOfDifferrenceAmount->text()) + purchaseLabelValue(w.lblTotalNetAmount)));
 }
 
 } // namespace
 
 void frmPurchase::Cal_NetAmount() {
-    run(QStringLiteral("Cal_NetAmount"), [&] { netAmount(*this, true); });
+    run(QStringLiteral("Cal_NetAmount"), [&] { purchaseNetAmount(*this, true); });
 }
 
 void frmPurchase::Cal_NetAmountOnLoad() {
-    run(QStringLiteral("Cal_NetAmount"), [&] { netAmount(*this, false); });
+    run(QStringLiteral("Cal_NetAmount"), [&] { purchaseNetAmount(*this, false); });
 }
 
 void frmPurchase::txtReoundedOfDifferrenceAmount_Change() {
     run(QStringLiteral("txtReoundedOfDifferrenceAmount_Change"), [&] {
         lblNetAmount->setText(
-            totalMoney(valueOf(lblTotalNetAmount) + leadingNumber(txtReoundedOfDifferrenceAmount->text())));
+            purchaseTotalMoney(purchaseLabelValue(lblTotalNetAmount) + leadingNumber(txtReoundedOfDifferrenceAmount->text())));
     });
 }
 
