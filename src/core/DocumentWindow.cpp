@@ -189,8 +189,9 @@ void DocumentWindow::moveOn(bool selectText) {
             QWidget* from = focusWidget();
             if (!from || !isAncestorOf(from))
                 return;
+            // A date or combo box's own line edit is part of it, not the next field.
             QWidget* next = from->nextInFocusChain();
-            while (next != from && (!isAncestorOf(next) || !takesFocus(next)))
+            while (next != from && (!isAncestorOf(next) || from->isAncestorOf(next) || !takesFocus(next)))
                 next = next->nextInFocusChain();
             if (next == from)
                 return;
