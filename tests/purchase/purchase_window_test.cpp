@@ -281,6 +281,20 @@ TEST_F(PurchaseWindowTest, TheWindowFitsTheScreenEnterMovesOnAndF2FindsAnItem) {
             EXPECT_TRUE(w->rect().contains(shown)) << control->objectName().toStdString();
         }
 
+    // The header in the order a bill is read: what it is, its number and date, whose bill, its terms.
+    QStringList header;
+    w->cmbPurchaseEntryType->setFocus();
+    for (int i = 0; i < 14; ++i) {
+        press(w->focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        header << w->focusWidget()->objectName();
+    }
+    EXPECT_EQ(header, (QStringList{"cmbPurchaseTaxType", "cmbPurchaseExiseType", "txtPurchaseNo", "dtpPurchaseDate",
+                                   "cmbPurchaseBasedOn", "txtSuppRefName", "cmbBasedOnFinYear",
+                                   "txtPurchaseBasedOnNumber", "txtSupplierInvoiceNo", "dtpSupplierInvoiceDate",
+                                   "txtCreditDays", "dtpFinalDate", "txtVATCategoryID", "txtVATCategoryName"}))
+        << header.join(' ').toStdString();
+
     w->txtItemRefNo->setFocus();
     press(w->txtItemRefNo, Qt::Key_P, Qt::NoModifier, "P");
     EXPECT_EQ(prompts.messages.last().text, "Supplier Name Is Mandatory");
