@@ -342,3 +342,32 @@ TEST_F(PurchaseWindowTest, TheWindowFitsTheScreenEnterMovesOnAndF2FindsAnItem) {
 }
 
 } // namespace purchasetest
+
+namespace purchasetest {
+
+// 90 pens in stock and a maximum of 100: ten more fit, eleven are warned of but still taken.
+TEST_F(PurchaseWindowTest, AQuantityBeyondTheMaximumStockIsWarnedOfButTaken) {
+    gMaximumStockAlertYN = true;
+    db().execute("UPDATE ITEM SET MaximumStock = 100 WHERE ItemCode = ?", {kPen});
+    db().execute("INSERT INTO PURCHASE (PurchaseNo, PurchaseDate, Supplier, BranchCode, FinYearCode) VALUES"
+                 " ('P0', ?, ?, 1, 1)",
+                 {gWorkingDate, kS1});
+    db().execute("INSERT INTO PURCHASEITEMS (PurchaseNo, PurchaseDate, ItemCode, ItemQuantity, ItemRate, BranchCode,"
+                 " FinYearCode) VALUES ('P0', ?, ?, 90, 9, 1, 1)",
+                 {gWorkingDate, kPen});
+    db().execute("INSERT INTO PURCHASEITEMSGODOWN (PurchaseNo, ItemCode, GodownCode, ItemQuantity, ItemRate, FinYearCode,"
+                 " BranchCode) VALUES ('P0', ?, 1, 90, 9, 1, 1)",
+                 {kPen});
+    const QString warning = QStringLiteral("After this Entry Quantity exceed Maximum Stock Level ");
+    open();
+    supplier("S1");
+    key("PEN", "10");
+    EXPECT_EQ(w->lvwItem->count(), 1);
+    for (const auto& m : prompts.messages)
+        EXPECT_NE(m.text, warning);
+    key("PEN", "11", "12");
+    EXPECT_EQ(w->lvwItem->count(), 2);
+    EXPECT_EQ(prompts.messages.last().text, warning);
+}
+
+} // namespace purchasetest
