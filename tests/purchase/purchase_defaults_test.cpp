@@ -7,8 +7,10 @@
 #include "sales/common/frmSerialno.h"
 #include "shell/frmSearch.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -62,6 +64,25 @@ TEST_F(PurchaseDefaultsTest, TheSupplierSetsTheTaxTypeTheVATCategoryAndTheTaxCho
     w->txtVATCategoryID->setText("LSRD");
     w->txtVATCategoryID_LostFocus();
     EXPECT_EQ(prompts.messages.last().text, " ID Not Exist ");
+    // A letter typed in the category box opens the search with it; the category chosen is the bill's.
+    QString searched;
+    prompts.onNextDialog([&searched](QDialog& d) {
+        auto& search = static_cast<frmSearch&>(d);
+        searched = search.txtId->text();
+        search.txtId->setText("PAS");
+        search.txtID_KeyDown(Qt::Key_F2);
+        search.cmdOk_Click();
+        return d.result();
+    });
+    w->txtVATCategoryID->clear();
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "P");
+    QCoreApplication::sendEvent(w->txtVATCategoryID, &letter);
+    EXPECT_EQ(searched, "P");
+    EXPECT_EQ(w->mlngVATCategoryCode, 54);
+    EXPECT_EQ(w->txtVATCategoryName->text(), "PURCHASE FROM ANOTHER STATE");
+    w->cmdVATCategoryClear_Click();
+    EXPECT_EQ(w->mlngVATCategoryCode, 0);
+    EXPECT_TRUE(w->txtVATCategoryID->text().isEmpty());
 }
 
 // The rate and discount of the item by the supplier's price settings: the item master, the price
