@@ -166,9 +166,8 @@ void frmPurchase::Cal_SumDeductions() {
     run(QStringLiteral("Cal_SumDeductions"), [&] { lblDeductionAmount->setText(modTax::Cal_SumDeductions(*grdDeductions)); });
 }
 
-// Charge rows (type 5) and the other charges of type 4, which the bill's voucher posts as well.
 void frmPurchase::Cal_SumCharges() {
-    run(QStringLiteral("Cal_SumCharges"), [&] { lblChargesAmount->setText(modTax::Cal_SumCharges(*grdTax)); });
+    run(QStringLiteral("Cal_SumCharges"), [&] { lblChargesAmount->setText(modPurchase::Cal_SumCharges(*grdTax)); });
 }
 
 void frmPurchase::Cal_SumTax() {

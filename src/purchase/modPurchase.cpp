@@ -8,6 +8,7 @@
 #include "sales/common/modSales.h"
 #include "sales/common/modTax.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace modPurchase {
@@ -192,14 +193,26 @@ void Cal_ItemValue(Strip& s, const Terms& t) {
         s.value = QStringLiteral("0");
 }
 
-QString Cal_SumTax(const quillora::ui::FlexGrid& grdTax, bool exciseInclusive, bool vatInclusive) {
+namespace {
+
+QString gridTotal(const quillora::ui::FlexGrid& grid, const std::function<bool(int type)>& counted) {
     double sum = 0;
-    for (int r = 1; r < grdTax.Rows(); ++r) {
-        const int type = int(n(grdTax.TextMatrix(r, modTax::col::Type)));
-        if (type == 2 || (type == 1 && !vatInclusive) || (type == 3 && !exciseInclusive))
-            sum += n(grdTax.TextMatrix(r, modTax::col::Amount));
-    }
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (counted(int(n(grid.TextMatrix(r, modTax::col::Type)))))
+            sum += n(grid.TextMatrix(r, modTax::col::Amount));
     return f2(sum);
+}
+
+} // namespace
+
+QString Cal_SumCharges(const quillora::ui::FlexGrid& grdTax) {
+    return gridTotal(grdTax, [](int type) { return type == 5; });
+}
+
+QString Cal_SumTax(const quillora::ui::FlexGrid& grdTax, bool exciseInclusive, bool vatInclusive) {
+    return gridTotal(grdTax, [&](int type) {
+        return type == 2 || (type == 1 && !vatInclusive) || (type == 3 && !exciseInclusive);
+    });
 }
 
 std::optional<ItemDefaults> Item_Defaults(int itemCode, int supplierCode) {

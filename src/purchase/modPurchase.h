@@ -54,6 +54,9 @@ double Get_AssesableAmount(Strip& s, int exciseType);
 // The duties from a keyed assessable rate.
 void Get_AssessableAmount_To_ExciseDutyAmount(Strip& s);
 
+// The charges total of the bill's tax grid: its charge rows (type 5). Rows of type 4 are in neither the
+// charges nor the tax, as the bill's voucher posts neither.
+QString Cal_SumCharges(const quillora::ui::FlexGrid& grdTax);
 // The tax total of the bill's tax grid: VAT (type 1), CST (2) and excise (3) rows, less the taxes
 // that the supplier's values already include.
 QString Cal_SumTax(const quillora::ui::FlexGrid& grdTax, bool exciseInclusive, bool vatInclusive);

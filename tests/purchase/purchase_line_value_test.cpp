@@ -171,7 +171,7 @@ TEST_F(PurchaseLineValue, ASubUnitQuantityIsCountedInPieces) {
     EXPECT_EQ(s.saleRate, "120.00") << "what was worked out before the failure stays";
 }
 
-TEST_F(PurchaseLineValue, TheTaxTotalLeavesOutTheTaxesTheSuppliersValuesInclude) {
+TEST_F(PurchaseLineValue, TheTaxTotalLeavesOutTheTaxesTheSuppliersValuesIncludeAndTypeFourRows) {
     quillora::ui::FlexGrid grid;
     grid.setRows(1);
     grid.setCols(11);
@@ -190,6 +190,7 @@ TEST_F(PurchaseLineValue, TheTaxTotalLeavesOutTheTaxesTheSuppliersValuesInclude)
                               Switches{true, false, "12.00"}, Switches{false, false, "112.00"}})
         EXPECT_EQ(modPurchase::Cal_SumTax(grid, s.exciseInclusive, s.vatInclusive), s.tax)
             << s.exciseInclusive << s.vatInclusive;
+    EXPECT_EQ(modPurchase::Cal_SumCharges(grid), "0.00") << "a type-4 row is no charge of the bill";
 }
 
 } // namespace

@@ -49,8 +49,9 @@ protected:
 //   PEN   10 x 10.00                         = 100.00, VAT 5 %    5.00
 //   SOAP  2.06 (2 boxes 6 pieces = 30 pieces) at 120.00 a box: 120 / 12 x 30 = 300.00, VAT 5 % 15.00
 //   SYRUP batch B7, expiring March, 4 x 30.00 = 120.00, VAT 12.5 % 15.00
-//   lines 520.00; cash discount 1 % 5.20; 514.80; freight (type 4) 2 % 10.30, carriage 1 % 5.15
-//   charges 15.45; VAT 20.00 + 15.00 = 35.00; total 514.80 + 15.45 + 35.00 = 565.25; rounded -0.25: 565.00
+//   lines 520.00; cash discount 1 % 5.20; 514.80; carriage 1 % 5.15; freight (type 4) 2 % 10.30 is worked
+//   out but counts in neither charges nor tax, as the voucher posts it nowhere
+//   VAT 20.00 + 15.00 = 35.00; total 514.80 + 5.15 + 35.00 = 554.95; rounded -0.95: 554.00
 TEST_F(PurchaseWindowTest, ThreeLinesKeyedThroughTheWindowAddUpAsWorkedOutByHand) {
     open();
     supplier("S1");
@@ -74,9 +75,11 @@ TEST_F(PurchaseWindowTest, ThreeLinesKeyedThroughTheWindowAddUpAsWorkedOutByHand
     EXPECT_EQ(taxRow(32), "15.00");
     EXPECT_EQ(taxRow(34), "10.30");
     EXPECT_EQ(taxRow(35), "5.15");
-    EXPECT_EQ(totals(), (QStringList{"520.00", "5.20", "514.80", "15.45", "35.00", "565.25", "565.25"}));
-    w->txtReoundedOfDifferrenceAmount->setText("-0.25");
-    EXPECT_EQ(w->lblNetAmount->text(), "565.00");
+    EXPECT_EQ(totals(), (QStringList{"520.00", "5.20", "514.80", "5.15", "35.00", "554.95", "554.95"}));
+    w->txtReoundedOfDifferrenceAmount->setText("-0.95");
+    EXPECT_EQ(w->lblNetAmount->text(), "554.00");
+    w->txtReoundedOfDifferrenceAmount->clear();
+    EXPECT_EQ(w->lblNetAmount->text(), "554.95");
     EXPECT_EQ(godownRows(), (QStringList{"301/1/10/10", "302/1/2.06/120", "303/1/4/30"}))
         << "every line in the default godown, at its rate";
     EXPECT_TRUE(prompts.unexpected.isEmpty()) << prompts.unexpected.join('\n').toStdString();
