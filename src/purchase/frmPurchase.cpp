@@ -43,7 +43,8 @@ const char* purchaseEntryCounter(int position, int series) {
 
 } // namespace
 
-frmPurchase::frmPurchase(QWidget* parent) : DocumentWindow(kPurchaseForm, QStringLiteral("Purchase"), Options{false}, parent) {
+frmPurchase::frmPurchase(QWidget* parent)
+    : DocumentWindow(kPurchaseForm, QStringLiteral("Purchase"), Options{false}, parent) {
     buildControls();
     layoutControls();
     wireEvents();

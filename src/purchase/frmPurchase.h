@@ -224,6 +224,7 @@ private:
     void focusAndSelect(QWidget* box);
     void selectTaxCode();
     void warnLinesInList(const QString& procedure);
+    void netAmount(bool recompute);
     // The grid whose cell the floating box edits.
     quillora::ui::FlexGrid* m_gridEdited = nullptr;
 };

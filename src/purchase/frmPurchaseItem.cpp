@@ -419,7 +419,8 @@ void frmPurchase::txtTaxPrecentage_LostFocus() {
 }
 
 void frmPurchase::txtTaxValue_LostFocus() {
-    run(QStringLiteral("txtTaxValue_LostFocus"), [&] { txtTaxValue->setText(purchaseItemMoney(leadingNumber(txtTaxValue->text()))); });
+    run(QStringLiteral("txtTaxValue_LostFocus"),
+        [&] { txtTaxValue->setText(purchaseItemMoney(leadingNumber(txtTaxValue->text()))); });
 }
 
 void frmPurchase::txtCreditDays_LostFocus() {

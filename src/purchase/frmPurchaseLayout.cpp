@@ -148,7 +148,8 @@ void frmPurchase::buildControls() {
 
     lblUOM = makeLabel("lblUOM");
     lblCurrentStk = makeLabel("lblCurrentStk", QStringLiteral("0.00"));
-    lblBatchNo = makeLabel("lblBatchNo", Public_Dec::gBatchNoLabel.isEmpty() ? QStringLiteral("Batch") : Public_Dec::gBatchNoLabel);
+    lblBatchNo = makeLabel("lblBatchNo",
+                           Public_Dec::gBatchNoLabel.isEmpty() ? QStringLiteral("Batch") : Public_Dec::gBatchNoLabel);
     lblExpiryDateLabel = makeLabel("lblExpiryDateLabel", QStringLiteral("Expiry"));
     lblTaxPercentage = makeLabel("lblTaxPercentage", QStringLiteral("Tax %"));
     lblTaxValue = makeLabel("lblTaxValue", QStringLiteral("Tax"));

@@ -35,9 +35,13 @@ QString purchaseLineMoney(double v) { return formatNumber(v, kPurchaseLinesMoney
 double purchaseLineRound(double v) { return leadingNumber(purchaseLineMoney(v)); }
 
 // Godown list sub-items of a purchase line (kind 1): item, godown, quantity, batch, rate, item type.
-constexpr int kPurchaseGdItem = 1, kPurchaseGdGodown = 2, kPurchaseGdQuantity = 3, kPurchaseGdBatch = 4, kPurchaseGdRate = 5, kPurchaseGdType = 8;
+namespace pgd {
+constexpr int Item = 1, Godown = 2, Quantity = 3, Batch = 4, Rate = 5, Type = 8;
+}
 // Serial list sub-items: item, godown, rate.
-constexpr int kPurchaseSlItem = 2, kPurchaseSlGodown = 4, kPurchaseSlRate = 5;
+namespace psl {
+constexpr int Item = 2, Godown = 4, Rate = 5;
+}
 
 // Two quantities of the current item added: in sub units for an item with a sub unit, so that 1.08
 // and 0.06 of a box of 12 make 1.02 boxes... of 14 pieces, written back main.sub.
@@ -109,9 +113,9 @@ void frmPurchase::btnItemAdd_Click() {
             if (mbooLineEdit)
                 for (int r = 1; r <= lvwItemDetails->count(); ++r) {
                     ListItem* it = lvwItemDetails->ListItems(r);
-                    if (leadingNumber(it->SubItems(kPurchaseSlItem)) == mlngItemCode && it->Tag() == tag &&
-                        leadingNumber(it->SubItems(kPurchaseSlRate)) == leadingNumber(txtItemRate->property("Tag").toString()))
-                        it->setSubItems(kPurchaseSlRate, QString::number(rate));
+                    if (leadingNumber(it->SubItems(psl::Item)) == mlngItemCode && it->Tag() == tag &&
+                        leadingNumber(it->SubItems(psl::Rate)) == leadingNumber(txtItemRate->property("Tag").toString()))
+                        it->setSubItems(psl::Rate, QString::number(rate));
                 }
             gintCallingScreen = 4;
             frmSerialno serials(this);
@@ -368,8 +372,8 @@ namespace {
 void purchaseDropGodownRows(ui::ListView& list, int itemCode, double rate, int type, const QString& batch) {
     for (int r = list.count(); r >= 1; --r) {
         const ListItem* it = list.ListItems(r);
-        if (leadingNumber(it->SubItems(kPurchaseGdItem)) == itemCode && leadingNumber(it->SubItems(kPurchaseGdRate)) == rate &&
-            leadingNumber(it->SubItems(kPurchaseGdType)) == type && it->SubItems(kPurchaseGdBatch).trimmed() == batch.trimmed())
+        if (leadingNumber(it->SubItems(pgd::Item)) == itemCode && leadingNumber(it->SubItems(pgd::Rate)) == rate &&
+            leadingNumber(it->SubItems(pgd::Type)) == type && it->SubItems(pgd::Batch).trimmed() == batch.trimmed())
             list.removeListItem(r);
     }
 }
@@ -416,8 +420,8 @@ void frmPurchase::Add_PurchaseItem() {
                 // The line under edit goes into the other row: it leaves the list, its godown rows and
                 // its share of the tax grid, so that its goods stand on the bill once.
                 const double oldRate = leadingNumber(cell(edited, colRate));
-                purchaseDropGodownRows(*lvwGodownItems, mlngItemCode, oldRate, int(leadingNumber(cell(edited, colItemType))),
-                                   cell(edited, colBatch));
+                purchaseDropGodownRows(*lvwGodownItems, mlngItemCode, oldRate,
+                                       int(leadingNumber(cell(edited, colItemType))), cell(edited, colBatch));
                 if (taxApplies() && mintPurchaseType == 1 && leadingNumber(cell(edited, colItemType)) == 1) {
                     double tax = rowTaxValue(edited), ex = leadingNumber(cell(edited, colExciseAmount)),
                            cs = leadingNumber(cell(edited, colCessAmount)), sh = leadingNumber(cell(edited, colSHEAmount));
@@ -507,20 +511,20 @@ void frmPurchase::SerialNo_GodownAdd(int itemCode, double rate, int type) {
         QMap<int, int> pieces; // godown -> serials of the line in it
         for (int r = 1; r <= lvwItemDetails->count(); ++r) {
             const ListItem* it = lvwItemDetails->ListItems(r);
-            if (leadingNumber(it->SubItems(kPurchaseSlItem)) == itemCode && leadingNumber(it->SubItems(kPurchaseSlRate)) == rate &&
+            if (leadingNumber(it->SubItems(psl::Item)) == itemCode && leadingNumber(it->SubItems(psl::Rate)) == rate &&
                 it->Tag() == QString::number(type)) {
-                const int godown = int(leadingNumber(it->SubItems(kPurchaseSlGodown)));
+                const int godown = int(leadingNumber(it->SubItems(psl::Godown)));
                 ++pieces[godown > 0 ? godown : gDefaultGodownCode];
             }
         }
         for (auto p = pieces.cbegin(); p != pieces.cend(); ++p) {
             ListItem* g = lvwGodownItems->addListItem(QString::number(lvwGodownItems->count() + 1));
-            g->setSubItems(kPurchaseGdItem, QString::number(itemCode));
-            g->setSubItems(kPurchaseGdGodown, QString::number(p.key()));
-            g->setSubItems(kPurchaseGdQuantity, QString::number(p.value()));
-            g->setSubItems(kPurchaseGdBatch, QString());
-            g->setSubItems(kPurchaseGdRate, QString::number(rate));
-            g->setSubItems(kPurchaseGdType, QString::number(type));
+            g->setSubItems(pgd::Item, QString::number(itemCode));
+            g->setSubItems(pgd::Godown, QString::number(p.key()));
+            g->setSubItems(pgd::Quantity, QString::number(p.value()));
+            g->setSubItems(pgd::Batch, QString());
+            g->setSubItems(pgd::Rate, QString::number(rate));
+            g->setSubItems(pgd::Type, QString::number(type));
         }
     });
 }

@@ -20,8 +20,8 @@ using quillora::leadingNumber;
 namespace {
 
 const QString kPurchaseTotalsMoney = QStringLiteral("0.00");
-QString purchaseTotalMoney(double v) { return formatNumber(v, kPurchaseTotalsMoney); }
-double purchaseLabelValue(const QLabel* l) { return leadingNumber(l->text()); }
+QString purchaseTotal(double v) { return formatNumber(v, kPurchaseTotalsMoney); }
+double purchaseLabel(const QLabel* l) { return leadingNumber(l->text()); }
 
 } // namespace
 
@@ -148,7 +148,8 @@ void frmPurchase::Cal_ItemTotalValue() {
         for (int r = 1; r <= lvwItem->count(); ++r) {
             const auto* row = lvwItem->ListItems(r);
             if (leadingNumber(cell(row, colItemType)) == 1)
-                lblItemTotalValue->setText(purchaseTotalMoney(leadingNumber(cell(row, colValue)) + purchaseLabelValue(lblItemTotalValue)));
+                lblItemTotalValue->setText(
+                    purchaseTotal(leadingNumber(cell(row, colValue)) + purchaseLabel(lblItemTotalValue)));
         }
     });
 }
@@ -158,12 +159,13 @@ void frmPurchase::Cal_Total() {
         double sum = 0;
         for (int r = 1; r <= lvwItem->count(); ++r)
             sum += leadingNumber(cell(lvwItem->ListItems(r), colValue));
-        lblItemTotalValue->setText(purchaseTotalMoney(sum));
+        lblItemTotalValue->setText(purchaseTotal(sum));
     });
 }
 
 void frmPurchase::Cal_SumDeductions() {
-    run(QStringLiteral("Cal_SumDeductions"), [&] { lblDeductionAmount->setText(modTax::Cal_SumDeductions(*grdDeductions)); });
+    run(QStringLiteral("Cal_SumDeductions"),
+        [&] { lblDeductionAmount->setText(modTax::Cal_SumDeductions(*grdDeductions)); });
 }
 
 void frmPurchase::Cal_SumCharges() {
@@ -175,46 +177,41 @@ void frmPurchase::Cal_SumTax() {
         [&] { lblTaxAmount->setText(modPurchase::Cal_SumTax(*grdTax, mbooExciseInclusive, mbooVATInclusive)); });
 }
 
-namespace {
-
 // The net amount of the bill from the figures above it; `recompute` lets the percentage-based charges
 // and deductions follow the new totals (a bill just loaded keeps the amounts it was saved with).
-template <class W>
-void purchaseNetAmount(W& w, bool recompute) {
-    for (QLabel* l : {w.lblItemTotalValue, w.lblChargesAmount, w.lblTotalAmount, w.lblTaxAmount, w.lblDeductionAmount,
-                      w.lblNetAmount, w.lblTotalNetAmount})
+void frmPurchase::netAmount(bool recompute) {
+    for (QLabel* l : {lblItemTotalValue, lblChargesAmount, lblTotalAmount, lblTaxAmount, lblDeductionAmount,
+                      lblNetAmount, lblTotalNetAmount})
         l->setText(QStringLiteral("0"));
-    w.Cal_ItemTotalValue();
+    Cal_ItemTotalValue();
     if (recompute)
-        modTax::Cal_Deduction(purchaseLabelValue(w.lblItemTotalValue), *w.grdDeductions);
-    w.Cal_SumDeductions();
-    w.lblTotalAmount->setText(purchaseTotalMoney(purchaseLabelValue(w.lblItemTotalValue) - purchaseLabelValue(w.lblDeductionAmount)));
+        modTax::Cal_Deduction(purchaseLabel(lblItemTotalValue), *grdDeductions);
+    Cal_SumDeductions();
+    lblTotalAmount->setText(purchaseTotal(purchaseLabel(lblItemTotalValue) - purchaseLabel(lblDeductionAmount)));
     if (recompute)
-        modTax::Cal_Charges(purchaseLabelValue(w.lblTotalAmount), *w.grdTax);
-    w.Cal_SumCharges();
-    w.Cal_SumTax();
-    if (purchaseLabelValue(w.lblItemTotalValue) <= 0)
+        modTax::Cal_Charges(purchaseLabel(lblTotalAmount), *grdTax);
+    Cal_SumCharges();
+    Cal_SumTax();
+    if (purchaseLabel(lblItemTotalValue) <= 0)
         return;
-    w.lblTotalNetAmount->setText(
-        purchaseTotalMoney(purchaseLabelValue(w.lblChargesAmount) + purchaseLabelValue(w.lblTotalAmount) + purchaseLabelValue(w.lblTaxAmount)));
-    w.lblNetAmount->setText(
-        purchaseTotalMoney(leadingNumber(w.txtReoundedOfDifferrenceAmount->text()) + purchaseLabelValue(w.lblTotalNetAmount)));
+    lblTotalNetAmount->setText(
+        purchaseTotal(purchaseLabel(lblChargesAmount) + purchaseLabel(lblTotalAmount) + purchaseLabel(lblTaxAmount)));
+    lblNetAmount->setText(
+        purchaseTotal(leadingNumber(txtReoundedOfDifferrenceAmount->text()) + purchaseLabel(lblTotalNetAmount)));
 }
 
-} // namespace
-
 void frmPurchase::Cal_NetAmount() {
-    run(QStringLiteral("Cal_NetAmount"), [&] { purchaseNetAmount(*this, true); });
+    run(QStringLiteral("Cal_NetAmount"), [&] { netAmount(true); });
 }
 
 void frmPurchase::Cal_NetAmountOnLoad() {
-    run(QStringLiteral("Cal_NetAmount"), [&] { purchaseNetAmount(*this, false); });
+    run(QStringLiteral("Cal_NetAmount"), [&] { netAmount(false); });
 }
 
 void frmPurchase::txtReoundedOfDifferrenceAmount_Change() {
     run(QStringLiteral("txtReoundedOfDifferrenceAmount_Change"), [&] {
         lblNetAmount->setText(
-            purchaseTotalMoney(purchaseLabelValue(lblTotalNetAmount) + leadingNumber(txtReoundedOfDifferrenceAmount->text())));
+            purchaseTotal(purchaseLabel(lblTotalNetAmount) + leadingNumber(txtReoundedOfDifferrenceAmount->text())));
     });
 }
 
