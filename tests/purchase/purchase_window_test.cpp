@@ -4,9 +4,11 @@
 
 #include "core/Formatting.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/MenuCommands.h"
 #include "shell/frmSearch.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -252,6 +254,19 @@ TEST_F(PurchaseWindowTest, ItemRatesFromThePurchaseNeedTheItemMastersUpdateRight
         gUserCode = 1;
         gUserType = 1;
     }
+}
+
+TEST_F(PurchaseWindowTest, TheMenuRowOpensTheOnePurchaseWindow) {
+    const auto items = quillora::shell::menuItems();
+    const auto row = std::find_if(items.begin(), items.end(), [](const quillora::shell::MenuItem& m) {
+        return QLatin1String(m.name) == QLatin1String("mnuPurchaseEntry");
+    });
+    ASSERT_NE(row, items.end());
+    ASSERT_NE(row->factory, nullptr);
+    w = qobject_cast<frmPurchase*>(row->factory());
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(w->windowTitle(), "Purchase");
+    EXPECT_EQ(row->factory(), w.data()) << "opened again, the same window comes forward";
 }
 
 // The window is refused to a user without its access right, however it is opened.
