@@ -185,6 +185,21 @@ TEST_F(PurchaseDefaultsTest, GodownAndSerialRowsBelongToTheirOwnLine) {
     EXPECT_EQ(godownRows(), (QStringList{"301/1/6/10", "301/2/4/10", "304/2/2/1000"}));
     EXPECT_EQ(w->lvwItemDetails->count(), 2);
 
+    // The pen line at another rate: the dialog shows its two godown rows, which then carry the new rate.
+    takeBack(1);
+    w->txtItemRate->setText("11");
+    w->txtItemRate_LostFocus();
+    int shownRows = 0;
+    prompts.onNextDialog([&shownRows](QDialog& dialog) {
+        auto& d = static_cast<frmGodownItems&>(dialog);
+        shownRows = d.grdItem->Rows() - 1;
+        d.cmdOk_Click();
+        return dialog.result();
+    });
+    w->btnItemAdd_Click();
+    EXPECT_EQ(shownRows, 2);
+    EXPECT_EQ(godownRows(), (QStringList{"304/2/2/1000", "301/1/6/11", "301/2/4/11"}));
+
     takeBack(1);
     prompts.answerNext(Answer::Yes);
     w->btnItemRemove_Click();
