@@ -49,7 +49,8 @@ CREATE TABLE DCITEMS (
     ExpiryDate DATE
 );
 CREATE INDEX IX_DCITEMS_Doc ON DCITEMS (DCNo, FinYearCode, BranchCode);
-CREATE INDEX IX_DCITEMS_Item ON DCITEMS (ItemCode);
+-- An item's challan lines, and those that draw on one purchase lot.
+CREATE INDEX IX_DCITEMS_Item ON DCITEMS (ItemCode, PurchaseNo, PurchaseFinYearCode, BranchCode);
 
 CREATE TABLE DCITEMSGODOWN (
     DcNo CITEXT NOT NULL,

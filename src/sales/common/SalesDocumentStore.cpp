@@ -1,16 +1,17 @@
 #include "sales/common/SalesDocumentStore.h"
 #include "sales/common/SalesDocumentTables.h"
 
+#include "accounts/VoucherRows.h"
 #include "accounts/modDeletedBills.h"
 #include "core/ActionLog.h"
 #include "core/Public_Dec.h"
 #include "numbering/modGenCoding.h"
 #include "platform/db/DbError.h"
-#include "platform/db/DialectLocks.h"
+#include "platform/db/RowInsert.h"
 #include "sales/common/SerialStock.h"
+#include "sales/common/StockLock.h"
 #include "sales/godown/GodownTransferStore.h"
 
-#include <QHash>
 #include <QTime>
 #include <cmath>
 #include <set>
@@ -35,17 +36,11 @@ public:
     QString text;
 };
 
-// One column of a row to insert, with its value.
-struct SalesDocColumn {
-    const char* name;
-    QVariant value;
-};
-
 // Where a bill's lines, godown rows and serial rows go, and the columns that mark them: a saved bill's
 // rows (DraftModeSave 0), or the draft of the signed-in counter in draft tables of their own.
 struct SalesDocRowTables {
     const char *items, *godown, *serials;
-    QList<SalesDocColumn> itemsMark, rowsMark;
+    QList<db::Column> itemsMark, rowsMark;
 };
 
 SalesDocRowTables savedSalesDocTables() {
@@ -61,36 +56,6 @@ SalesDocRowTables counterDraftTables(int customer = 0) {
             {{"CounterCode", gCounterCode}, {"UserCode", gUserCode}}};
 }
 
-void insertSalesDocRow(db::Connection& c, const char* table, std::initializer_list<SalesDocColumn> columns,
-                       const QList<SalesDocColumn>& mark = {}) {
-    // A bill writes dozens of rows of a few shapes: each shape's statement text is made once per thread.
-    thread_local QHash<QByteArray, QString> statements;
-    QByteArray shape(table);
-    Params values;
-    values.reserve(qsizetype(columns.size()) + mark.size());
-    const auto each = [&](const auto& take) {
-        for (const SalesDocColumn& col : columns)
-            take(col);
-        for (const SalesDocColumn& col : mark)
-            take(col);
-    };
-    each([&](const SalesDocColumn& col) {
-        shape.append(',').append(col.name);
-        values << col.value;
-    });
-    QString& sql = statements[shape];
-    if (sql.isEmpty()) {
-        QStringList names, marks;
-        each([&](const SalesDocColumn& col) {
-            names << QLatin1String(col.name);
-            marks << QStringLiteral("?");
-        });
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(QLatin1String(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    }
-    c.execute(sql, values);
-}
-
 QVariant salesDocDate(const QDate& d) { return d.isValid() ? d : kSalesDocNoDate; }
 
 // Any sales document of the branch and year holds the number (the key of SALES
@@ -101,20 +66,14 @@ bool salesDocNoTaken(db::Connection& c, const QString& number) {
                .toInt() > 0;
 }
 
-// Two counters selling the same items take their stock one after the other, in
-// item order so that they never wait on each other in a circle; SQLite's saves
-// already write one at a time.
+// Two counters selling the same items take their stock one after the other.
 void lockSalesDocStock(db::Connection& c, const SalesDocument& d) {
-    const QString lock = db::transactionLockSql(c.dialect());
-    if (lock.isEmpty())
-        return;
     std::set<int> items;
     for (const SalesItemRow& r : d.items)
         items.insert(r.ItemCode);
     for (const GodownRow& g : d.godownRows)
         items.insert(g.ItemCode);
-    for (int item : items)
-        c.query(lock, {QStringLiteral("STOCK %1").arg(item)});
+    lockItemStock(c, items);
 }
 
 // The counter column of CODINGTRANS an entry type other than a sale is numbered
@@ -160,7 +119,7 @@ QString numberNewSalesDoc(db::Connection& c, const SalesDocument& d, qint64& pla
 }
 
 // The header columns that every save writes from the window; an update rewrites only these.
-QList<SalesDocColumn> rewrittenSalesDocHeader(const SalesHeader& h) {
+QList<db::Column> rewrittenSalesDocHeader(const SalesHeader& h) {
     const QDateTime now = QDateTime::currentDateTime();
     return {
             {"SalesDate", h.SalesDate},
@@ -205,7 +164,7 @@ QList<SalesDocColumn> rewrittenSalesDocHeader(const SalesHeader& h) {
 
 void insertSalesDocHeader(db::Connection& c, const SalesDocument& d, const QString& number, qint64 plain) {
     const SalesHeader& h = d.header;
-    insertSalesDocRow(c, "SALES",
+    db::insertColumns(c, "SALES",
                       {{"SalesNo", number},
                        {"Counter", gCounterCode},
                        {"SortSalesNo", plain},
@@ -225,10 +184,10 @@ void insertSalesDocHeader(db::Connection& c, const SalesDocument& d, const QStri
 // A saved invoice keeps its number, year, running and sort numbers, counter and the columns fixed when it
 // was first saved; the rest is rewritten from the window.
 void updateSalesDocHeader(db::Connection& c, const SalesDocument& d, const QString& number) {
-    const QList<SalesDocColumn> columns = rewrittenSalesDocHeader(d.header);
+    const QList<db::Column> columns = rewrittenSalesDocHeader(d.header);
     QStringList sets;
     Params values;
-    for (const SalesDocColumn& col : columns) {
+    for (const db::Column& col : columns) {
         sets << QLatin1String(col.name) + QStringLiteral(" = ?");
         values << col.value;
     }
@@ -250,7 +209,7 @@ void removeSalesDocRows(db::Connection& c, const QString& number) {
 
 void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
     for (const SalesItemRow& r : d.items)
-        insertSalesDocRow(c, to.items,
+        db::insertColumns(c, to.items,
                           {{"SalesNo", number},
                            {"SalesDate", d.header.SalesDate},
                            {"OrderNo", TextValue(r.OrderNo)},
@@ -334,7 +293,7 @@ QList<GodownRow> salesDocGodownRows(const SalesDocument& d) {
 void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<GodownRow>& rows, const QString& number,
                       const SalesDocRowTables& to) {
     for (const GodownRow& g : rows)
-        insertSalesDocRow(c, to.godown,
+        db::insertColumns(c, to.godown,
                           {{"SalesNo", number},
                            {"ItemCode", g.ItemCode},
                            {"GodownCode", g.GodownCode},
@@ -368,7 +327,7 @@ void Check_SalesSerials(db::Connection& c, const SalesDocument& d, const QString
 
 void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
     for (const SerialRow& s : d.serials)
-        insertSalesDocRow(c, to.serials,
+        db::insertColumns(c, to.serials,
                           {{"SalesNo", number},
                            {"ItemCode", s.ItemCode},
                            {"SerialNumber", TextValue(s.SerialNumber.trimmed())},
@@ -438,7 +397,7 @@ void checkSalesDocLotStock(db::Connection& c, const SalesDocument& d, const QLis
 // a zero percentage, or (a tax) a text.
 void Save_TaxItems(db::Connection& c, const SalesDocument& d, const QString& number) {
     auto write = [&](const TaxRow& t) {
-        insertSalesDocRow(c, "SALESTAXITEMS",
+        db::insertColumns(c, "SALESTAXITEMS",
                           {{"SalesNo", number},
                            {"TaxCode", t.TaxCode},
                            {"TaxPercentage", t.TaxPercentage},
@@ -455,36 +414,9 @@ void Save_TaxItems(db::Connection& c, const SalesDocument& d, const QString& num
             write(t);
 }
 
-struct SalesDocVoucherRow {
-    int debitCode = 0, creditCode = 0;
-    double debit = 0, credit = 0;
-};
-
 void writeSalesDocVoucher(db::Connection& c, const QString& number, int type, const QDate& date, qint64 actualNo,
-                          const QList<SalesDocVoucherRow>& rows) {
-    for (const SalesDocVoucherRow& r : rows)
-        insertSalesDocRow(c, "ACCOUNTENTRY",
-                          {{"VoucherNumber", number},
-                           {"VoucherDate", date},
-                           {"DebitCode", r.debitCode},
-                           {"CreditCode", r.creditCode},
-                           {"DebitAmount", r.debit},
-                           {"CreditAmount", r.credit},
-                           {"VoucherMode", 1},
-                           {"FinYearCode", gFinYearCode},
-                           {"BranchCode", gBranchCode},
-                           {"VoucherType", type},
-                           {"ActualNo", actualNo}});
-}
-
-void removeSalesDocVoucher(db::Connection& c, const QString& number, int type) {
-    const Params key{number, gFinYearCode, gBranchCode, type};
-    c.execute(QStringLiteral("DELETE FROM ACCOUNTENTRY WHERE VoucherNumber") + kSalesDocKey +
-                  QStringLiteral(" AND VoucherType = ?"),
-              key);
-    c.execute(QStringLiteral("DELETE FROM ACCOUNTENTRYITEMS WHERE VoucherNumber") + kSalesDocKey +
-                  QStringLiteral(" AND VoucherType = ?"),
-              key);
+                          const QList<accounts::VoucherRow>& rows) {
+    accounts::writeVoucher(c, {number, type, 1, date, actualNo}, rows);
 }
 
 // The bill's voucher: the party debited with the net amount; the taxes and
@@ -492,25 +424,16 @@ void removeSalesDocVoucher(db::Connection& c, const QString& number, int type) {
 // Refused unless it balances.
 void Acc_Replace(db::Connection& c, const SalesDocument& d, const QString& number, qint64 actualNo) {
     const int party = d.customerAccountCode;
-    QList<SalesDocVoucherRow> rows{{party, 0, d.header.NetAmount, 0}};
-    double credits = 0;
+    QList<accounts::VoucherRow> rows{{party, 0, d.header.NetAmount, 0}};
     for (const TaxRow& t : d.taxes)
-        if (t.TaxValue > 0) {
-            rows << SalesDocVoucherRow{party, t.AccountCode, 0, t.TaxValue};
-            credits += t.TaxValue;
-        }
-    if (std::abs(d.header.RoundOffAmount) >= kSalesDocAmountTolerance) {
-        rows << SalesDocVoucherRow{party, kRoundOffAccount, 0, d.header.RoundOffAmount};
-        credits += d.header.RoundOffAmount;
-    }
-    rows << SalesDocVoucherRow{party, d.salesAccountCode < 1 ? kDefaultSalesAccount : d.salesAccountCode, 0,
-                               d.header.TotalAmount};
-    credits += d.header.TotalAmount;
-    if (std::abs(credits - d.header.NetAmount) >= kSalesDocAmountTolerance)
-        throw SalesDocRefusal(QStringLiteral("The bill's accounts do not balance: net amount %1, credits %2."
-                                             " The bill is not saved.")
-                                  .arg(d.header.NetAmount, 0, 'f', 2)
-                                  .arg(credits, 0, 'f', 2));
+        if (t.TaxValue > 0)
+            rows << accounts::VoucherRow{party, t.AccountCode, 0, t.TaxValue};
+    if (std::abs(d.header.RoundOffAmount) >= kSalesDocAmountTolerance)
+        rows << accounts::VoucherRow{party, kRoundOffAccount, 0, d.header.RoundOffAmount};
+    rows << accounts::VoucherRow{party, d.salesAccountCode < 1 ? kDefaultSalesAccount : d.salesAccountCode, 0,
+                                 d.header.TotalAmount};
+    if (const QString unbalanced = accounts::voucherImbalance(rows); !unbalanced.isEmpty())
+        throw SalesDocRefusal(unbalanced);
     writeSalesDocVoucher(c, number, kSalesBillVoucher, d.header.SalesDate, actualNo, rows);
 }
 
@@ -552,7 +475,7 @@ void INSERT_DEBITDETAILS(db::Connection& c, const SalesDocument& d, const SalesD
 
 void INSERT_ACCOUNTENTRYITEMS(db::Connection& c, const SalesDocument& d, const QString& number,
                               const SalesDocReceipt& receipt) {
-    insertSalesDocRow(c, "ACCOUNTENTRYITEMS",
+    db::insertColumns(c, "ACCOUNTENTRYITEMS",
                       {{"VoucherNumber", receipt.number},
                        {"PartyCode", d.header.Customer},
                        {"ReferenceNumber", number},
@@ -610,10 +533,10 @@ SaveOutcome Save_SalesDocument(db::Connection& c, const SalesDocument& d, const 
                            .toLongLong();
             // A saved invoice is replaced, not patched; its cash receipt keeps its number.
             removeSalesDocRows(c, number);
-            removeSalesDocVoucher(c, number, kSalesBillVoucher);
+            accounts::removeVoucher(c, number, kSalesBillVoucher);
             receipt = storedSalesDocReceipt(c, number);
             if (!receipt.number.isEmpty())
-                removeSalesDocVoucher(c, receipt.number, kCashSaleReceiptVoucher);
+                accounts::removeVoucher(c, receipt.number, kCashSaleReceiptVoucher);
         } else {
             number = numberNewSalesDoc(c, d, actualNo);
             insertSalesDocHeader(c, d, number, actualNo);
@@ -666,8 +589,8 @@ SaveOutcome Remove_SalesDocument(const QString& salesNo, const QString& formName
         modDeletedBills::Save_DeletedSales(number, gFinYearCode, gBranchCode);
         const SalesDocReceipt receipt = storedSalesDocReceipt(c, number);
         if (!receipt.number.isEmpty())
-            removeSalesDocVoucher(c, receipt.number, kCashSaleReceiptVoucher);
-        removeSalesDocVoucher(c, number, kSalesBillVoucher);
+            accounts::removeVoucher(c, receipt.number, kCashSaleReceiptVoucher);
+        accounts::removeVoucher(c, number, kSalesBillVoucher);
         removeSalesDocRows(c, number);
         c.execute(QStringLiteral("DELETE FROM SALES WHERE SalesNo") + kSalesDocKey +
                       QStringLiteral(" AND EntryTypeOut = 0"),

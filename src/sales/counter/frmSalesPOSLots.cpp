@@ -5,6 +5,7 @@
 
 #include "core/Formatting.h"
 #include "core/Handler.h"
+#include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/invoice/modInvoice.h"
