@@ -51,6 +51,7 @@ frmPurchase::frmPurchase(QWidget* parent)
     installKeys();
     Form_Load();
     btnNew_Click();
+    installSave();
 }
 
 // The window is opened only by a user who holds its access right, however it is reached.

@@ -4,16 +4,21 @@
 // (frmPurchase.cpp), layout (frmPurchaseLayout.cpp), the window's keys (frmPurchaseKeys.cpp), the
 // supplier and the VAT category (frmPurchaseParties.cpp), the item and the strip's fields
 // (frmPurchaseItem.cpp), the line list (frmPurchaseLines.cpp), the line's figures and the bill's
-// totals (frmPurchaseTotals.cpp). The computations and statements are in modPurchase.
+// totals (frmPurchaseTotals.cpp) and the save (frmPurchaseSave.cpp, over the purchase document store).
+// The computations and statements are in modPurchase.
 //
-// The save, printing and the opening of a saved bill plug in through `plugins`; while one is not
-// plugged in, its button does nothing.
+// The save, which the window plugs in itself, printing and the opening of a saved bill plug in through
+// `plugins`; while one is not plugged in, its button does nothing.
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 #include "purchase/modPurchase.h"
 
 #include <functional>
+
+namespace quillora::purchase {
+struct PurchaseDocument;
+}
 
 class QComboBox;
 class QDateEdit;
@@ -115,6 +120,10 @@ public:
     void cmbTaxPercentage_Click();
     void dtpPurchaseDate_LostFocus();
     void btnSave_Click();
+    // ---- the save (frmPurchaseSave.cpp) ----
+    // The window's header checks (false after their message), and the save of what was keyed.
+    bool Data_Check();
+    bool Save_Purchase();
     // The number the entry type and series would take next, not reserved.
     QString Next_PurchaseNo() const;
     // ---- keys (frmPurchaseKeys.cpp) ----
@@ -138,7 +147,7 @@ public:
     void Is_Supplier_As_ExistDealer(int supplierCode, int itemCode);
     // True when the lot of the shown bill's line (item, batch, rate, item type) is drawn on, so that
     // the line may not go.
-    bool Check_Stock(int itemCode, const QString& batchNo, double rate = 0, int itemType = 1);
+    bool Check_Stock(int itemCode, const QString& batchNo);
     // The item boxes' own keys; true when the key goes no further.
     bool txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
     void txtItemRefNo_LostFocus();
@@ -193,6 +202,11 @@ protected:
 
 private:
     void buildControls();
+    void installSave();
+    // What was keyed, as the purchase document store keeps it; a godown or serial row goes with the
+    // line of its item, rate and item type (and batch), `lineOf` that line's position (0 for none).
+    quillora::purchase::PurchaseDocument keyedDocument() const;
+    int lineOf(int itemCode, double rate, int type, const QString* batch) const;
     void layoutControls();
     void wireEvents();
     void wireStrip();

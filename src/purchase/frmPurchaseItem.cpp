@@ -12,6 +12,7 @@
 #include "core/Public_Dec.h"
 #include "core/StockLookups.h"
 #include "masters/frmProductNormal.h"
+#include "purchase/PurchaseDocumentStore.h"
 #include "platform/ui/WindowRegistry.h"
 #include "sales/common/modSales.h"
 
@@ -75,11 +76,13 @@ void frmPurchase::Is_Supplier_As_ExistDealer(int supplierCode, int itemCode) {
     });
 }
 
-bool frmPurchase::Check_Stock(int itemCode, const QString& batchNo, double rate, int itemType) {
+bool frmPurchase::Check_Stock(int itemCode, const QString& batchNo) {
     return quillora::guarded(formName(), QStringLiteral("Check_Stock"), [&] {
+        quillora::purchase::PurchaseLine line;
+        line.ItemCode = itemCode;
+        line.BatchNo = batchNo;
         return mstrEntryMode == QLatin1String("C") &&
-               modPurchase::Lot_DrawnOn(txtPurchaseNo->text(), gFinYearCode, gBranchCode, itemCode, rate, itemType,
-                                        batchNo);
+               quillora::purchase::Check_Stock(gADOConnection, txtPurchaseNo->text(), line);
     }, true);
 }
 

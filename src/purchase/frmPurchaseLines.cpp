@@ -649,7 +649,7 @@ void frmPurchase::btnItemRemove_Click() {
             const int type = int(leadingNumber(cell(row, colItemType)));
             // A saved line whose lot was sold from, or sent back, stays: the sale draws on it.
             if (mstrEntryMode == QLatin1String("C") &&
-                (Check_Stock(mlngItemCode, cell(row, colBatch), rate, type) ||
+                (Check_Stock(mlngItemCode, cell(row, colBatch)) ||
                  (gStockCheckingYN && mbooStockItem && mbooSerialItem && Get_Stock(mlngItemCode) <= 0))) {
                 tell(QStringLiteral("Stock does not exist "), ui::Icon::Information);
                 return;

@@ -6,6 +6,7 @@
 #include "core/Lookups.h"
 #include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
+#include "purchase/PurchaseDocumentStore.h"
 #include "sales/common/modTax.h"
 
 #include <QComboBox>
@@ -43,8 +44,8 @@ void frmPurchase::txtSuppRefName_LostFocus() {
             }
             if (txtSupplierInvoiceNo->isEnabled())
                 txtSupplierInvoiceNo->setFocus();
-            mlngPurchaseAccountCode = s->purchaseAccountCode;
-            mlngSupplierAccountCode = s->supplierAccountCode;
+            mlngPurchaseAccountCode = quillora::purchase::Get_PurchaseAccountCode(gADOConnection, mlngSupplierCode);
+            mlngSupplierAccountCode = quillora::purchase::Get_SupplierAccountCode(gADOConnection, mlngSupplierCode);
             Get_SupplierExiseRegNo(QStringLiteral("EXCISEDUTY"));
             cmbPurchaseExiseType->setCurrentIndex(mbooExciseSupplier ? 1 : 0);
             if (!mbooNoTax)

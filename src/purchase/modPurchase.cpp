@@ -297,29 +297,12 @@ double Maximum_Stock(int itemCode) {
     return v.isNull() ? 0 : v.toDouble();
 }
 
-bool Lot_DrawnOn(const QString& purchaseNo, int finYearCode, int branchCode, int itemCode, double rate, int itemType,
-                 const QString& batch) {
-    const QString lot = QStringLiteral(
-        " WHERE T.ItemCode = ? AND T.PurchaseNo = ? AND T.PurchaseFinYearCode = ? AND T.BranchCode = ?"
-        " AND T.PurchasePrice = ? AND T.%1 = ? AND T.BatchNo = ?");
-    const QString sql =
-        QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM SALESITEMSGODOWN T") +
-        lot.arg(QStringLiteral("PurchaseItemType")) +
-        QStringLiteral(") OR EXISTS (SELECT 1 FROM SALESITEMSGODOWNDRAFT T") + lot.arg(QStringLiteral("PurchaseItemType")) +
-        QStringLiteral(") OR EXISTS (SELECT 1 FROM PURCHASERETURNITEMSGODOWN T") + lot.arg(QStringLiteral("ItemType")) +
-        QStringLiteral(") THEN 1 ELSE 0 END");
-    const quillora::db::Params one{itemCode, purchaseNo.trimmed(), finYearCode, branchCode, rate, itemType,
-                                   batch.trimmed()};
-    return gADOConnection.scalar(sql, one + one + one).toInt() == 1;
-}
-
 namespace {
 
 std::optional<Supplier> supplierWhere(const QString& condition, const QVariant& value) {
     auto rs = gADOConnection.query(
-        QStringLiteral("SELECT SuppCode, SuppRefName, SuppName, SuppCreditDays, PurchaseAccountCode,"
-                       " SupplierAccountCode, StateCode, PriceOption, PriceBasedOn, VATCalculation, SupplierType,"
-                       " ExciseType, ExiseCalculation FROM SUPPLIER WHERE ") +
+        QStringLiteral("SELECT SuppCode, SuppRefName, SuppName, SuppCreditDays, StateCode, PriceOption, PriceBasedOn,"
+                       " VATCalculation, SupplierType, ExciseType, ExiseCalculation FROM SUPPLIER WHERE ") +
             condition,
         {value});
     if (rs.eof())
@@ -329,9 +312,6 @@ std::optional<Supplier> supplierWhere(const QString& condition, const QVariant& 
     s.refName = rs.getString("SuppRefName").trimmed();
     s.name = rs.getString("SuppName").trimmed();
     s.creditDays = int(rs.getDouble("SuppCreditDays"));
-    // A supplier that names no purchase account buys into the purchase account (3).
-    s.purchaseAccountCode = rs.getInt("PurchaseAccountCode") > 0 ? rs.getInt("PurchaseAccountCode") : 3;
-    s.supplierAccountCode = rs.getInt("SupplierAccountCode");
     s.stateCode = rs.getInt("StateCode");
     s.priceOption = rs.getInt("PriceOption");
     s.priceBasedOn = rs.getInt("PriceBasedOn");

@@ -96,16 +96,11 @@ std::optional<Manufacturer> Manufacturer_Of(int supplierCode, int itemCode);
 // The item's maximum stock; 0 when it has none or is not stock-tracked.
 double Maximum_Stock(int itemCode);
 
-// True when a sale, counter bill, challan, transfer or purchase return of any year draws on the
-// lot: the purchase line of that bill (number, year, branch), item, rate, item type and batch.
-bool Lot_DrawnOn(const QString& purchaseNo, int finYearCode, int branchCode, int itemCode, double rate, int itemType,
-                 const QString& batch);
-
 // What the purchase takes from the supplier master.
 struct Supplier {
     int code = 0;
     QString refName, name;
-    int creditDays = 0, purchaseAccountCode = 0, supplierAccountCode = 0, stateCode = 0;
+    int creditDays = 0, stateCode = 0;
     int priceOption = 0, priceBasedOn = 0;
     bool vatInclusive = false, dealer = false, excise = false, exciseInclusive = false;
 };

@@ -143,10 +143,12 @@ TEST_F(PurchaseWindowTest, ALineTakenBackIsRewrittenOrRemovedWithItsTaxAndGodown
     // The bill as saved (mode "C"), its syrup lot partly sold: the line stays.
     w->txtPurchaseNo->setText("P9");
     w->mstrEntryMode = "C";
-    db().execute("INSERT INTO SALESITEMSGODOWN (SalesNo, ItemCode, GodownCode, ItemQuantity, BatchNo, ItemRate,"
-                 " PurchaseNo, PurchasePrice, PurchaseFinYearCode, BranchCode, FinYearCode, ItemType,"
-                 " PurchaseItemType) VALUES ('S5', ?, 1, 1, 'B1', 40, 'P9', 30, 1, 1, 1, 1, 1)",
-                 {kSyrup});
+    db().execute("INSERT INTO PURCHASEITEMS (PurchaseNo, PurchaseDate, ItemCode, BatchNo, ItemQuantity, ItemRate,"
+                 " BranchCode, FinYearCode) VALUES ('P9', ?, ?, 'B1', 2, 30, 1, 1)",
+                 {gWorkingDate, kSyrup});
+    db().execute("INSERT INTO SALESITEMS (SalesNo, SalesDate, ItemCode, BatchNo, ItemQuantity, PurchaseNo,"
+                 " PurchaseFinYearCode, FinYearCode, BranchCode) VALUES ('S5', ?, ?, 'B1', 1, 'P9', 1, 1, 1)",
+                 {gWorkingDate, kSyrup});
     takeBack(1);
     prompts.answerNext(Answer::Yes);
     w->btnItemRemove_Click();
