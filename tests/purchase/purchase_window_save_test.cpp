@@ -83,6 +83,14 @@ TEST_F(PurchaseWindowSaveTest, APurchaseKeyedInTheWindowIsStoredAsItsLinesSay) {
     ASSERT_EQ(w->lvwItem->count(), 3);
     EXPECT_EQ(w->lblTotalNetAmount->text(), "2549.76");
 
+    // A refused save stores nothing and keeps what was keyed.
+    w->cmbPurchaseEntryType->setCurrentIndex(3);
+    w->keyPreview(Qt::Key_F10, Qt::NoModifier, {});
+    EXPECT_EQ(prompts.messages.last().text, "Transfer Branch Is Required For Branch Transfer Entry");
+    EXPECT_EQ(w->lvwItem->count(), 3);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM PURCHASE").toInt(), 0);
+    w->cmbPurchaseEntryType->setCurrentIndex(0);
+
     w->keyPreview(Qt::Key_F10, Qt::NoModifier, {});
     EXPECT_EQ(prompts.messages.last().text, "New Purchase Details Added Successfully");
     EXPECT_EQ(w->lvwItem->count(), 0) << "the window starts the next bill";
