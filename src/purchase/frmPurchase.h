@@ -145,8 +145,8 @@ public:
     void Restore_Item();
     double Last_PurchaseRate(int supplierCode, int itemCode);
     void Is_Supplier_As_ExistDealer(int supplierCode, int itemCode);
-    // True when the lot of the shown bill's line (item, batch, rate, item type) is drawn on, so that
-    // the line may not go.
+    // True when a document of any year draws on the lot of the saved bill's line of that item and
+    // batch, so that the line may not go.
     bool Check_Stock(int itemCode, const QString& batchNo);
     // The item boxes' own keys; true when the key goes no further.
     bool txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
