@@ -3,6 +3,7 @@
 #include "core/Handler.h"
 #include "core/Passwords.h"
 #include "core/Public_Dec.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCloseEvent>
@@ -139,7 +140,14 @@ ui::FlexGrid* DocumentWindow::makeGrid(const char* name) {
     return made(grid);
 }
 
-void DocumentWindow::layoutDocument(QWidget* header, QWidget* strip, ui::FlexGrid* lines, QWidget* totals,
+bool DocumentWindow::hasLines() const {
+    if (const auto* grid = dynamic_cast<const ui::FlexGrid*>(m_lines))
+        return grid->Rows() > 1;
+    const auto* list = dynamic_cast<const ui::ListView*>(m_lines);
+    return list && list->count() > 0;
+}
+
+void DocumentWindow::layoutDocument(QWidget* header, QWidget* strip, QWidget* lines, QWidget* totals,
                                     QWidget* buttons) {
     m_lines = lines;
     auto* layout = new QVBoxLayout(m_body);
@@ -181,8 +189,9 @@ void DocumentWindow::moveOn(bool selectText) {
             QWidget* from = focusWidget();
             if (!from || !isAncestorOf(from))
                 return;
+            // A date or combo box's own line edit is part of it, not the next field.
             QWidget* next = from->nextInFocusChain();
-            while (next != from && (!isAncestorOf(next) || !takesFocus(next)))
+            while (next != from && (!isAncestorOf(next) || from->isAncestorOf(next) || !takesFocus(next)))
                 next = next->nextInFocusChain();
             if (next == from)
                 return;

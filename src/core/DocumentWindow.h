@@ -33,7 +33,7 @@ public:
     // The entry screen is paused (the operator's own password resumes it).
     bool paused() const { return m_paused; }
     // The document holds at least one line.
-    bool hasLines() const { return m_lines && m_lines->Rows() > 1; }
+    bool hasLines() const;
 
 protected:
     struct Options {
@@ -51,9 +51,9 @@ protected:
     ui::FlexGrid* makeGrid(const char* name);
     // The container of every control; the pause disables it.
     QWidget* body() const { return m_body; }
-    // Lays the sections out one below the other; the line grid takes the height left over. The
-    // tab order is the order in which the controls were made, wherever the layout puts them.
-    void layoutDocument(QWidget* header, QWidget* strip, ui::FlexGrid* lines, QWidget* totals, QWidget* buttons);
+    // Lays the sections out one below the other; the lines (a grid or a list) take the height left
+    // over. The tab order is the order in which the controls were made, wherever the layout puts them.
+    void layoutDocument(QWidget* header, QWidget* strip, QWidget* lines, QWidget* totals, QWidget* buttons);
 
     // ---- caption and mode ----
     void setCaption(const QString& caption);
@@ -99,7 +99,7 @@ private:
     Options m_options;
     Mode m_mode = Mode::New;
     QWidget* m_body;
-    ui::FlexGrid* m_lines = nullptr;
+    QWidget* m_lines = nullptr; // a FlexGrid (row 0 its header) or a ListView
     std::vector<QWidget*> m_tabOrder; // the controls in the order they were made
     template <class W>
     W* made(W* control);

@@ -1,11 +1,14 @@
 #include "masters/ItemStore.h"
 
 #include "core/Clock.h"
+#include "core/Handler.h"
 #include "core/MasterStore.h"
 #include "numbering/modGenCoding.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 namespace quillora::masters {
 
@@ -160,6 +163,32 @@ std::optional<ItemRecord> Read_Item(db::Connection& c, int itemCode) {
     i.OutPutWeight = rs.getDouble("OutPutWeight");
     i.ActiveStatus = rs.getInt("ActiveStatus");
     return i;
+}
+
+bool Update_ItemRates(int itemCode, std::initializer_list<std::pair<const char*, double>> rates, const QString& title) {
+    using namespace Public_Dec;
+    const QString itemMaster = QStringLiteral("frmProductNormal");
+    if (!Get_UserRights(itemMaster, 3)) {
+        ui::MsgBox(RightDeniedMessage(3), ui::Buttons::OK, ui::Icon::Critical, title);
+        return false;
+    }
+    return guarded(QStringLiteral("ItemStore"), QStringLiteral("Update_ItemRates"), [&] {
+        QStringList assignments;
+        db::Params values;
+        for (const auto& [column, rate] : rates) {
+            assignments << QLatin1String(column) + QStringLiteral(" = ?");
+            values << rate;
+        }
+        values << itemCode;
+        db::Transaction t(gADOConnection);
+        if (gADOConnection.execute(QStringLiteral("UPDATE ITEM SET ") + assignments.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" WHERE ItemCode = ?"),
+                                   values) != 1)
+            return false;
+        User_Action(gUserCode, itemMaster, itemCode, gBranchCode, gFinYearCode, 3);
+        t.commit();
+        return true;
+    }, false);
 }
 
 } // namespace quillora::masters

@@ -5,7 +5,9 @@
 #include "platform/db/Connection.h"
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace quillora::masters {
 
@@ -62,5 +64,12 @@ void Delete_Item(db::Connection& c, int itemCode);
 
 // The item's row, or nothing when no item has the code.
 std::optional<ItemRecord> Read_Item(db::Connection& c, int itemCode);
+
+// The item's rates written from an entry window (the invoice's and the purchase's Ctrl+R): the named
+// ITEM columns (fixed names of the program) set to the rates, only for a user who may update the item
+// master, in one transaction of the shared connection with the item master's action log. False, with
+// the refusal told under `title`, when the user lacks the right; false when the write failed (logged)
+// or the item is gone.
+bool Update_ItemRates(int itemCode, std::initializer_list<std::pair<const char*, double>> rates, const QString& title);
 
 } // namespace quillora::masters

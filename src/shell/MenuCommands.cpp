@@ -27,6 +27,7 @@
 #include "masters/frmVatCategory.h"
 #include "numbering/frmNumberInitialize.h"
 #include "numbering/frmSalesTypeNumber.h"
+#include "purchase/frmPurchase.h"
 #include "sales/common/frmGodown.h"
 #include "sales/godown/frmGodownTransfer.h"
 #include "sales/counter/frmSalesPOS.h"
@@ -111,7 +112,7 @@ constexpr MenuItem kMenuBar[] = {
     {1, "mnuSalesReturn", "Sales &Return", Shown, "frmSalesReturn", None, Child, nullptr},
     {1, "mnuEntryLine01", "-"},
     {1, "mnuPOMaster", "Purchase Order Entry", Shown, "frmPOMaster", Right1, Child, nullptr},
-    {1, "mnuPurchaseEntry", "&Purchase Entry", Shown, "frmPurchase", None, Child, nullptr},
+    {1, "mnuPurchaseEntry", "&Purchase Entry", Shown, "frmPurchase", None, Child, single<frmPurchase>},
     {1, "mnuPurchaseReturnEntry", "Purchase &Return Entry", Shown, "frmPurchaseReturn", None, Child, nullptr},
     {1, "mnuEntryLine02", "-"},
     {1, "mnuGodownTransferEntry", "Godown Transfer Entry", Shown, "frmGodownTransfer", Right1, Child, single<frmGodownTransfer>},

@@ -1,10 +1,9 @@
 #include "sales/invoice/modInvoice.h"
 
 #include "core/Formatting.h"
-#include "core/Handler.h"
 #include "core/Public_Dec.h"
+#include "masters/ItemStore.h"
 #include "numbering/modGenCoding.h"
-#include "platform/ui/Prompts.h"
 #include "sales/common/modTax.h"
 
 namespace modInvoice {
@@ -14,7 +13,6 @@ using quillora::formatNumber;
 using quillora::leadingNumber;
 
 namespace {
-const QString kInvoiceModule = QStringLiteral("modInvoice");
 const QString kInvoiceMoney = QStringLiteral("0.00");
 } // namespace
 
@@ -177,19 +175,7 @@ QString EntryTypeNumber(int entryType, int salesTypeCode) {
 }
 
 bool Update_ItemSaleRate(int itemCode, double rate, const QString& title) {
-    const QString itemMaster = QStringLiteral("frmProductNormal");
-    if (!Get_UserRights(itemMaster, 3)) {
-        quillora::ui::MsgBox(RightDeniedMessage(3), quillora::ui::Buttons::OK, quillora::ui::Icon::Critical, title);
-        return false;
-    }
-    return quillora::guarded(kInvoiceModule, QStringLiteral("Update_ItemSaleRate"), [&] {
-        quillora::db::Transaction t(gADOConnection);
-        if (gADOConnection.execute(QStringLiteral("UPDATE ITEM SET SaleRate = ? WHERE ItemCode = ?"), {rate, itemCode}) != 1)
-            return false;
-        User_Action(gUserCode, itemMaster, itemCode, gBranchCode, gFinYearCode, 3);
-        t.commit();
-        return true;
-    }, false);
+    return quillora::masters::Update_ItemRates(itemCode, {{"SaleRate", rate}}, title);
 }
 
 } // namespace modInvoice

@@ -1,0 +1,124 @@
+// What leaving each box of the purchase strip checks, reformats and recomputes.
+#include "PurchaseShop.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace purchasetest {
+
+using namespace Public_Dec;
+
+class PurchaseFieldsTest : public PurchaseShop {
+protected:
+    void item(const char* id) {
+        w->txtItemRefNo->setText(id);
+        w->txtItemRefNo_LostFocus();
+    }
+    QString told() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
+};
+
+TEST_F(PurchaseFieldsTest, TheDiscountMayNotExceedTheLine) {
+    open();
+    supplier("S1");
+    item("PEN");
+    w->txtItemQuantity->setText("10");
+    w->txtItemQuantity_LostFocus();
+    struct Case {
+        const char* percent;
+        const char* message;
+        const char* discount;
+    };
+    for (const Case& c : {Case{"100.01", " Discount Percentage Exceeded ", "0.00"}, Case{"100", "", "100.00"},
+                          Case{"10", "", "10.00"}}) {
+        SCOPED_TRACE(c.percent);
+        prompts.messages.clear();
+        w->txtDiscountPercent->setText(c.percent);
+        w->txtDiscountPercent_LostFocus();
+        EXPECT_EQ(told(), c.message);
+        EXPECT_EQ(w->txtDiscountValue->text(), c.discount);
+    }
+    EXPECT_EQ(w->txtItemValue->text(), "90.00");
+    w->txtDiscountPercent->setText("0");
+    w->txtDiscountValue->setText("100.01");
+    w->txtDiscountValue_LostFocus();
+    EXPECT_EQ(told(), "Discount Value Exceeded ");
+    w->txtDiscountValue->setText("100");
+    prompts.messages.clear();
+    w->txtDiscountValue_LostFocus();
+    EXPECT_EQ(told(), "");
+    EXPECT_EQ(w->txtItemValue->text(), "0.00");
+}
+
+TEST_F(PurchaseFieldsTest, TheQuantityRateBatchAndCreditDaysAreReadAndWrittenBack) {
+    db().execute("UPDATE ITEM SET ProfitPercentage = 25 WHERE ItemCode = ?", {kPen});
+    open();
+    supplier("S1");
+    struct Case {
+        const char* item;
+        const char* quantity;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"SOAP", "2.15", "3.03"}, Case{"PEN", "-2", "0"}, Case{"PEN", "two", "0"}}) {
+        SCOPED_TRACE(c.quantity);
+        item(c.item);
+        w->txtItemQuantity->setText(c.quantity);
+        w->txtItemQuantity_LostFocus();
+        EXPECT_EQ(w->txtItemQuantity->text(), c.shown) << w->txtItemQuantity->text().toStdString();
+    }
+    item("PEN");
+    w->txtItemRate->setText("80");
+    w->txtItemRate_LostFocus();
+    EXPECT_EQ(w->txtSaleRate->text(), "100.00") << "80 and a profit of 25 %";
+    item("SYRUP");
+    w->txtBatchNo->setText("b12x");
+    w->txtBatchNo_LostFocus();
+    EXPECT_EQ(w->txtBatchNo->text(), "B12X");
+    for (const auto& [days, after] : {std::pair{"10", 10}, {"x", 0}}) {
+        w->txtCreditDays->setText(days);
+        w->txtCreditDays_LostFocus();
+        EXPECT_EQ(w->dtpFinalDate->date(), w->dtpPurchaseDate->date().addDays(after)) << days;
+    }
+}
+
+// A supplier whose rates include tax: a rate typed with tax is taken apart when it changed.
+TEST_F(PurchaseFieldsTest, ARateTypedWithTaxIsTakenApartOnlyWhenItChanged) {
+    db().execute("UPDATE SUPPLIER SET RateTaxIncluded = 1 WHERE SuppCode = ?", {kS1});
+    open();
+    supplier("S1");
+    item("PEN");
+    w->txtTaxPrecentage->setText("18");
+    w->txtItemRate->setText("118");
+    w->txtItemRate_GotFocus();
+    w->txtItemRate_LostFocus();
+    EXPECT_DOUBLE_EQ(w->mdblItemRateBeforeTax, 10) << "the rate it got the focus with is not taken apart again";
+    w->mdblRateAtFocus = 0;
+    w->txtItemRate->setText("118");
+    w->txtItemRate_LostFocus();
+    EXPECT_DOUBLE_EQ(w->mdblItemRateBeforeTax, 118);
+    EXPECT_EQ(w->txtItemRate->text(), "100.00");
+}
+
+TEST_F(PurchaseFieldsTest, TheItemBoxTakesNoQuotesAndIgnoresTheFirstKeyAfterASave) {
+    open();
+    w->show();
+    supplier("S1");
+    const auto type = [&](int key, const QString& text) {
+        w->txtItemRefNo->setFocus();
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w->txtItemRefNo, &event);
+    };
+    type(Qt::Key_Apostrophe, "'");
+    type(Qt::Key_QuoteDbl, "\"");
+    EXPECT_TRUE(w->txtItemRefNo->text().isEmpty());
+    w->mbooSkipItemKey = true;
+    type(Qt::Key_P, "P");
+    EXPECT_TRUE(w->txtItemRefNo->text().isEmpty()) << "the key after a save only clears the flag";
+    EXPECT_FALSE(w->mbooSkipItemKey);
+    type(Qt::Key_P, "P");
+    EXPECT_EQ(w->txtItemRefNo->text(), "P");
+}
+
+} // namespace purchasetest
