@@ -52,6 +52,7 @@ frmPurchase::frmPurchase(QWidget* parent)
     Form_Load();
     btnNew_Click();
     installSave();
+    installLoad();
 }
 
 // The window is opened only by a user who holds its access right, however it is reached.

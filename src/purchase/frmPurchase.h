@@ -4,11 +4,12 @@
 // (frmPurchase.cpp), layout (frmPurchaseLayout.cpp), the window's keys (frmPurchaseKeys.cpp), the
 // supplier and the VAT category (frmPurchaseParties.cpp), the item and the strip's fields
 // (frmPurchaseItem.cpp), the line list (frmPurchaseLines.cpp), the line's figures and the bill's
-// totals (frmPurchaseTotals.cpp) and the save (frmPurchaseSave.cpp, over the purchase document store).
+// totals (frmPurchaseTotals.cpp), the save (frmPurchaseSave.cpp, over the purchase document store)
+// and the saved bills' opening, deletion and printing (frmPurchaseLoad.cpp).
 // The computations and statements are in modPurchase.
 //
-// The save, which the window plugs in itself, printing and the opening of a saved bill plug in through
-// `plugins`; while one is not plugged in, its button does nothing.
+// The window plugs its save, printing and saved bills into `plugins`; while one is not plugged in,
+// its button does nothing.
 #include "core/DocumentWindow.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
@@ -55,7 +56,7 @@ public:
     QLineEdit *txtPurchaseNo, *txtSuppRefName, *txtSupplier, *txtPurchaseBasedOnNumber, *txtSupplierInvoiceNo,
         *txtCreditDays, *txtVATCategoryID, *txtVATCategoryName;
     QDateEdit *dtpPurchaseDate, *dtpSupplierInvoiceDate, *dtpFinalDate;
-    QPushButton *cmdSuppBillNo, *cmdVATCategoryInsert, *cmdVATCategoryClear;
+    QPushButton *btnSearchPNO, *cmdSuppBillNo, *cmdVATCategoryInsert, *cmdVATCategoryClear;
     // ---- entry strip ----
     QComboBox *cmbItemType, *cmbTaxPercentage;
     QLineEdit *txtItemRefNo, *txtItemName, *txtBatchNo, *txtItemQuantity, *txtItemRate, *txtItemValue,
@@ -126,6 +127,19 @@ public:
     bool Save_Purchase();
     // The number the entry type and series would take next, not reserved.
     QString Next_PurchaseNo() const;
+    // ---- saved bills (frmPurchaseLoad.cpp) ----
+    // F2 in the number box picks a purchase of the window's series; leaving the box opens the bill.
+    void txtPurchaseNo_KeyDown(int key);
+    void btnSearchPNO_Click();
+    void txtPurchaseNo_LostFocus();
+    // Opens the saved bill of the number box; false when there is none (the window stays as it is).
+    bool Value_ReAssign();
+    // The lines of the bill and their godown and serial rows into the lists; false when none shows.
+    bool Restore_PurchaseItems(const quillora::purchase::PurchaseDocument& d);
+    // Deletes the bill shown, after asking, and starts a new one.
+    void btnDelete_Click();
+    // Prints (printNow) or previews the saved bill of the number box, when the user holds the right.
+    void Crystal_Report_Print(bool printNow);
     // ---- keys (frmPurchaseKeys.cpp) ----
     bool keyPreview(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     // Ctrl+R with an item in the strip: its rates into the item master.
@@ -203,6 +217,7 @@ protected:
 private:
     void buildControls();
     void installSave();
+    void installLoad();
     // What was keyed, as the purchase document store keeps it; a godown or serial row goes with the
     // line of its item, rate and item type (and batch), `lineOf` that line's position (0 for none).
     quillora::purchase::PurchaseDocument keyedDocument() const;

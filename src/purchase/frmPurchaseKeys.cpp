@@ -1,6 +1,7 @@
 // The purchase window's keys, seen before the focused control: the number series (Ctrl+M), the
 // round-off box and the item rates (Ctrl+R), the manufacturer details (Ctrl+E), the hidden lists
-// (Ctrl+F), the item box (Ctrl+I, F7), Enter moving on, New (F3), Save (F10) and closing (F4, Esc).
+// (Ctrl+F), the bill (F2 in its number box), the item box (Ctrl+I, F7), Enter moving on, New (F3),
+// Save (F10) and closing (F4, Esc).
 #include "purchase/frmPurchase.h"
 
 #include "core/Formatting.h"
@@ -84,6 +85,10 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         return true;
     if (focus == txtItemName && txtItemName_KeyDown(key, modifiers))
         return true;
+    if (focus == txtPurchaseNo && key == Qt::Key_F2) {
+        txtPurchaseNo_KeyDown(key);
+        return true;
+    }
     if (focus == txtSuppRefName && key == Qt::Key_F2) {
         txtSuppRefName_KeyDown(key);
         return true;

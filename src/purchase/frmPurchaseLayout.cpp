@@ -69,6 +69,7 @@ void frmPurchase::buildControls() {
     txtPurchaseBasedOnNumber = makeEdit("txtPurchaseBasedOnNumber", QStringLiteral("Based On Number"));
     txtSupplierInvoiceNo = makeEdit("txtSupplierInvoiceNo", QStringLiteral("Supplier's Bill Number"));
     cmdSuppBillNo = makeButton("cmdSuppBillNo", QStringLiteral("..."));
+    btnSearchPNO = makeButton("btnSearchPNO", QStringLiteral("..."));
     dtpSupplierInvoiceDate = makeDate("dtpSupplierInvoiceDate", QStringLiteral("Supplier's Bill Date"));
     txtCreditDays = makeEdit("txtCreditDays", QStringLiteral("Credit Days"), QStringLiteral("0"));
     dtpFinalDate = makeDate("dtpFinalDate", QStringLiteral("Due Date"));
@@ -175,8 +176,8 @@ void frmPurchase::buildControls() {
     lvwRemovedItems->hide();
 
     // The small buttons beside the boxes are clicked, not stepped through with Enter.
-    for (QPushButton* b : {cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd, cmdItemSearch,
-                           cmdItemclear, btnItemNotes, btnItemRemove})
+    for (QPushButton* b : {btnSearchPNO, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd,
+                           cmdItemSearch, cmdItemclear, btnItemNotes, btnItemRemove})
         b->setFocusPolicy(Qt::ClickFocus);
     // Filled from the master or computed: shown, not stepped through.
     for (QLineEdit* e : {txtSupplier, txtItemName, txtItemValue, txtActualRate, txtArrivedRate})
@@ -188,8 +189,8 @@ void frmPurchase::layoutControls() {
     purchaseWidth({txtPurchaseNo, txtSuppRefName, txtPurchaseBasedOnNumber, txtSupplierInvoiceNo, txtVATCategoryID,
                    txtItemRefNo, txtBatchNo},
                   110);
-    purchaseWidth({cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd, cmdItemSearch, cmdItemclear,
-                   btnItemNotes},
+    purchaseWidth({btnSearchPNO, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd, cmdItemSearch,
+                   cmdItemclear, btnItemNotes},
                   26);
     purchaseWidth({txtSupplier, txtVATCategoryName, txtItemName}, 230);
     txtVATCategoryName->setMinimumWidth(200);
@@ -207,7 +208,7 @@ void frmPurchase::layoutControls() {
     h->setVerticalSpacing(2);
     h->addWidget(purchaseRow({{"Entry", cmbPurchaseEntryType}, {"From Branch", cmbBranchName},
                               {"Tax", cmbPurchaseTaxType}, {"Excise", cmbPurchaseExiseType},
-                              {"Purchase No", txtPurchaseNo}, {"Date", dtpPurchaseDate}}),
+                              {"Purchase No", purchasePair({txtPurchaseNo, btnSearchPNO})}, {"Date", dtpPurchaseDate}}),
                  0, 0);
     h->addWidget(purchaseRow({{"Based On", cmbPurchaseBasedOn}, {"Supplier", purchasePair({txtSuppRefName, txtSupplier})},
                               {"Year", cmbBasedOnFinYear}, {"Number", txtPurchaseBasedOnNumber}}),

@@ -2,9 +2,13 @@
 
 #include "core/Formatting.h"
 #include "platform/ui/WindowRegistry.h"
+#include "sales/common/frmGodownItems.h"
+#include "sales/common/frmSerialno.h"
+#include "shell/frmSearch.h"
 #include "sales/common/modTax.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 
 namespace purchasetest {
@@ -111,6 +115,40 @@ void PurchaseShop::key(const QString& item, const QString& quantity, const QStri
         w->txtItemRate_LostFocus();
     }
     w->btnItemAdd_Click();
+}
+
+void PurchaseShop::splitNext(const char* g1, const char* g2) {
+    prompts.onNextDialog([g1, g2](QDialog& dialog) {
+        auto& d = static_cast<frmGodownItems&>(dialog);
+        for (const auto& [godown, quantity] : {std::pair{"G1", g1}, {"G2", g2}}) {
+            d.txtGodownId->setText(godown);
+            d.txtGodownId_LostFocus();
+            d.txtItemQuantity->setText(quantity);
+            d.cmdAdd_Click();
+        }
+        d.cmdOk_Click();
+        return dialog.result();
+    });
+}
+
+void PurchaseShop::serialsNext(QStringList serials) {
+    prompts.onNextDialog([this, serials](QDialog& dialog) {
+        auto& d = static_cast<frmSerialno&>(dialog);
+        for (const QString& serial : serials) {
+            prompts.onNextDialog([](QDialog& s) {
+                auto& search = static_cast<frmSearch&>(s);
+                search.txtId->setText("G2");
+                search.txtID_KeyDown(Qt::Key_F2);
+                search.cmdOk_Click();
+                return s.result();
+            });
+            d.txtGodownID_KeyDown();
+            d.txtSerialNo->setText(serial);
+            d.cmdItemAdd_Click();
+        }
+        d.cmdOK_Click();
+        return dialog.result();
+    });
 }
 
 void PurchaseShop::takeBack(int row) {

@@ -34,6 +34,10 @@ protected:
     // and, when given, the rate, leaving each box, then Add.
     void key(const QString& item, const QString& quantity, const QString& rate = {}, const QString& batch = {},
              const QDate& expiry = {});
+    // The godown dialog of the next line: the quantities of G1 and G2.
+    void splitNext(const char* g1, const char* g2);
+    // The serial-number dialog of the next line: the serials, all in G2.
+    void serialsNext(QStringList serials);
     // The operator clicks a line of the list.
     void takeBack(int row);
     // A cell of the line list (columns from 1, as frmPurchase::Column).

@@ -2,9 +2,6 @@
 // works out from the window's lines, and the stock views then show the lots.
 #include "PurchaseShop.h"
 
-#include "sales/common/frmGodownItems.h"
-#include "sales/common/frmSerialno.h"
-#include "shell/frmSearch.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,40 +15,6 @@ using namespace Public_Dec;
 
 class PurchaseWindowSaveTest : public PurchaseShop {
 protected:
-    // The godown dialog of the next line: the quantities of G1 and G2.
-    void splitNext(const char* g1, const char* g2) {
-        prompts.onNextDialog([g1, g2](QDialog& dialog) {
-            auto& d = static_cast<frmGodownItems&>(dialog);
-            for (const auto& [godown, quantity] : {std::pair{"G1", g1}, {"G2", g2}}) {
-                d.txtGodownId->setText(godown);
-                d.txtGodownId_LostFocus();
-                d.txtItemQuantity->setText(quantity);
-                d.cmdAdd_Click();
-            }
-            d.cmdOk_Click();
-            return dialog.result();
-        });
-    }
-    // The serial-number dialog of the next line: the serials, all in G2.
-    void serialsNext(QStringList serials) {
-        prompts.onNextDialog([this, serials](QDialog& dialog) {
-            auto& d = static_cast<frmSerialno&>(dialog);
-            for (const QString& serial : serials) {
-                prompts.onNextDialog([](QDialog& s) {
-                    auto& search = static_cast<frmSearch&>(s);
-                    search.txtId->setText("G2");
-                    search.txtID_KeyDown(Qt::Key_F2);
-                    search.cmdOk_Click();
-                    return s.result();
-                });
-                d.txtGodownID_KeyDown();
-                d.txtSerialNo->setText(serial);
-                d.cmdItemAdd_Click();
-            }
-            d.cmdOK_Click();
-            return dialog.result();
-        });
-    }
     double stock(int item, int godown) {
         return db().scalar("SELECT COALESCE(SUM(Stock), 0) FROM VW_PurchaseStock WHERE ItemCode = ? AND GodownCode = ?"
                            " AND BranchCode = 1",
@@ -91,8 +54,11 @@ TEST_F(PurchaseWindowSaveTest, APurchaseKeyedInTheWindowIsStoredAsItsLinesSay) {
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM PURCHASE").toInt(), 0);
     w->cmbPurchaseEntryType->setCurrentIndex(0);
 
+    prompts.answerNext(quillora::ui::Answer::No); // "Want To Print"
     w->keyPreview(Qt::Key_F10, Qt::NoModifier, {});
-    EXPECT_EQ(prompts.messages.last().text, "New Purchase Details Added Successfully");
+    ASSERT_GE(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages.last().text, "Want To Print");
+    EXPECT_EQ(prompts.messages[prompts.messages.size() - 2].text, "New Purchase Details Added Successfully");
     EXPECT_EQ(w->lvwItem->count(), 0) << "the window starts the next bill";
     EXPECT_EQ(w->txtPurchaseNo->text(), "42");
 
