@@ -4,6 +4,7 @@
 #include "PurchaseShop.h"
 
 #include "core/modReportDeclaration.h"
+#include "shell/frmSearch.h"
 
 #include <QDialog>
 #include <QFile>
@@ -168,7 +169,17 @@ TEST_F(PurchaseWindowLoadTest, ASavedBillOpensByItsNumberAndSavesBackToTheSameRo
     EXPECT_EQ(w->mstrEntryMode, "A");
     EXPECT_EQ(w->lvwItem->count(), 0);
 
-    openBill("41");
+    // F2 in the number box: the bill picked in the search opens.
+    prompts.onNextDialog([](QDialog& dialog) {
+        auto& search = static_cast<frmSearch&>(dialog);
+        search.txtId->setText("41");
+        search.txtID_KeyDown(Qt::Key_F2);
+        search.cmdOk_Click();
+        return dialog.result();
+    });
+    w->txtPurchaseNo->setFocus();
+    w->keyPreview(Qt::Key_F2, Qt::NoModifier, {});
+    EXPECT_EQ(w->txtPurchaseNo->text(), "41");
     EXPECT_EQ(w->mstrEntryMode, "C");
     EXPECT_EQ(w->Tag, "1");
     EXPECT_EQ(w->btnSave->text(), "&Update");
