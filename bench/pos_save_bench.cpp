@@ -8,10 +8,13 @@
 //   N] [Google Benchmark flags]
 // NAME is a database filled by quillora-shopgen; NAME_empty is made beside it
 // on every run. The single-bill runs buy their items a lot of their own and
-// roll everything back at their end, so the generated year is left as it was.
+// roll everything back at their end, so the generated year is left as it was;
+// each bill saved through the store is undone before the next, outside the
+// timing, so that every save re-checks the same lots.
 // The eight counters commit every bill (into NAME_empty) and print the bills
 // saved per second in total and the slowest save.
 #include "BenchDb.h"
+#include "BenchRound.h"
 #include "ShopGenerator.h"
 
 #include "core/Public_Dec.h"
@@ -115,12 +118,14 @@ void BM_SaveCounterBill(benchmark::State& state, db::Connection* c) {
     const sales::SalesDocument bill = posBenchBill(items);
     c->begin();
     buyPosBenchLot(*c, items);
+    bench::markRoundStart(*c);
     for (auto _ : state) {
         const sales::SaveOutcome out = sales::Save_SalesDocument(*c, bill, QStringLiteral("frmSalesPOS"));
         if (!out.saved) {
             state.SkipWithError(qPrintable(out.message + out.failure));
             break;
         }
+        bench::undoRound(state, *c);
     }
     c->rollback();
 }

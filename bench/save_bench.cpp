@@ -14,6 +14,7 @@
 // earlier saves drew on, and cost more the longer the run. Opening the saved
 // 30-line invoice again through the store is measured beside them.
 #include "BenchDb.h"
+#include "BenchRound.h"
 #include "ShopGenerator.h"
 
 #include "core/Public_Dec.h"
@@ -96,17 +97,6 @@ sales::SalesDocument benchBill(const QList<int>& items) {
     return d;
 }
 
-// The point every save of a run starts from, and the undoing of a save back to it outside the timing.
-const QString kBenchRound = QStringLiteral("bench_round");
-
-void markRoundStart(db::Connection& c) { QSqlQuery(c.database()).exec(QStringLiteral("SAVEPOINT ") + kBenchRound); }
-
-void undoRound(benchmark::State& state, db::Connection& c) {
-    state.PauseTiming();
-    QSqlQuery(c.database()).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kBenchRound);
-    state.ResumeTiming();
-}
-
 void signIn() {
     using namespace Public_Dec;
     gBranchCode = gFinYearCode = gUserCode = gCounterCode = 1;
@@ -120,14 +110,14 @@ void BM_SaveThroughStore(benchmark::State& state, db::Connection* c) {
     const sales::SalesDocument bill = benchBill(items);
     c->begin();
     buyBenchLot(*c, items);
-    markRoundStart(*c);
+    bench::markRoundStart(*c);
     for (auto _ : state) {
         const sales::SaveOutcome out = sales::Save_SalesDocument(*c, bill, QStringLiteral("frmSales"));
         if (!out.saved) {
             state.SkipWithError(qPrintable(out.message + out.failure));
             break;
         }
-        undoRound(state, *c);
+        bench::undoRound(state, *c);
     }
     c->rollback();
 }
@@ -223,7 +213,7 @@ void BM_SaveThroughPlainQSqlQuery(benchmark::State& state, db::Connection* c) {
             state.SkipWithError(qPrintable(q.lastError().text()));
     };
     int n = 0;
-    markRoundStart(*c);
+    bench::markRoundStart(*c);
     for (auto _ : state) {
         run(counter, {});
         counter.next();
@@ -298,7 +288,7 @@ void BM_SaveThroughPlainQSqlQuery(benchmark::State& state, db::Connection* c) {
             run(voucher, v);
         run(settle, {receipt, no});
         run(log, {QDateTime::currentDateTime(), no});
-        undoRound(state, *c);
+        bench::undoRound(state, *c);
     }
     c->rollback();
 }

@@ -394,7 +394,9 @@ using SalesDocLot = std::tuple<int, int, QString, int, double, int, QString>;
 // The stock of each lot in the branch, or Null for a lot the branch has no godown row of. The lots go
 // eight to a statement, the last one filled up with its last lot, so that every bill uses one
 // statement text, planned once per connection, and waits on the server once per eight lots rather
-// than once per lot; each lot is still read by the lot indexes alone, however busy the year.
+// than once per lot. A lot's stock is that of the lot-and-godown stock view, summed straight from the
+// godown-row tables by their lot indexes: what the lot bought (of a purchase on the books) plus what
+// came back, less what was sold and returned to the supplier.
 QList<QVariant> salesDocLotStock(db::Connection& c, const QList<SalesDocLot>& lots) {
     constexpr int kLotsPerStatement = 8;
     static const QString sql = [] {
@@ -403,13 +405,27 @@ QList<QVariant> salesDocLotStock(db::Connection& c, const QList<SalesDocLot>& lo
             rows << QStringLiteral("(%1, CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS CITEXT), CAST(? AS INTEGER),"
                                    " CAST(? AS NUMERIC), CAST(? AS INTEGER), CAST(? AS CITEXT))")
                         .arg(k);
+        const auto moved = [](const char* table, const char* itemType, const char* onlyStock) {
+            return QStringLiteral("(SELECT COALESCE(SUM(T.ItemQuantity), 0) FROM %1 T WHERE T.ItemCode = L.ItemCode"
+                                  " AND T.PurchaseNo = L.PurchaseNo AND T.PurchaseFinYearCode = L.FinYearCode"
+                                  " AND T.BranchCode = B.BranchCode AND T.GodownCode = L.GodownCode"
+                                  " AND T.PurchasePrice = L.ItemRate AND T.%2 = L.ItemType AND T.BatchNo = L.BatchNo%3)")
+                .arg(QLatin1String(table), QLatin1String(itemType), QLatin1String(onlyStock));
+        };
         return QStringLiteral("WITH L (K, ItemCode, GodownCode, PurchaseNo, FinYearCode, ItemRate, ItemType, BatchNo)"
-                              " AS (VALUES %1) SELECT L.K, (SELECT SUM(S.Stock) FROM VW_StockLotGodown S"
-                              " WHERE S.ItemCode = L.ItemCode AND S.BranchCode = ? AND S.GodownCode = L.GodownCode"
-                              " AND S.PurchaseNo = L.PurchaseNo AND S.FinYearCode = L.FinYearCode"
-                              " AND S.ItemRate = L.ItemRate AND S.ItemType = L.ItemType AND S.BatchNo = L.BatchNo)"
-                              " AS Stock FROM L")
-            .arg(rows.join(QLatin1Char(',')));
+                              " AS (VALUES %1), B (BranchCode) AS (VALUES (CAST(? AS INTEGER)))"
+                              " SELECT L.K, (SELECT SUM(G.ItemQuantity) FROM PURCHASEITEMSGODOWN G"
+                              " JOIN ITEM I ON I.ItemCode = G.ItemCode"
+                              " JOIN PURCHASE P ON P.PurchaseNo = G.PurchaseNo AND P.FinYearCode = G.FinYearCode"
+                              " AND P.BranchCode = G.BranchCode"
+                              " WHERE G.ItemCode = L.ItemCode AND G.BranchCode = B.BranchCode"
+                              " AND G.PurchaseNo = L.PurchaseNo AND G.FinYearCode = L.FinYearCode"
+                              " AND G.ItemRate = L.ItemRate AND G.ItemType = L.ItemType AND G.BatchNo = L.BatchNo"
+                              " AND G.GodownCode = L.GodownCode) + %2 - %3 - %4 AS Stock FROM L CROSS JOIN B")
+            .arg(rows.join(QLatin1Char(',')),
+                 moved("SALESRETURNITEMSGODOWN", "PurchaseItemType", ""),
+                 moved("SALESITEMSGODOWN", "PurchaseItemType", " AND T.ItemStockEffect = 1 AND T.DraftModeSave = 0"),
+                 moved("PURCHASERETURNITEMSGODOWN", "ItemType", ""));
     }();
     QList<QVariant> stock(lots.size());
     for (qsizetype from = 0; from < lots.size(); from += kLotsPerStatement) {
