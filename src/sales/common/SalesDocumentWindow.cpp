@@ -2,6 +2,9 @@
 
 #include "core/Formatting.h"
 #include "core/MasterWindow.h"
+#include "core/Public_Dec.h"
+#include "sales/common/SalesDocumentStore.h"
+#include "sales/invoice/modInvoice.h"
 #include "sales/counter/frmSalesPOS.h"
 #include "sales/invoice/frmSales.h"
 
@@ -98,6 +101,56 @@ bool SalesDocumentWindow<Window>::stripLineComplete() {
         f.txtItemQuantity->setFocus();
         return false;
     }
+    return true;
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::fillLinesSalesMan(int keyed, int customerCode) {
+    Window& f = self();
+    int salesMan = keyed;
+    if (f.txtSalesManID->text().trimmed().isEmpty()) {
+        const auto rs =
+            Public_Dec::gADOConnection.query(QStringLiteral("SELECT CUSTOMER.SalesMancode, SALESMAN.SalesManRefName, "
+                                                            "SALESMAN.SalesManName FROM CUSTOMER"
+                                                            " JOIN SALESMAN ON SALESMAN.SalesMancode = CUSTOMER.SalesMancode"
+                                                            " WHERE CUSTOMER.CustCode = ?"),
+                                             {customerCode});
+        if (!rs.RecordCount())
+            return;
+        salesMan = rs.getInt(0);
+    }
+    for (int i = 1; i < f.grdItem->Rows(); ++i)
+        f.grdItem->setTextMatrix(i, modInvoice::line::SalesMan, QString::number(salesMan));
+}
+
+template <class Window>
+bool SalesDocumentWindow<Window>::removeShownBill(bool deleteAllowed, const QString& question, ui::Icon questionIcon,
+                                                  bool& notFound) {
+    notFound = false;
+    const QString number = self().txtSalesNo->text().trimmed();
+    if (number.isEmpty())
+        return false;
+    if (!Public_Dec::Get_UserRights(formName(), 4)) {
+        tell(QStringLiteral("Access Denied "), ui::Icon::Critical);
+        return false;
+    }
+    if (Public_Dec::gUserCode != 1 && !deleteAllowed) {
+        tell(QStringLiteral("Access Denied, Contact Administrator"), ui::Icon::Critical);
+        return false;
+    }
+    if (ui::MsgBox(question, ui::Buttons::YesNo, questionIcon, windowTitle()) != ui::Answer::Yes) {
+        tell(QStringLiteral(" Delete Ignored "), ui::Icon::Critical);
+        return false;
+    }
+    const sales::SaveOutcome out = sales::Remove_SalesDocument(number, formName());
+    if (!out.saved) {
+        if (!out.failure.isEmpty())
+            Public_Dec::Log_Error(formName(), QStringLiteral("btnRemove_Click"), 0, out.failure);
+        notFound = out.message == QLatin1String(" This Sales No Not Found ");
+        tell(out.message, notFound ? ui::Icon::Information : ui::Icon::Critical);
+        return false;
+    }
+    tell(QStringLiteral(" Deleted Successfully "), ui::Icon::Information);
     return true;
 }
 

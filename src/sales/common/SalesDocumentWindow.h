@@ -31,6 +31,13 @@ protected:
     // The first checks of a line before it is added: an item ID, its name and a quantity above 0.
     // The operator is told what is missing.
     bool stripLineComplete();
+    // Every line's salesman: `keyed` when the header names one, else the customer's; the lines stay as
+    // they are when the customer has none.
+    void fillLinesSalesMan(int keyed, int customerCode);
+    // Deletes the bill shown through the sales document store, once right 4, the user's delete setting
+    // (`deleteAllowed`, the administrator passes) and the operator's answer to `question` allow it.
+    // True when it was deleted; `notFound` tells that no such bill was found.
+    bool removeShownBill(bool deleteAllowed, const QString& question, ui::Icon questionIcon, bool& notFound);
 
 private:
     Window& self() { return static_cast<Window&>(*this); }

@@ -464,33 +464,12 @@ void frmSalesPOS::Restore_SalesReturnItemsExchange(const QList<docstore::Exchang
 // Deletes the bill shown with everything its save wrote; the store's checks run inside the delete's transaction.
 void frmSalesPOS::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [&] {
-        const QString number = txtSalesNo->text().trimmed();
-        if (number.isEmpty())
-            return;
-        if (!Get_UserRights(formName(), 4)) {
-            tell(QStringLiteral("Access Denied "), ui::Icon::Critical);
-            return;
-        }
-        if (gUserCode != 1 && !mSalesEntryDeleteYN) {
-            tell(QStringLiteral("Access Denied, Contact Administrator"), ui::Icon::Critical);
-            return;
-        }
-        if (ui::MsgBox(QStringLiteral("Are U Wish to Delete this Sales informations ? ..."), ui::Buttons::YesNo,
-                       ui::Icon::Question, windowTitle()) != ui::Answer::Yes) {
-            tell(QStringLiteral(" Delete Ignored "), ui::Icon::Critical);
-            return;
-        }
-        const docstore::SaveOutcome out = docstore::Remove_SalesDocument(number, formName());
-        if (!out.saved) {
-            if (!out.failure.isEmpty())
-                Log_Error(formName(), QStringLiteral("btnRemove_Click"), 0, out.failure);
-            const bool notFound = out.message == QLatin1String(" This Sales No Not Found ");
-            tell(out.message, notFound ? ui::Icon::Information : ui::Icon::Critical);
-            if (notFound)
-                focusAndSelect(txtSalesNo);
-            return;
-        }
-        tell(QStringLiteral(" Deleted Successfully "), ui::Icon::Information);
-        btnNew_Click();
+        bool notFound = false;
+        if (removeShownBill(mSalesEntryDeleteYN,
+                            QStringLiteral("Are U Wish to Delete this Sales informations ? ..."), ui::Icon::Question,
+                            notFound))
+            btnNew_Click();
+        else if (notFound)
+            focusAndSelect(txtSalesNo);
     });
 }

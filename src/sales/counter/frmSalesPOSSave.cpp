@@ -226,22 +226,7 @@ bool frmSalesPOS::Data_Check() {
 
 // Every line of a bill whose salesman is entered bill-wise: the header's
 // salesman, or else the customer's.
-void frmSalesPOS::Fill_LineSalesMan() {
-    int salesMan = mLineSalesmanCode;
-    if (txtSalesManID->text().trimmed().isEmpty()) {
-        const auto rs =
-            gADOConnection.query(QStringLiteral("SELECT CUSTOMER.SalesMancode, SALESMAN.SalesManRefName, "
-                                                "SALESMAN.SalesManName FROM CUSTOMER"
-                                                " JOIN SALESMAN ON SALESMAN.SalesMancode = CUSTOMER.SalesMancode"
-                                                " WHERE CUSTOMER.CustCode = ?"),
-                                 {mCustomerCode});
-        if (!rs.RecordCount())
-            return;
-        salesMan = rs.getInt(0);
-    }
-    for (int i = 1; i < grdItem->Rows(); ++i)
-        grdItem->setTextMatrix(i, line::SalesMan, QString::number(salesMan));
-}
+void frmSalesPOS::Fill_LineSalesMan() { fillLinesSalesMan(mLineSalesmanCode, mCustomerCode); }
 
 // Every line moves its stock from a godown: without a default godown a line
 // that has none is taken back into the strip, whose Add asks for it. True when

@@ -159,22 +159,7 @@ bool frmSales::Data_Check() {
 
 // The bill's salesman on every line: the one keyed in the header, or else the
 // customer's.
-void frmSales::Fill_BillSalesMan() {
-    int salesMan = mlngSalesManCode;
-    if (txtSalesManID->text().trimmed().isEmpty()) {
-        const auto rs =
-            gADOConnection.query(QStringLiteral("SELECT CUSTOMER.SalesMancode, SALESMAN.SalesManRefName, "
-                                                "SALESMAN.SalesManName FROM CUSTOMER"
-                                                " JOIN SALESMAN ON SALESMAN.SalesMancode = CUSTOMER.SalesMancode"
-                                                " WHERE CUSTOMER.CustCode = ?"),
-                                 {mlngCustCode});
-        if (!rs.RecordCount())
-            return;
-        salesMan = rs.getInt(0);
-    }
-    for (int i = 1; i < grdItem->Rows(); ++i)
-        grdItem->setTextMatrix(i, modInvoice::line::SalesMan, QString::number(salesMan));
-}
+void frmSales::Fill_BillSalesMan() { fillLinesSalesMan(mlngSalesManCode, mlngCustCode); }
 
 bool frmSales::Save_Invoice() {
     Lost_Focus();
@@ -231,33 +216,12 @@ bool frmSales::Save_Invoice() {
 // Deletes the invoice shown, with everything its save wrote; the checks run inside the delete's transaction.
 void frmSales::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [&] {
-        const QString number = txtSalesNo->text().trimmed();
-        if (number.isEmpty())
-            return;
-        if (!Get_UserRights(formName(), 4)) {
-            tell(QStringLiteral("Access Denied "), ui::Icon::Critical);
-            return;
-        }
-        if (gUserCode != 1 && !mbooSalesEntryDelete) {
-            tell(QStringLiteral("Access Denied, Contact Administrator"), ui::Icon::Critical);
-            return;
-        }
-        if (ui::MsgBox(QStringLiteral("Are You Wish To Delete This Sales Informations ? ..."), ui::Buttons::YesNo,
-                       ui::Icon::None, windowTitle()) != ui::Answer::Yes) {
-            tell(QStringLiteral(" Delete Ignored "), ui::Icon::Critical);
-            return;
-        }
-        const docstore::SaveOutcome out = docstore::Remove_SalesDocument(number, formName());
-        if (!out.saved) {
-            if (!out.failure.isEmpty())
-                Log_Error(formName(), QStringLiteral("btnRemove_Click"), 0, out.failure);
-            const bool notFound = out.message == QLatin1String(" This Sales No Not Found ");
-            tell(out.message, notFound ? ui::Icon::Information : ui::Icon::Critical);
-            if (notFound)
-                focusAndSelect(txtSalesNo);
-            return;
-        }
-        tell(QStringLiteral(" Deleted Successfully "), ui::Icon::Information);
-        btnNew_Click();
+        bool notFound = false;
+        if (removeShownBill(mbooSalesEntryDelete,
+                            QStringLiteral("Are You Wish To Delete This Sales Informations ? ..."), ui::Icon::None,
+                            notFound))
+            btnNew_Click();
+        else if (notFound)
+            focusAndSelect(txtSalesNo);
     });
 }
