@@ -66,6 +66,14 @@ TEST_F(InvoiceDraftsTest, TheLinesKeyedComeBackWhenTheWindowIsOpenedAgain) {
     // Another line rewrites the draft in full; closing the window discards it.
     key("OIL", "1");
     EXPECT_EQ(draftRows(0), 5);
+    // A removed line leaves the draft at once.
+    int oil = 1;
+    while (oil < w->grdItem->Rows() && cell(oil, 1).toInt() != kOil)
+        ++oil;
+    takeBack(oil);
+    prompts.answerNext(Answer::Yes);
+    w->btnItemRemove_Click();
+    EXPECT_EQ(draftRows(0), 4);
     prompts.answerNext(Answer::Yes);
     w->btnExit_Click();
     EXPECT_EQ(draftRows(0), 0);

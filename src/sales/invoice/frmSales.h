@@ -170,6 +170,7 @@ public:
     void installDrafts(); // plugs the draft in and brings back the counter's draft left behind
     void Delete_DraftMode_Data();
     void Save_DraftMode_Data();
+    void Remove_DraftMode_Data();
     void Restore_DraftMode_Data();
     // ---- header choices and totals (frmSalesHeader.cpp) ----
     void cmbSalesEntryType_Click();

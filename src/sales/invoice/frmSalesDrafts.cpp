@@ -34,6 +34,11 @@ void frmSales::Save_DraftMode_Data() {
     });
 }
 
+// A removed line leaves the draft at once: the draft is rewritten from the lines still on screen.
+void frmSales::Remove_DraftMode_Data() {
+    Save_DraftMode_Data();
+}
+
 void frmSales::Restore_DraftMode_Data() {
     run(QStringLiteral("Restore_DraftMode_Data"), [&] {
         const std::optional<docstore::SalesDocument> d = docstore::Load_SalesDraft(gADOConnection);

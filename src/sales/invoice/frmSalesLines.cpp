@@ -521,6 +521,7 @@ void frmSales::btnItemRemove_Click() {
         modSales::Add_FreeItems_For_SalesAmount(w);
         Cal_NetAmount();
         Arange_SerialNumber();
+        Remove_DraftMode_Data();
     });
 }
 
