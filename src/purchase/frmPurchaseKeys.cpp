@@ -1,7 +1,8 @@
 // The purchase window's keys, seen before the focused control: the number series (Ctrl+M), the
 // round-off box and the item rates (Ctrl+R), the manufacturer details (Ctrl+E), the hidden lists
-// (Ctrl+F), the bill (F2 in its number box), the item box (Ctrl+I, F7), Enter moving on, New (F3),
-// Save (F10) and closing (F4, Esc).
+// (Ctrl+F), the bill (F2 in its number box or its supplier's bill number box), the supplier (F2,
+// Insert, Ctrl+Enter), the item box (Ctrl+I, F7), Enter moving on, New (F3), Save (F10) and closing
+// (F4, Esc).
 #include "purchase/frmPurchase.h"
 
 #include "core/Formatting.h"
@@ -89,8 +90,16 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         txtPurchaseNo_KeyDown(key);
         return true;
     }
-    if (focus == txtSuppRefName && key == Qt::Key_F2) {
-        txtSuppRefName_KeyDown(key);
+    if (focus == txtSuppRefName && (key == Qt::Key_F2 || key == Qt::Key_Insert || (ctrl && enter))) {
+        txtSuppRefName_KeyDown(key, modifiers);
+        return true;
+    }
+    if (focus == txtSupplier && (key == Qt::Key_F2 || (ctrl && enter))) {
+        txtSupplier_KeyDown(key, modifiers);
+        return true;
+    }
+    if (focus == txtSupplierInvoiceNo && key == Qt::Key_F2) {
+        txtSupplierInvoiceNo_KeyDown(key);
         return true;
     }
     if (focus == txtVATCategoryID && (key == Qt::Key_F2 || (ctrl && enter))) {
@@ -173,6 +182,8 @@ void frmPurchase::wireEvents() {
     whenLeft(dtpPurchaseDate, [this] { dtpPurchaseDate_LostFocus(); });
     whenLeft(txtCreditDays, [this] { txtCreditDays_LostFocus(); });
     whenLeft(txtSuppRefName, [this] { txtSuppRefName_LostFocus(); });
+    for (QLineEdit* box : {txtSuppRefName, txtSupplier})
+        new PurchaseMousePress(box, [box] { selectAllLater(box); });
     whenLeft(txtVATCategoryID, [this] { txtVATCategoryID_LostFocus(); });
     quillora::typeToSearch(txtVATCategoryID, [this] { cmdVATCategoryInsert_Click(); });
     quillora::typeToSearch(txtVATCategoryName, [this] { cmdVATCategoryInsert_Click(); });
@@ -199,6 +210,7 @@ void frmPurchase::wireEvents() {
     plugged(btnPrint, &Plugins::print);
     plugged(cmdPreview, &Plugins::preview);
     wireStrip();
+    wireSupplier();
 }
 
 void frmPurchase::wireStrip() {
