@@ -157,8 +157,8 @@ public:
     void txtVATCategoryID_LostFocus();
     void cmdVATCategoryInsert_Click();
     void cmdVATCategoryClear_Click();
-    // ---- the supplier's buttons, the supplier's bill number and the based-on number's buttons
-    // (frmPurchaseSupplier.cpp) ----
+    // ---- the supplier's buttons, the supplier's bill number, the based-on number's buttons and the
+    // strip's selling prices (frmPurchaseSupplier.cpp) ----
     // Search and clear refuse once the bill has lines; the new-supplier button opens the master.
     void btnSearchSupplier_Click();
     void btnSupplierID_Click();
@@ -180,6 +180,8 @@ public:
     void Get_PurchaseNo(int supplierCode);
     void cmdSupplierRefSearch_Click();
     void cmdSupplierRefClear_Click();
+    void txtSaleRate_LostFocus();
+    void txtMRPPrice_LostFocus();
     // ---- item and strip fields (frmPurchaseItem.cpp) ----
     void Set_SoftControl_Variables();
     void Restore_Item();

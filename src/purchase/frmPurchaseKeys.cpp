@@ -1,8 +1,8 @@
 // The purchase window's keys, seen before the focused control: the number series (Ctrl+M), the
 // round-off box and the item rates (Ctrl+R), the manufacturer details (Ctrl+E), the hidden lists
 // (Ctrl+F), the bill (F2 in its number box or its supplier's bill number box), the supplier (F2,
-// Insert, Ctrl+Enter), the item box (Ctrl+I, F7), Enter moving on, New (F3), Save (F10) and closing
-// (F4, Esc).
+// Insert, Ctrl+Enter), the item box (Ctrl+I, F7), Enter moving on (and saving from the round-off
+// box), New (F3), Save (F10) and closing (F4, Esc).
 #include "purchase/frmPurchase.h"
 
 #include "core/Formatting.h"
@@ -102,6 +102,10 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         txtSupplierInvoiceNo_KeyDown(key);
         return true;
     }
+    if (focus == txtReoundedOfDifferrenceAmount && enter) {
+        btnSave_Click();
+        return true;
+    }
     if (focus == txtVATCategoryID && (key == Qt::Key_F2 || (ctrl && enter))) {
         txtVATCategoryID_KeyDown(key, modifiers);
         return true;
@@ -118,7 +122,7 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         return true;
     }
     if (enter && !ctrl && focus != txtGrid) {
-        // Enter presses the button it is on; in a box it moves on (the round-off box never saves).
+        // Enter presses the button it is on; in a box it moves on.
         if (auto* button = qobject_cast<QPushButton*>(focus)) {
             button->click();
             return true;
@@ -239,16 +243,9 @@ void frmPurchase::wireStrip() {
     whenEntered(txtTaxPrecentage, [this] { txtTaxPrecentage_GotFocus(); });
     whenLeft(txtTaxPrecentage, [this] { txtTaxPrecentage_LostFocus(); });
     whenLeft(txtTaxValue, [this] { txtTaxValue_LostFocus(); });
-    for (QLineEdit* box : {txtExiseDutyPercentage, txtCessPercentage})
+    // The three duties' percentage boxes act alike, and so do their amount boxes.
+    for (QLineEdit* box : {txtExiseDutyPercentage, txtCessPercentage, txtSHEPercentage})
         whenLeft(box, [this] { txtExiseDutyPercentage_LostFocus(); });
-    for (QLineEdit* box : {txtExiseDutyAmount, txtCessAmount})
+    for (QLineEdit* box : {txtExiseDutyAmount, txtCessAmount, txtSHEAmount})
         whenLeft(box, [this] { txtExiseDutyAmount_LostFocus(); });
-    for (QLineEdit* box : {txtSHEPercentage, txtSHEAmount})
-        whenLeft(box, [this, box] {
-            run(box->objectName() + QStringLiteral("_LostFocus"), [this] {
-                Get_ExiseCessSHE_Amount(QStringLiteral("SHE"));
-                Get_AssesableAmount();
-                Cal_ItemValue();
-            });
-        });
 }

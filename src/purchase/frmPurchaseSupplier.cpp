@@ -1,9 +1,10 @@
 // The purchase window's supplier buttons (search, clear, a new supplier), what else the bill reads
 // of the supplier (credit days, the manufacturer's details), the supplier's bill number (the warning
-// of a number entered before, and the look-up that opens the bill carrying it) and the based-on
-// number's buttons.
+// of a number entered before, and the look-up that opens the bill carrying it), the based-on
+// number's buttons, and the strip's sale rate and MRP.
 #include "purchase/frmPurchase.h"
 
+#include "core/Formatting.h"
 #include "core/Handler.h"
 #include "core/MasterHost.h"
 #include "core/Public_Dec.h"
@@ -17,7 +18,14 @@
 #include <QPushButton>
 
 using namespace Public_Dec;
+using quillora::leadingNumber;
 namespace ui = quillora::ui;
+
+namespace {
+
+QString purchaseSupplierMoney(double v) { return quillora::formatNumber(v, QStringLiteral("0.00")); }
+
+} // namespace
 
 void frmPurchase::wireSupplier() {
     connect(btnSearchSupplier, &QPushButton::clicked, this, &frmPurchase::btnSearchSupplier_Click);
@@ -27,6 +35,9 @@ void frmPurchase::wireSupplier() {
     connect(cmdSupplierRefSearch, &QPushButton::clicked, this, &frmPurchase::cmdSupplierRefSearch_Click);
     connect(cmdSupplierRefClear, &QPushButton::clicked, this, &frmPurchase::cmdSupplierRefClear_Click);
     whenLeft(txtSupplierInvoiceNo, [this] { txtSupplierInvoiceNo_LostFocus(); });
+    whenLeft(txtSaleRate, [this] { txtSaleRate_LostFocus(); });
+    whenLeft(txtMRPPrice, [this] { txtMRPPrice_LostFocus(); });
+    whenEntered(txtReoundedOfDifferrenceAmount, [this] { selectAllLater(txtReoundedOfDifferrenceAmount); });
 }
 
 // ---- the supplier ----
@@ -197,3 +208,20 @@ void frmPurchase::cmdSupplierRefSearch_Click() {
 }
 
 void frmPurchase::cmdSupplierRefClear_Click() { txtPurchaseBasedOnNumber->clear(); }
+
+// ---- the strip's selling prices ----
+
+void frmPurchase::txtSaleRate_LostFocus() {
+    run(QStringLiteral("txtSaleRate_LostFocus"), [&] {
+        const QString sale = purchaseSupplierMoney(leadingNumber(txtSaleRate->text()));
+        txtSaleRate->setText(sale);
+        // An item without an MRP is sold at most at its sale rate.
+        if (leadingNumber(txtMRPPrice->text()) == 0)
+            txtMRPPrice->setText(sale);
+    });
+}
+
+void frmPurchase::txtMRPPrice_LostFocus() {
+    run(QStringLiteral("txtMRPPrice_LostFocus"),
+        [&] { txtMRPPrice->setText(purchaseSupplierMoney(leadingNumber(txtMRPPrice->text()))); });
+}

@@ -1,8 +1,10 @@
 // The purchase window's supplier: its search and clear buttons, what a supplier brings to the bill
-// (tax type, excise, the manufacturer's details) and the supplier's bill number (the warning of one
-// entered before, the look-up that opens the bill carrying it).
+// (tax type, excise, the manufacturer's details), the supplier's bill number (the warning of one
+// entered before, the look-up that opens the bill carrying it), the sale rate and MRP boxes, the SHE
+// cess boxes and Enter in the round-off box.
 #include "PurchaseShop.h"
 
+#include "core/Formatting.h"
 #include "shell/frmSearch.h"
 
 #include <QApplication>
@@ -214,6 +216,71 @@ TEST_F(PurchaseSupplierTest, TheSupplierPickedSetsTheBillsTaxExciseAndManufactur
         EXPECT_EQ(w->txtMFAddress->text(), c.supplierType == 1 ? "MILL ROAD\r\nTOWN\r\n\r\n\r\n" : "");
         closeWindow();
     }
+}
+
+// Leaving the sale rate puts it in the MRP while that is 0; both show two decimals.
+TEST_F(PurchaseSupplierTest, TheSaleRateFillsAnEmptyMRP) {
+    open();
+    struct Case {
+        const char *sale, *mrp, *saleShown, *mrpShown;
+    };
+    for (const Case& c : {Case{"12.5", "0", "12.50", "12.50"}, Case{"12.5", "0.00", "12.50", "12.50"},
+                          Case{"12", "20", "12.00", "20.00"}}) {
+        SCOPED_TRACE(std::string(c.sale) + " " + c.mrp);
+        w->txtMRPPrice->setText(c.mrp);
+        w->txtMRPPrice_LostFocus();
+        w->txtSaleRate->setText(c.sale);
+        w->txtSaleRate_LostFocus();
+        EXPECT_EQ((w->txtSaleRate->text() + " " + w->txtMRPPrice->text()).toStdString(),
+                  std::string(c.saleShown) + " " + c.mrpShown);
+    }
+}
+
+// Leaving the SHE cess boxes works out the line's duties as the excise and cess boxes do: on an excise
+// bill from their percentages, without excise none.
+TEST_F(PurchaseSupplierTest, LeavingTheSHECessPercentageWorksOutTheDutiesOfAnExciseBillOnly) {
+    const int state = db().scalar("SELECT StateCode FROM COMPANY").toInt();
+    db().execute("INSERT INTO SUPPLIER (SuppCode, SuppRefName, SuppName, TaxType, ExciseType, ExiseCalculation,"
+                 " SupplierType, StateCode) VALUES (5000301, 'XS', 'XS WORKS', 1, 1, 1, 2, ?)",
+                 {state});
+    open();
+    showActive();
+    supplier("XS");
+    ASSERT_EQ(w->cmbPurchaseExiseType->currentText(), "Excise Duty");
+    w->txtItemRefNo->setText("PEN");
+    w->txtItemRefNo_LostFocus();
+    w->txtItemQuantity->setText("10");
+    w->txtItemQuantity_LostFocus();
+    ASSERT_EQ(w->txtItemValue->text(), "100.00");
+    struct Case {
+        int exciseType;
+        double excise, cess, she;
+    };
+    for (const Case& c : {Case{1, 10, 0.2, 0.1}, Case{0, 0, 0, 0}}) {
+        SCOPED_TRACE(c.exciseType);
+        w->cmbPurchaseExiseType->setCurrentIndex(c.exciseType);
+        w->txtExiseDutyPercentage->setText("10");
+        w->txtCessPercentage->setText("2");
+        w->txtSHEPercentage->setFocus();
+        w->txtSHEPercentage->setText("1");
+        w->txtItemRate->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(quillora::leadingNumber(w->txtExiseDutyAmount->text()), c.excise);
+        EXPECT_DOUBLE_EQ(quillora::leadingNumber(w->txtCessAmount->text()), c.cess);
+        EXPECT_DOUBLE_EQ(quillora::leadingNumber(w->txtSHEAmount->text()), c.she);
+    }
+}
+
+TEST_F(PurchaseSupplierTest, EnterInTheRoundOffBoxSavesTheBill) {
+    open();
+    supplier("S1");
+    key("PEN", "10");
+    w->txtReoundedOfDifferrenceAmount->setFocus();
+    w->txtReoundedOfDifferrenceAmount->setText("-0.50");
+    prompts.answerNext(Answer::No); // "Want To Print"
+    w->keyPreview(Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM PURCHASE").toInt(), 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT RoundOffAmount FROM PURCHASE").toDouble(), -0.5);
 }
 
 } // namespace purchasetest
