@@ -203,7 +203,8 @@ void frmPurchase::Get_PurchaseNo(int supplierCode) {
 void frmPurchase::cmdSupplierRefSearch_Click() {
     run(QStringLiteral("cmdSupplierRefSearch_Click"), [&] {
         txtPurchaseBasedOnNumber->setFocus();
-        keyPreview(Qt::Key_F2, Qt::NoModifier, QString());
+        if (focusWidget() == txtPurchaseBasedOnNumber)
+            keyPreview(Qt::Key_F2, Qt::NoModifier, QString());
     });
 }
 
