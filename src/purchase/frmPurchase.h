@@ -57,6 +57,7 @@ public:
         *txtCreditDays, *txtVATCategoryID, *txtVATCategoryName;
     QDateEdit *dtpPurchaseDate, *dtpSupplierInvoiceDate, *dtpFinalDate;
     QPushButton *btnSearchPNO, *cmdSuppBillNo, *cmdVATCategoryInsert, *cmdVATCategoryClear;
+    QPushButton *btnSearchSupplier, *btnSupplierID, *btnSupplierAdd, *cmdSupplierRefSearch, *cmdSupplierRefClear;
     // ---- entry strip ----
     QComboBox *cmbItemType, *cmbTaxPercentage;
     QLineEdit *txtItemRefNo, *txtItemName, *txtBatchNo, *txtItemQuantity, *txtItemRate, *txtItemValue,
@@ -85,6 +86,7 @@ public:
 
     // ---- bill state ----
     QString mstrEntryMode = QStringLiteral("A"), mstrExistingPurchaseNo;
+    QString mstrExciseRegNo; // the supplier's excise registration, when it charges excise
     int mintPurchaseType = 1; // number series: 1 "Purchase", 2 "DPurchase"
     int mlngSupplierCode = 0, mlngVATCategoryCode = 0, mlngPurchaseAccountCode = 0, mlngSupplierAccountCode = 0;
     int mintPriceBasedOn = 0, mintPriceOption = 0;
@@ -146,7 +148,8 @@ public:
     void Update_ItemRates();
     // ---- supplier and VAT category (frmPurchaseParties.cpp) ----
     void txtSuppRefName_LostFocus();
-    void txtSuppRefName_KeyDown(int key);
+    // F2 looks the supplier up, Insert adds one, Ctrl+Enter goes to the name; nothing on a saved bill.
+    void txtSuppRefName_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
     void Get_SupplierExiseRegNo(const QString& kind);
     void Set_VAT();
     void Restore_TaxPercentage(int taxType);
@@ -154,6 +157,31 @@ public:
     void txtVATCategoryID_LostFocus();
     void cmdVATCategoryInsert_Click();
     void cmdVATCategoryClear_Click();
+    // ---- the supplier's buttons, the supplier's bill number, the based-on number's buttons and the
+    // strip's selling prices (frmPurchaseSupplier.cpp) ----
+    // Search and clear refuse once the bill has lines; the new-supplier button opens the master.
+    void btnSearchSupplier_Click();
+    void btnSupplierID_Click();
+    void btnSupplierAdd_Click();
+    void txtSupplier_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
+    int Get_SupplierCreditDays(int supplierCode);
+    // The manufacturer's details of the excise frame from the supplier, who makes what it sells.
+    void Is_Supplier_As_Manfacturer(int supplierCode);
+    // F2 in the supplier's bill number box (or its button) picks a saved bill by that number and opens it.
+    void cmdSuppBillNo_Click();
+    void txtSupplierInvoiceNo_KeyDown(int key);
+    // Warns, and keeps the focus in the box, when another bill of the supplier carries the number.
+    void txtSupplierInvoiceNo_LostFocus();
+    // The number of a saved bill of the supplier in this year, of any branch, that carries the
+    // supplier's bill number keyed; empty when none, and always while a saved bill is shown.
+    QString IsExist_SupplierInvoiceNo();
+    // The bill of this branch, year and series that carries the supplier's bill number keyed, of that
+    // supplier, into the number box (the latest when several do); the box stays when none does.
+    void Get_PurchaseNo(int supplierCode);
+    void cmdSupplierRefSearch_Click();
+    void cmdSupplierRefClear_Click();
+    void txtSaleRate_LostFocus();
+    void txtMRPPrice_LostFocus();
     // ---- item and strip fields (frmPurchaseItem.cpp) ----
     void Set_SoftControl_Variables();
     void Restore_Item();
@@ -225,6 +253,10 @@ private:
     void layoutControls();
     void wireEvents();
     void wireStrip();
+    void wireSupplier();
+    // The supplier found takes its place on the bill with what the bill takes from it; or none is.
+    void chooseSupplier(const modPurchase::Supplier& s);
+    void dropSupplier();
     // The strip's boxes for the line computation, and back.
     modPurchase::Strip strip() const;
     void setStrip(const modPurchase::Strip& s);

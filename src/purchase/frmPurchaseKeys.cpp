@@ -1,7 +1,8 @@
 // The purchase window's keys, seen before the focused control: the number series (Ctrl+M), the
 // round-off box and the item rates (Ctrl+R), the manufacturer details (Ctrl+E), the hidden lists
-// (Ctrl+F), the bill (F2 in its number box), the item box (Ctrl+I, F7), Enter moving on, New (F3),
-// Save (F10) and closing (F4, Esc).
+// (Ctrl+F), the bill (F2 in its number box or its supplier's bill number box), the supplier (F2,
+// Insert, Ctrl+Enter), the item box (Ctrl+I, F7), Enter moving on (and saving from the round-off
+// box), New (F3), Save (F10) and closing (F4, Esc).
 #include "purchase/frmPurchase.h"
 
 #include "core/Formatting.h"
@@ -89,8 +90,20 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         txtPurchaseNo_KeyDown(key);
         return true;
     }
-    if (focus == txtSuppRefName && key == Qt::Key_F2) {
-        txtSuppRefName_KeyDown(key);
+    if (focus == txtSuppRefName && (key == Qt::Key_F2 || key == Qt::Key_Insert || (ctrl && enter))) {
+        txtSuppRefName_KeyDown(key, modifiers);
+        return true;
+    }
+    if (focus == txtSupplier && (key == Qt::Key_F2 || (ctrl && enter))) {
+        txtSupplier_KeyDown(key, modifiers);
+        return true;
+    }
+    if (focus == txtSupplierInvoiceNo && key == Qt::Key_F2) {
+        txtSupplierInvoiceNo_KeyDown(key);
+        return true;
+    }
+    if (focus == txtReoundedOfDifferrenceAmount && enter) {
+        btnSave_Click();
         return true;
     }
     if (focus == txtVATCategoryID && (key == Qt::Key_F2 || (ctrl && enter))) {
@@ -109,7 +122,7 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         return true;
     }
     if (enter && !ctrl && focus != txtGrid) {
-        // Enter presses the button it is on; in a box it moves on (the round-off box never saves).
+        // Enter presses the button it is on; in a box it moves on.
         if (auto* button = qobject_cast<QPushButton*>(focus)) {
             button->click();
             return true;
@@ -173,6 +186,8 @@ void frmPurchase::wireEvents() {
     whenLeft(dtpPurchaseDate, [this] { dtpPurchaseDate_LostFocus(); });
     whenLeft(txtCreditDays, [this] { txtCreditDays_LostFocus(); });
     whenLeft(txtSuppRefName, [this] { txtSuppRefName_LostFocus(); });
+    for (QLineEdit* box : {txtSuppRefName, txtSupplier})
+        new PurchaseMousePress(box, [box] { selectAllLater(box); });
     whenLeft(txtVATCategoryID, [this] { txtVATCategoryID_LostFocus(); });
     quillora::typeToSearch(txtVATCategoryID, [this] { cmdVATCategoryInsert_Click(); });
     quillora::typeToSearch(txtVATCategoryName, [this] { cmdVATCategoryInsert_Click(); });
@@ -199,6 +214,7 @@ void frmPurchase::wireEvents() {
     plugged(btnPrint, &Plugins::print);
     plugged(cmdPreview, &Plugins::preview);
     wireStrip();
+    wireSupplier();
 }
 
 void frmPurchase::wireStrip() {
@@ -227,16 +243,9 @@ void frmPurchase::wireStrip() {
     whenEntered(txtTaxPrecentage, [this] { txtTaxPrecentage_GotFocus(); });
     whenLeft(txtTaxPrecentage, [this] { txtTaxPrecentage_LostFocus(); });
     whenLeft(txtTaxValue, [this] { txtTaxValue_LostFocus(); });
-    for (QLineEdit* box : {txtExiseDutyPercentage, txtCessPercentage})
+    // The three duties' percentage boxes act alike, and so do their amount boxes.
+    for (QLineEdit* box : {txtExiseDutyPercentage, txtCessPercentage, txtSHEPercentage})
         whenLeft(box, [this] { txtExiseDutyPercentage_LostFocus(); });
-    for (QLineEdit* box : {txtExiseDutyAmount, txtCessAmount})
+    for (QLineEdit* box : {txtExiseDutyAmount, txtCessAmount, txtSHEAmount})
         whenLeft(box, [this] { txtExiseDutyAmount_LostFocus(); });
-    for (QLineEdit* box : {txtSHEPercentage, txtSHEAmount})
-        whenLeft(box, [this, box] {
-            run(box->objectName() + QStringLiteral("_LostFocus"), [this] {
-                Get_ExiseCessSHE_Amount(QStringLiteral("SHE"));
-                Get_AssesableAmount();
-                Cal_ItemValue();
-            });
-        });
 }

@@ -65,8 +65,13 @@ void frmPurchase::buildControls() {
                                                           {"Purchase Return Based", 3}, {"Branch Transfer Sales", 0}});
     txtSuppRefName = makeEdit("txtSuppRefName", QStringLiteral("Supplier ID (F2 to search)"));
     txtSupplier = makeEdit("txtSupplier", QStringLiteral("Supplier Name"));
+    btnSearchSupplier = makeButton("btnSearchSupplier", QStringLiteral("..."), QStringLiteral("Search for Supplier"));
+    btnSupplierID = makeButton("btnSupplierID", QStringLiteral("X"), QStringLiteral("Clear the Supplier"));
+    btnSupplierAdd = makeButton("btnSupplierAdd", QStringLiteral("+"), QStringLiteral("New Supplier (Insert)"));
     cmbBasedOnFinYear = makeCombo("cmbBasedOnFinYear");
     txtPurchaseBasedOnNumber = makeEdit("txtPurchaseBasedOnNumber", QStringLiteral("Based On Number"));
+    cmdSupplierRefSearch = makeButton("cmdSupplierRefSearch", QStringLiteral("..."));
+    cmdSupplierRefClear = makeButton("cmdSupplierRefClear", QStringLiteral("X"));
     txtSupplierInvoiceNo = makeEdit("txtSupplierInvoiceNo", QStringLiteral("Supplier's Bill Number"));
     cmdSuppBillNo = makeButton("cmdSuppBillNo", QStringLiteral("..."));
     btnSearchPNO = makeButton("btnSearchPNO", QStringLiteral("..."));
@@ -176,7 +181,8 @@ void frmPurchase::buildControls() {
     lvwRemovedItems->hide();
 
     // The small buttons beside the boxes are clicked, not stepped through with Enter.
-    for (QPushButton* b : {btnSearchPNO, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd,
+    for (QPushButton* b : {btnSearchPNO, btnSearchSupplier, btnSupplierID, btnSupplierAdd, cmdSupplierRefSearch,
+                           cmdSupplierRefClear, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd,
                            cmdItemSearch, cmdItemclear, btnItemNotes, btnItemRemove})
         b->setFocusPolicy(Qt::ClickFocus);
     // Filled from the master or computed: shown, not stepped through.
@@ -189,8 +195,9 @@ void frmPurchase::layoutControls() {
     purchaseWidth({txtPurchaseNo, txtSuppRefName, txtPurchaseBasedOnNumber, txtSupplierInvoiceNo, txtVATCategoryID,
                    txtItemRefNo, txtBatchNo},
                   110);
-    purchaseWidth({btnSearchPNO, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd, cmdItemSearch,
-                   cmdItemclear, btnItemNotes},
+    purchaseWidth({btnSearchPNO, btnSearchSupplier, btnSupplierID, btnSupplierAdd, cmdSupplierRefSearch,
+                   cmdSupplierRefClear, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd,
+                   cmdItemSearch, cmdItemclear, btnItemNotes},
                   26);
     purchaseWidth({txtSupplier, txtVATCategoryName, txtItemName}, 230);
     txtVATCategoryName->setMinimumWidth(200);
@@ -210,8 +217,12 @@ void frmPurchase::layoutControls() {
                               {"Tax", cmbPurchaseTaxType}, {"Excise", cmbPurchaseExiseType},
                               {"Purchase No", purchasePair({txtPurchaseNo, btnSearchPNO})}, {"Date", dtpPurchaseDate}}),
                  0, 0);
-    h->addWidget(purchaseRow({{"Based On", cmbPurchaseBasedOn}, {"Supplier", purchasePair({txtSuppRefName, txtSupplier})},
-                              {"Year", cmbBasedOnFinYear}, {"Number", txtPurchaseBasedOnNumber}}),
+    h->addWidget(purchaseRow({{"Based On", cmbPurchaseBasedOn},
+                              {"Supplier", purchasePair({txtSuppRefName, txtSupplier, btnSearchSupplier, btnSupplierID,
+                                                         btnSupplierAdd})},
+                              {"Year", cmbBasedOnFinYear},
+                              {"Number", purchasePair({txtPurchaseBasedOnNumber, cmdSupplierRefSearch,
+                                                       cmdSupplierRefClear})}}),
                  1, 0);
     h->addWidget(purchaseRow({{"Supplier Bill No", purchasePair({txtSupplierInvoiceNo, cmdSuppBillNo})},
                               {"Bill Date", dtpSupplierInvoiceDate}, {"Credit Days", txtCreditDays},

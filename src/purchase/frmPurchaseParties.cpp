@@ -21,40 +21,8 @@ void frmPurchase::txtSuppRefName_LostFocus() {
     run(QStringLiteral("txtSuppRefName_LostFocus"), [&] {
         if (txtSuppRefName->text().trimmed().isEmpty() || mbooSubFormShown)
             return;
-        if (const auto s = modPurchase::Supplier_ByRefName(txtSuppRefName->text())) {
-            txtSuppRefName->setText(s->refName);
-            txtSupplier->setText(s->name);
-            mlngSupplierCode = s->code;
-            txtCreditDays->setText(QString::number(s->creditDays));
-            txtCreditDays_LostFocus();
-            Set_VAT();
-            if (mbooNoTax) {
-                cmbTaxPercentage->addItem(QStringLiteral("No Tax"), 0);
-                cmbTaxPercentage->setCurrentIndex(0);
-            } else {
-                Restore_TaxPercentage(mbooVATPurchase ? 1 : 2);
-            }
-            // The supplier's tax type: 0 none, 1 VAT, 2 CST, 3 a 100% export unit.
-            const short taxType = Get_SupplierTax(mlngSupplierCode);
-            if (taxType >= 0 && taxType <= 3) {
-                mbooNoTax = taxType == 0 || taxType == 3;
-                if (taxType == 1 || taxType == 2)
-                    mbooVATPurchase = taxType == 1;
-                cmbPurchaseTaxType->setCurrentIndex(taxType);
-            }
-            if (txtSupplierInvoiceNo->isEnabled())
-                txtSupplierInvoiceNo->setFocus();
-            mlngPurchaseAccountCode = quillora::purchase::Get_PurchaseAccountCode(gADOConnection, mlngSupplierCode);
-            mlngSupplierAccountCode = quillora::purchase::Get_SupplierAccountCode(gADOConnection, mlngSupplierCode);
-            Get_SupplierExiseRegNo(QStringLiteral("EXCISEDUTY"));
-            cmbPurchaseExiseType->setCurrentIndex(mbooExciseSupplier ? 1 : 0);
-            if (!mbooNoTax)
-                cmbPurchaseTaxType->setCurrentIndex(mbooVATPurchase ? 1 : 2);
-            if (cmbPurchaseTaxType->currentIndex() > 0) {
-                mbooSupplierRateTaxIncluded = modTax::PartyIncludedTax(mlngSupplierCode, QStringLiteral("SUPPLIER"));
-                Get_ExiseCessSHE_Percentage();
-            }
-        }
+        if (const auto s = modPurchase::Supplier_ByRefName(txtSuppRefName->text()))
+            chooseSupplier(*s);
         // A branch transfer carries no tax and no excise.
         if (branchTransfer()) {
             cmbPurchaseTaxType->setCurrentIndex(0);
@@ -63,18 +31,80 @@ void frmPurchase::txtSuppRefName_LostFocus() {
     });
 }
 
-void frmPurchase::txtSuppRefName_KeyDown(int key) {
+void frmPurchase::chooseSupplier(const modPurchase::Supplier& s) {
+    txtSuppRefName->setText(s.refName);
+    txtSupplier->setText(s.name);
+    mlngSupplierCode = s.code;
+    txtCreditDays->setText(QString::number(Get_SupplierCreditDays(mlngSupplierCode)));
+    txtCreditDays_LostFocus();
+    Set_VAT();
+    // The supplier's tax type: 0 none, 1 VAT, 2 CST, 3 a 100% export unit.
+    int taxPosition = cmbPurchaseTaxType->currentIndex();
+    const short taxType = Get_SupplierTax(mlngSupplierCode);
+    if (taxType >= 0 && taxType <= 3) {
+        mbooNoTax = taxType == 0 || taxType == 3;
+        if (taxType == 1 || taxType == 2)
+            mbooVATPurchase = taxType == 1;
+        taxPosition = taxType;
+    }
+    if (txtSupplierInvoiceNo->isEnabled())
+        txtSupplierInvoiceNo->setFocus();
+    mlngPurchaseAccountCode = quillora::purchase::Get_PurchaseAccountCode(gADOConnection, mlngSupplierCode);
+    mlngSupplierAccountCode = quillora::purchase::Get_SupplierAccountCode(gADOConnection, mlngSupplierCode);
+    Get_SupplierExiseRegNo(QStringLiteral("EXCISEDUTY"));
+    if (mbooExciseSupplier)
+        Get_SupplierExiseRegNo(QStringLiteral("REGNO"));
+    else
+        mstrExciseRegNo.clear();
+    cmbPurchaseExiseType->setCurrentIndex(mbooExciseSupplier ? 1 : 0);
+    if (!mbooNoTax)
+        taxPosition = mbooVATPurchase ? 1 : 2;
+    {
+        const QSignalBlocker quiet(cmbPurchaseTaxType);
+        cmbPurchaseTaxType->setCurrentIndex(taxPosition);
+    }
+    // The tax type's own action fills the strip's tax entries, also when the type stays as it was.
+    cmbPurchaseTaxType_Click();
+    if (cmbPurchaseTaxType->currentIndex() > 0) {
+        mbooSupplierRateTaxIncluded = modTax::PartyIncludedTax(mlngSupplierCode, QStringLiteral("SUPPLIER"));
+        Get_ExiseCessSHE_Percentage();
+    }
+}
+
+// No supplier: the bill takes nothing from one.
+void frmPurchase::dropSupplier() {
+    mlngSupplierCode = 0;
+    txtSuppRefName->clear();
+    txtSupplier->clear();
+    mbooNoTax = mbooExciseSupplier = mbooExciseInclusive = mbooVATInclusive = false;
+    mstrExciseRegNo.clear();
+    cmbPurchaseTaxType->setCurrentIndex(0);
+    cmbPurchaseExiseType->setCurrentIndex(0);
+    cmbTaxPercentage->clear();
+    mlngTaxCode = 0;
+}
+
+void frmPurchase::txtSuppRefName_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     run(QStringLiteral("txtSuppRefName_KeyDown"), [&] {
-        if (key != Qt::Key_F2)
+        // A saved bill keeps the supplier settings it was loaded with.
+        if (Tag == QLatin1String("1"))
             return;
-        const auto found = quillora::MasterWindow::search(
-            {QStringLiteral("SUPPLIER"), QStringLiteral("SuppCode"), QStringLiteral("SuppRefName"),
-             QStringLiteral("SuppName"), QString()},
-            txtSuppRefName->text().trimmed(), txtSupplier->text().trimmed());
-        if (found.code <= 0)
-            return;
-        txtSuppRefName->setText(found.id);
-        txtSuppRefName_LostFocus();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (modifiers & Qt::ControlModifier)) {
+            txtSupplier->setFocus();
+        } else if (key == Qt::Key_Insert) {
+            btnSupplierAdd_Click();
+        } else if (key == Qt::Key_F2) {
+            const auto found = quillora::MasterWindow::search(
+                {QStringLiteral("SUPPLIER"), QStringLiteral("SuppCode"), QStringLiteral("SuppRefName"),
+                 QStringLiteral("SuppName"), QString()},
+                txtSuppRefName->text().trimmed(), txtSupplier->text().trimmed());
+            // Nothing chosen leaves the bill without a supplier.
+            const auto s = found.code > 0 ? modPurchase::Supplier_ByCode(found.code) : std::nullopt;
+            if (s)
+                chooseSupplier(*s);
+            else
+                dropSupplier();
+        }
     });
 }
 
@@ -82,14 +112,23 @@ void frmPurchase::Get_SupplierExiseRegNo(const QString& kind) {
     run(QStringLiteral("Get_SupplierExiseRegNo"), [&] {
         const auto s = modPurchase::Supplier_ByCode(mlngSupplierCode);
         if (!s) {
+            mstrExciseRegNo.clear();
             mbooExciseSupplier = mbooExciseInclusive = mbooVATInclusive = false;
             return;
         }
         mbooVATInclusive = s->vatInclusive;
         mbooDealerSupplier = s->dealer;
+        if (!mbooDealerSupplier)
+            Is_Supplier_As_Manfacturer(mlngSupplierCode);
         mintPriceBasedOn = s->priceBasedOn;
         mintPriceOption = s->priceOption;
-        if (kind != QLatin1String("REGNO")) {
+        if (kind == QLatin1String("REGNO")) {
+            mstrExciseRegNo = gADOConnection
+                                  .scalar(QStringLiteral("SELECT ExiseRegisterNumber FROM SUPPLIER WHERE SuppCode = ?"),
+                                          {mlngSupplierCode})
+                                  .toString()
+                                  .trimmed();
+        } else {
             mbooExciseSupplier = s->excise;
             mbooExciseInclusive = s->exciseInclusive;
         }
