@@ -63,6 +63,8 @@ inline QPointer<QWidget> gItemMasterForm;
 // ---- Look-up inputs and results ----
 inline QString gstrSearchTable, gstrSearchCodeField, gstrSearchIDField, gstrSearchNameField, gstrSearchWhere,
     gstrSearchSortField;
+// Values of the `?` in gstrSearchWhere, in order: a typed value narrows a look-up only through these.
+inline quillora::db::Params gSearchWhereParams;
 inline bool gbooSearchDocMode = false;
 inline bool gbooSearchCodeText = true; // false only while a look-up wants the code as a number
 inline bool gbooSearchOpen = false;

@@ -246,6 +246,11 @@ private:
     void buildControls();
     void installSave();
     void installLoad();
+    // The look-up of the purchase bills of the window's series in this branch and year (of the
+    // supplier chosen), listed by `idField`, narrowed by `extra` with its bound values; `idText`
+    // starts the search.
+    void searchPurchaseBills(const QString& idField, const QString& extra, const QVariantList& values,
+                             const QString& idText);
     // What was keyed, as the purchase document store keeps it; a godown or serial row goes with the
     // line of its item, rate and item type (and batch), `lineOf` that line's position (0 for none).
     quillora::purchase::PurchaseDocument keyedDocument() const;

@@ -60,40 +60,53 @@ void frmPurchase::installLoad() {
 
 void frmPurchase::btnSearchPNO_Click() { txtPurchaseNo_KeyDown(Qt::Key_F2); }
 
+void frmPurchase::searchPurchaseBills(const QString& idField, const QString& extra, const QVariantList& values,
+                                      const QString& idText) {
+    QString where = QStringLiteral("PURCHASE.Supplier = SUPPLIER.SuppCode AND PURCHASE.PurchaseType = ? AND "
+                                   "PURCHASE.EntryTypeIn = 0 AND PURCHASE.PurchaseEntryType = 1 AND "
+                                   "PURCHASE.FinYearCode = ? AND PURCHASE.BranchCode = ?");
+    quillora::db::Params params{mintPurchaseType, gFinYearCode, gBranchCode};
+    if (!txtSuppRefName->text().trimmed().isEmpty()) {
+        where += QStringLiteral(" AND SUPPLIER.SuppCode = ?");
+        params << mlngSupplierCode;
+    }
+    if (!extra.isEmpty()) {
+        where += QStringLiteral(" AND ") + extra;
+        params << values;
+    }
+    gstrSearchTable = QStringLiteral("PURCHASE,SUPPLIER");
+    gstrSearchCodeField = QStringLiteral("SUPPLIER.SuppCode");
+    gstrSearchIDField = idField;
+    gstrSearchNameField = QStringLiteral("SUPPLIER.SuppName");
+    gstrSearchSortField = QStringLiteral("PURCHASE.SortPurchaseNo");
+    gstrSearchWhere = where;
+    gSearchWhereParams = params;
+    gbooSearchDocMode = true;
+    gbooSearchOpen = true;
+    gbooSearchCodeText = false;
+    {
+        frmSearch dialog;
+        dialog.txtId->setText(idText);
+        quillora::ui::ShowModal(dialog);
+    }
+    gbooSearchOpen = false;
+    gbooSearchCodeText = true;
+    gbooSearchDocMode = false;
+    gstrSearchWhere.clear();
+    gSearchWhereParams.clear();
+    gstrSearchSortField.clear();
+}
+
 void frmPurchase::txtPurchaseNo_KeyDown(int key) {
     run(QStringLiteral("txtPurchaseNo_KeyDown"), [&] {
         if (key != Qt::Key_F2)
             return;
-        // The purchases of the window's series in this branch and year, narrowed to the supplier and
-        // the supplier's bill number when they are keyed.
-        QString where = QStringLiteral("PURCHASE.Supplier = SUPPLIER.SuppCode AND PURCHASE.PurchaseType = %1 AND "
-                                       "PURCHASE.EntryTypeIn = 0 AND PURCHASE.PurchaseEntryType = 1 AND "
-                                       "PURCHASE.FinYearCode = %2 AND PURCHASE.BranchCode = %3")
-                            .arg(mintPurchaseType)
-                            .arg(gFinYearCode)
-                            .arg(gBranchCode);
-        if (!txtSuppRefName->text().trimmed().isEmpty())
-            where += QStringLiteral(" AND SUPPLIER.SuppCode = %1").arg(mlngSupplierCode);
-        if (const QString bill = txtSupplierInvoiceNo->text().trimmed().toUpper(); !bill.isEmpty())
-            where += QStringLiteral(" AND UPPER(PURCHASE.SupplierInvoiceNo) = '%1'")
-                         .arg(QString(bill).replace(QLatin1Char('\''), QStringLiteral("''")));
-        gstrSearchTable = QStringLiteral("PURCHASE,SUPPLIER");
-        gstrSearchCodeField = QStringLiteral("SUPPLIER.SuppCode");
-        gstrSearchIDField = QStringLiteral("PURCHASE.PurchaseNo");
-        gstrSearchNameField = QStringLiteral("SUPPLIER.SuppName");
-        gstrSearchSortField = QStringLiteral("PURCHASE.SortPurchaseNo");
-        gstrSearchWhere = where;
-        gbooSearchDocMode = true;
-        gbooSearchCodeText = false;
-        {
-            frmSearch dialog;
-            quillora::ui::ShowModal(dialog);
-        }
-        gbooSearchDocMode = false;
-        gbooSearchCodeText = true;
+        // Narrowed to the supplier's bill number when one is keyed.
+        const QString bill = txtSupplierInvoiceNo->text().trimmed().toUpper();
+        searchPurchaseBills(QStringLiteral("PURCHASE.PurchaseNo"),
+                            bill.isEmpty() ? QString() : QStringLiteral("UPPER(PURCHASE.SupplierInvoiceNo) = ?"),
+                            bill.isEmpty() ? quillora::db::Params{} : quillora::db::Params{bill}, QString());
         txtPurchaseNo->setText(gstrSearchID.trimmed());
-        gstrSearchWhere.clear();
-        gstrSearchSortField.clear();
         txtPurchaseNo_LostFocus();
     });
 }

@@ -10,7 +10,6 @@
 #include "core/Public_Dec.h"
 #include "masters/frmSupplier.h"
 #include "platform/ui/WindowRegistry.h"
-#include "shell/frmSearch.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -122,36 +121,10 @@ void frmPurchase::txtSupplierInvoiceNo_KeyDown(int key) {
     run(QStringLiteral("txtSupplierInvoiceNo_KeyDown"), [&] {
         if (key != Qt::Key_F2)
             return;
-        // The purchase bills of the window's series in this branch and year that carry a supplier's
-        // bill number, of the supplier chosen; a number keyed starts the search.
-        QString where = QStringLiteral("PURCHASE.Supplier = SUPPLIER.SuppCode AND PURCHASE.PurchaseType = %1 AND "
-                                       "PURCHASE.EntryTypeIn = 0 AND PURCHASE.SupplierInvoiceNo <> '' AND "
-                                       "PURCHASE.PurchaseEntryType = 1 AND PURCHASE.FinYearCode = %2 AND "
-                                       "PURCHASE.BranchCode = %3")
-                            .arg(mintPurchaseType)
-                            .arg(gFinYearCode)
-                            .arg(gBranchCode);
-        if (!txtSuppRefName->text().trimmed().isEmpty())
-            where += QStringLiteral(" AND SUPPLIER.SuppCode = %1").arg(mlngSupplierCode);
-        gstrSearchTable = QStringLiteral("PURCHASE,SUPPLIER");
-        gstrSearchCodeField = QStringLiteral("SUPPLIER.SuppCode");
-        gstrSearchIDField = QStringLiteral("PURCHASE.SupplierInvoiceNo");
-        gstrSearchNameField = QStringLiteral("SUPPLIER.SuppName");
-        gstrSearchSortField = QStringLiteral("PURCHASE.SortPurchaseNo");
-        gstrSearchWhere = where;
-        gbooSearchDocMode = true;
-        gbooSearchOpen = true;
-        gbooSearchCodeText = false;
-        {
-            frmSearch dialog;
-            dialog.txtId->setText(txtSupplierInvoiceNo->text().trimmed().toUpper());
-            ui::ShowModal(dialog);
-        }
-        gbooSearchOpen = false;
-        gbooSearchCodeText = true;
-        gbooSearchDocMode = false;
-        gstrSearchWhere.clear();
-        gstrSearchSortField.clear();
+        // The bills that carry a supplier's bill number; a number keyed starts the search.
+        searchPurchaseBills(QStringLiteral("PURCHASE.SupplierInvoiceNo"),
+                            QStringLiteral("PURCHASE.SupplierInvoiceNo <> ''"), {},
+                            txtSupplierInvoiceNo->text().trimmed().toUpper());
         txtSupplierInvoiceNo->setText(gstrSearchID.trimmed());
         Get_PurchaseNo(glngSearchCode);
         txtPurchaseNo_LostFocus();

@@ -30,7 +30,7 @@ constexpr int kBeyondEveryRow = std::numeric_limits<int>::max() - 1;
 
 modSearch::Lookup currentLookup() {
     return {gstrSearchTable, gstrSearchCodeField, gstrSearchIDField, gstrSearchNameField,
-            gstrSearchWhere, gstrSearchSortField, gbooSearchDocMode};
+            gstrSearchWhere, gstrSearchSortField, gbooSearchDocMode, gSearchWhereParams};
 }
 
 void emptyResults() {

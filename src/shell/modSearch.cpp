@@ -25,8 +25,10 @@ std::optional<SearchQry> Make_SearchQry(const Lookup& l, const Search& s) {
 
     QStringList conditions;
     // Bracketed, so that an OR in the caller's condition cannot escape the typed-text condition.
-    if (!blank(l.where))
+    if (!blank(l.where)) {
         conditions << QLatin1Char('(') + l.where + QLatin1Char(')');
+        q.params << l.whereParams;
+    }
     if (!blank(s.text)) {
         // Both sides upper-cased: a column given as an expression is not case-insensitive text on every engine, and a
         // number column needs the cast to be compared with a pattern at all.

@@ -18,6 +18,7 @@ struct Lookup {
     QString where;     // extra condition without WHERE; blank for none
     QString sortField; // document sort column; blank for none
     bool docMode = false;
+    quillora::db::Params whereParams; // values of the `?` in `where`, in order
 };
 
 enum class Method { Standard, Advanced }; // typed text starts the value / occurs anywhere in it

@@ -125,6 +125,16 @@ TEST_F(SearchTest, TypedTextFiltersAsABoundCaseInsensitivePattern) {
          [](modSearch::Lookup& l) { l.idField = "SortNo"; }},
         {"the caller's condition keeps its OR inside", id, "pen", Method::Standard, {"PEN-01", "PEN-05"},
          [](modSearch::Lookup& l) { l.where = "Active = 1 OR Make = 'Zeta'"; }},
+        {"the caller's condition takes its values bound, before the typed text", id, "pen", Method::Standard,
+         {"PEN-01"}, [](modSearch::Lookup& l) {
+             l.where = "Make = ?";
+             l.whereParams = {QStringLiteral("Acme")};
+         }},
+        {"a hostile value of the caller's condition is only a value", id, "", Method::Standard, {},
+         [](modSearch::Lookup& l) {
+             l.where = "Make = ?";
+             l.whereParams = {QStringLiteral("Acme' OR 'a'='a")};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
