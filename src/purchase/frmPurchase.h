@@ -4,8 +4,9 @@
 // (frmPurchase.cpp), layout (frmPurchaseLayout.cpp), the window's keys (frmPurchaseKeys.cpp), the
 // supplier and the VAT category (frmPurchaseParties.cpp), the item and the strip's fields
 // (frmPurchaseItem.cpp), the line list (frmPurchaseLines.cpp), the line's figures and the bill's
-// totals (frmPurchaseTotals.cpp), the save (frmPurchaseSave.cpp, over the purchase document store)
-// and the saved bills' opening, deletion and printing (frmPurchaseLoad.cpp).
+// totals (frmPurchaseTotals.cpp), the tax and deduction grids (frmPurchaseTax.cpp), the save
+// (frmPurchaseSave.cpp, over the purchase document store) and the saved bills' opening, deletion and
+// printing (frmPurchaseLoad.cpp).
 // The computations and statements are in modPurchase.
 //
 // The window plugs its save, printing and saved bills into `plugins`; while one is not plugged in,
@@ -209,7 +210,14 @@ public:
     void Cal_SumCharges();
     void Cal_SumTax();
     void txtReoundedOfDifferrenceAmount_Change();
+    // ---- the tax and deduction grids (frmPurchaseTax.cpp) ----
+    void grdTax_Click();
+    void grdDeductions_Click();
     void txtGrid_Change();
+    // True when the key moved the cell box (it goes no further).
+    bool txtGrid_KeyDown(int key);
+    // The grid whose cell the floating box edits: 1 taxes and charges, 2 deductions, 0 before any click.
+    int mintActiveTaxGrid = 0;
 
 protected:
     void setVisible(bool visible) override;
@@ -254,6 +262,5 @@ private:
     void selectTaxCode();
     void warnLinesInList(const QString& procedure);
     void netAmount(bool recompute);
-    // The grid whose cell the floating box edits.
-    quillora::ui::FlexGrid* m_gridEdited = nullptr;
+    void wireTaxGrids();
 };

@@ -1,0 +1,177 @@
+// The purchase window's bill grids: cells keyed through the floating box, the grid rows a bill keeps
+// and gets back, an order's deductions.
+#include "PurchaseShop.h"
+
+#include "core/Formatting.h"
+#include "purchase/PurchaseBasedOn.h"
+#include "sales/common/frmSerialno.h"
+#include "sales/common/modTax.h"
+#include "shell/frmSearch.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace purchasetest {
+
+using namespace Public_Dec;
+using quillora::ui::Answer;
+using quillora::ui::FlexGrid;
+
+class PurchaseTaxSerialTest : public PurchaseShop {
+protected:
+    void SetUp() override {
+        PurchaseShop::SetUp();
+        db().execute("UPDATE CODINGTRANS SET Purchase = 40 WHERE BranchCode = 1 AND FinYearCode = 1");
+    }
+
+    // The operator clicks the cell of the grid's row of that tax code, then types into the box what
+    // each step says: text, or Enter to move on.
+    void keyCell(FlexGrid* grid, int taxCode, int column, const QStringList& steps) {
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (quillora::leadingNumber(grid->TextMatrix(r, modTax::col::Code)) == taxCode) {
+                grid->setRow(r);
+                grid->setCol(column);
+                emit grid->cellClicked(r, column);
+            }
+        for (const QString& step : steps) {
+            if (step == "Enter") {
+                typeKey(Qt::Key_Return, {});
+                continue;
+            }
+            w->txtGrid->selectAll();
+            for (const QChar ch : step)
+                typeKey(Qt::Key_0 + ch.digitValue(), QString(ch));
+        }
+    }
+    void typeKey(int key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w->txtGrid, &event);
+    }
+    // "%/amount" of the grid's row of that tax code.
+    static QString gridRow(const FlexGrid* grid, int taxCode) {
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (quillora::leadingNumber(grid->TextMatrix(r, modTax::col::Code)) == taxCode)
+                return grid->TextMatrix(r, modTax::col::Percent) + "/" + grid->TextMatrix(r, modTax::col::Amount);
+        return "no row";
+    }
+    // The shop's own tax rows the bill keeps: "code %/amount", by code.
+    QStringList storedTaxRows(const QString& number) {
+        QStringList rows;
+        for (auto rs = db().query("SELECT TaxCode, TaxPercentage, TaxValue FROM PURCHASETAXITEMS WHERE PurchaseNo = ?"
+                                  " AND BranchCode = 1 AND FinYearCode = 1 AND TaxCode >= 31 ORDER BY TaxCode",
+                                  {number});
+             !rs.eof(); rs.moveNext())
+            rows << QStringLiteral("%1 %2/%3").arg(rs.getInt(0)).arg(rs.getDouble(1)).arg(rs.getDouble(2));
+        return rows;
+    }
+    void save() {
+        prompts.answerNext(Answer::No); // "Want To Print"
+        w->btnSave_Click();
+    }
+    void openBill(const QString& number) {
+        w->txtPurchaseNo->setText(number);
+        w->txtPurchaseNo_LostFocus();
+    }
+
+    // The serial dialog of the next line: its serials already there stay ticked, the new ones are
+    // added each in its godown; `keep` false closes it with Cancel.
+    void serialsNext(QList<std::pair<QString, QString>> added, bool keep = true) {
+        prompts.onNextDialog([this, added, keep](QDialog& dialog) {
+            auto& d = static_cast<frmSerialno&>(dialog);
+            for (const auto& [serial, godown] : added) {
+                prompts.onNextDialog([godown](QDialog& s) {
+                    auto& search = static_cast<frmSearch&>(s);
+                    search.txtId->setText(godown);
+                    search.txtID_KeyDown(Qt::Key_F2);
+                    search.cmdOk_Click();
+                    return s.result();
+                });
+                d.txtGodownID_KeyDown();
+                d.txtSerialNo->setText(serial);
+                d.cmdItemAdd_Click();
+            }
+            keep ? d.cmdOK_Click() : d.cmdCancel_Click();
+            return dialog.result();
+        });
+    }
+    QStringList serialRows() const {
+        QStringList rows;
+        for (int r = 1; r <= w->lvwItemDetails->count(); ++r) {
+            const auto* it = w->lvwItemDetails->ListItems(r);
+            rows << it->SubItems(3) + "/" + it->SubItems(4) + "/" + it->SubItems(5);
+        }
+        rows.sort();
+        return rows;
+    }
+    // The stored godown rows of a bill: "item/godown/quantity/rate", by godown.
+    QStringList storedGodownRows(const QString& number) {
+        QStringList rows;
+        for (auto rs = db().query("SELECT ItemCode, GodownCode, ItemQuantity, ItemRate FROM PURCHASEITEMSGODOWN"
+                                  " WHERE PurchaseNo = ? ORDER BY GodownCode, ItemRate",
+                                  {number});
+             !rs.eof(); rs.moveNext())
+            rows << QStringLiteral("%1/%2/%3/%4").arg(rs.getInt(0)).arg(rs.getInt(1)).arg(rs.getDouble(2)).arg(
+                        rs.getDouble(3));
+        return rows;
+    }
+};
+
+// PEN 100 x 10.00 = 1000.00 with VAT 5 % 50.00. Carriage keyed to 0 % and 25.00, the cash discount to
+// 0 % and 0: freight 2 % of 1000.00 = 20.00. Stored: every row with an amount, and the rows without a
+// percentage; VAT 12.5 % and CST 2 % (a percentage, no amount) are not. Opened again, both grids get
+// their stored rows back; changed and saved again, the bill keeps the second save's rows only.
+TEST_F(PurchaseTaxSerialTest, TheGridsAreKeyedStoredByTheirAmountsAndPercentagesAndGivenBack) {
+    open();
+    supplier("S1");
+    key("PEN", "100");
+    ASSERT_EQ(gridRow(w->grdTax, 31), "5/50.00");
+    keyCell(w->grdTax, 35, modTax::col::Percent, {"0", "Enter", "25"});
+    EXPECT_EQ(gridRow(w->grdTax, 35), "0/25");
+    keyCell(w->grdDeductions, 36, modTax::col::Percent, {"0", "Enter", "0"});
+    EXPECT_EQ(gridRow(w->grdDeductions, 36), "0/0");
+    EXPECT_EQ(gridRow(w->grdTax, 34), "2/20.00") << "the charges follow every change in the box";
+    EXPECT_EQ(w->lblDeductionAmount->text(), "0.00");
+    save();
+    ASSERT_EQ(w->txtPurchaseNo->text(), "42") << prompts.messages.last().text.toStdString();
+    EXPECT_EQ(storedTaxRows("41"), (QStringList{"31 5/50", "34 2/20", "35 0/25", "36 0/0"}));
+
+    openBill("41");
+    ASSERT_EQ(w->mstrEntryMode, "C");
+    EXPECT_EQ((QStringList{gridRow(w->grdTax, 31), gridRow(w->grdTax, 32), gridRow(w->grdTax, 35),
+                           gridRow(w->grdDeductions, 36)}),
+              (QStringList{"5/50.00", "12.5/0.00", "0/25.00", "0/0.00"}));
+
+    keyCell(w->grdTax, 35, modTax::col::Amount, {"30"});
+    keyCell(w->grdDeductions, 36, modTax::col::Percent, {"2"});
+    EXPECT_EQ(gridRow(w->grdDeductions, 36), "2/20.00");
+    save();
+    EXPECT_EQ(prompts.messages[prompts.messages.size() - 2].text, "Given Purchase Details Are Updated Successfully");
+    // 2 % freight of 1000.00 less the 20.00 discount.
+    EXPECT_EQ(storedTaxRows("41"), (QStringList{"31 5/50", "34 2/19.6", "35 0/30", "36 2/20"}));
+}
+
+// An order's deductions with a percentage come over to the bill; its 0 % deduction, its taxes and the
+// rows of another branch or year do not.
+TEST_F(PurchaseTaxSerialTest, AnOrdersDeductionsWithAPercentageAreTakenOver) {
+    db().execute("INSERT INTO TAXMASTER (TaxCode, TaxID, TaxName, TaxType, TaxPercentage, ApplicableTo, IsActive,"
+                 " SortOrder) VALUES (37, 'TRADEDISC', 'TRADEDISC', 6, 3, 2, 1, 37)");
+    const struct {
+        int tax;
+        double percent, value;
+        int branch, year;
+    } rows[] = {{36, 0, 5, 1, 1}, {37, 3, 24, 1, 1}, {31, 5, 40, 1, 1}, {36, 1, 8, 2, 1}, {36, 1, 8, 1, 2}};
+    for (const auto& r : rows)
+        db().execute("INSERT INTO POTAXITEMS (PONumber, TaxCode, TaxPercentage, TaxValue, BranchCode, FinYearCode)"
+                     " VALUES ('PO7', ?, ?, ?, ?, ?)",
+                     {r.tax, r.percent, r.value, r.branch, r.year});
+    const auto taken = quillora::purchase::RestorePOTaxItems(db(), QStringLiteral("PO7"), 1);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].TaxCode, 37);
+    EXPECT_DOUBLE_EQ(taken[0].TaxPercentage, 3);
+    EXPECT_DOUBLE_EQ(taken[0].TaxValue, 24);
+}
+
+} // namespace purchasetest
