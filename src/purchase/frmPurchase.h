@@ -192,8 +192,10 @@ public:
     bool IsMaximumStock(int itemCode);
     void Add_PurchaseItem();
     void lvwItem_Click();
-    // The godown rows of a serial-numbered line: one per godown its serial numbers lie in.
+    // The godown rows of a serial-numbered line, counted again from its serial rows: one per godown its
+    // serial numbers lie in, one unit per serial number.
     void SerialNo_GodownAdd(int itemCode, double rate, int itemType);
+    double Find_Stock(int itemCode) const;
     void btnItemRemove_Click();
     void btnItemNotes_Click();
     // ---- the line's figures and the bill's totals (frmPurchaseTotals.cpp) ----

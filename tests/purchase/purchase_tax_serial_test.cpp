@@ -1,5 +1,6 @@
-// The purchase window's bill grids: cells keyed through the floating box, the grid rows a bill keeps
-// and gets back, an order's deductions.
+// The purchase window's bill grids and the per-unit rows of its lines: cells keyed through the floating
+// box, the grid rows a bill keeps and gets back, an order's deductions, the godown rows counted from
+// the serial numbers of each line, and the stock the strip shows.
 #include "PurchaseShop.h"
 
 #include "core/Formatting.h"
@@ -172,6 +173,110 @@ TEST_F(PurchaseTaxSerialTest, AnOrdersDeductionsWithAPercentageAreTakenOver) {
     EXPECT_EQ(taken[0].TaxCode, 37);
     EXPECT_DOUBLE_EQ(taken[0].TaxPercentage, 3);
     EXPECT_DOUBLE_EQ(taken[0].TaxValue, 24);
+}
+
+// Each line's serial numbers are counted into godown rows of its own, one unit per serial in the
+// serial's godown: counting again changes nothing, a second line of the item at another rate keeps
+// rows of its own, and a line removed takes only its own rows with it.
+TEST_F(PurchaseTaxSerialTest, EachSerialLineCountsItsSerialsIntoItsOwnGodownRows) {
+    gGodownYN = true;
+    gDefaultGodownCode = 0;
+    open();
+    supplier("S1");
+    serialsNext({{"PH-1", "G1"}, {"PH-2", "G1"}, {"PH-3", "G2"}, {"PH-4", "G1"}});
+    key("PHONE", "4", "50");
+    const QStringList first{"304/1/3/50", "304/2/1/50"};
+    EXPECT_EQ(godownRows(), first);
+    w->SerialNo_GodownAdd(kPhone, 50, 1);
+    EXPECT_EQ(godownRows(), first);
+
+    serialsNext({{"PH-5", "G2"}});
+    key("PHONE", "1", "60");
+    EXPECT_EQ(godownRows(), first + QStringList{"304/2/1/60"});
+
+    // The first line in the strip, the second then chosen in the list: the second goes.
+    takeBack(1);
+    w->lvwItem->setSelectedItem(w->lvwItem->ListItems(2));
+    prompts.answerNext(Answer::Yes);
+    w->btnItemRemove_Click();
+    ASSERT_EQ(w->lvwItem->count(), 1);
+    EXPECT_EQ(cell(1, frmPurchase::colRate), "50.00");
+    EXPECT_EQ(godownRows(), first);
+    EXPECT_EQ(serialRows(), (QStringList{"PH-1/1/50", "PH-2/1/50", "PH-3/2/50", "PH-4/1/50"}));
+}
+
+// A saved bill's serial line taken back and written again: its godown rows are counted again from
+// its serials, once; an edit closed in the serial dialog leaves the line and its serials as they were;
+// a new rate takes the line's serial and godown rows along.
+TEST_F(PurchaseTaxSerialTest, AnEditedSerialLineOfASavedBillCountsItsGodownRowsAgainOnce) {
+    gGodownYN = true;
+    gDefaultGodownCode = 0;
+    open();
+    supplier("S1");
+    serialsNext({{"PH-1", "G1"}, {"PH-2", "G1"}, {"PH-3", "G2"}, {"PH-4", "G1"}});
+    key("PHONE", "4", "50");
+    save();
+    ASSERT_EQ(w->txtPurchaseNo->text(), "42") << prompts.messages.last().text.toStdString();
+
+    openBill("41");
+    ASSERT_EQ(w->Tag, "1");
+    EXPECT_EQ(godownRows(), (QStringList{"304/1/3/50", "304/2/1/50"}));
+    takeBack(1);
+    w->txtItemQuantity->setText("5");
+    w->txtItemQuantity_LostFocus();
+    serialsNext({{"PH-6", "G2"}});
+    w->btnItemAdd_Click();
+    EXPECT_EQ(godownRows(), (QStringList{"304/1/3/50", "304/2/2/50"}));
+
+    takeBack(1);
+    w->txtItemRate->setText("55");
+    w->txtItemRate_LostFocus();
+    w->txtItemQuantity->setText("6");
+    w->txtItemQuantity_LostFocus();
+    serialsNext({{"PH-7", "G2"}}, false);
+    w->btnItemAdd_Click();
+    EXPECT_EQ(serialRows(), (QStringList{"PH-1/1/50", "PH-2/1/50", "PH-3/2/50", "PH-4/1/50", "PH-6/2/50"}));
+    EXPECT_EQ(cell(1, frmPurchase::colRate), "50.00");
+
+    takeBack(1);
+    w->txtItemRate->setText("55");
+    w->txtItemRate_LostFocus();
+    serialsNext({});
+    w->btnItemAdd_Click();
+    EXPECT_EQ(godownRows(), (QStringList{"304/1/3/55", "304/2/2/55"}));
+    save();
+    EXPECT_EQ(storedGodownRows("41"), (QStringList{"304/1/3/55", "304/2/2/55"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM PURCHASEITEMSDETAILS WHERE PurchaseNo = '41' AND PurchaseRate = 55")
+                  .toInt(),
+              5);
+}
+
+// The strip shows the item's stock in the signed-in branch over every year: bought less sold; a draft
+// sale and another branch's lot do not count.
+TEST_F(PurchaseTaxSerialTest, TheStripShowsTheItemsStockInTheBranchOverEveryYear) {
+    const struct {
+        const char* number;
+        int branch, year;
+        double quantity;
+    } lots[] = {{"P1", 1, 1, 10}, {"P2", 1, 2, 3}, {"P3", 2, 1, 5}};
+    for (const auto& l : lots) {
+        db().execute("INSERT INTO PURCHASE (PurchaseNo, PurchaseDate, Supplier, BranchCode, FinYearCode)"
+                     " VALUES (?, ?, ?, ?, ?)",
+                     {l.number, gWorkingDate, kS1, l.branch, l.year});
+        db().execute("INSERT INTO PURCHASEITEMSGODOWN (PurchaseNo, ItemCode, GodownCode, ItemQuantity, ItemRate,"
+                     " FinYearCode, BranchCode) VALUES (?, ?, 1, ?, 10, ?, ?)",
+                     {l.number, kPen, l.quantity, l.year, l.branch});
+    }
+    for (int draft : {0, 1})
+        db().execute("INSERT INTO SALESITEMSGODOWN (SalesNo, ItemCode, GodownCode, ItemQuantity, FinYearCode, BranchCode,"
+                     " PurchaseNo, PurchasePrice, PurchaseFinYearCode, DraftModeSave) VALUES ('S1', ?, 1, ?, 1, 1,"
+                     " 'P1', 10, 1, ?)",
+                     {kPen, draft ? 2 : 4, draft});
+    open();
+    supplier("S1");
+    w->txtItemRefNo->setText("PEN");
+    w->txtItemRefNo_LostFocus();
+    EXPECT_EQ(w->lblCurrentStk->text(), "9");
 }
 
 } // namespace purchasetest
