@@ -195,6 +195,7 @@ public:
     // The godown rows of a serial-numbered line, counted again from its serial rows: one per godown its
     // serial numbers lie in, one unit per serial number.
     void SerialNo_GodownAdd(int itemCode, double rate, int itemType);
+    // The item's stock in the signed-in branch, every year's lots together.
     double Find_Stock(int itemCode) const;
     void btnItemRemove_Click();
     void btnItemNotes_Click();
