@@ -438,6 +438,7 @@ void frmPurchase::Add_PurchaseItem() {
         ListItem* edited = mbooLineEdit ? selectedRow() : nullptr;
         const double rate = leadingNumber(txtItemRate->text());
         const QString batch = txtBatchNo->text().trimmed();
+        bool merged = false;
         for (int r = 1; r <= lvwItem->count(); ++r) {
             ListItem* row = lvwItem->ListItems(r);
             if (row == edited || leadingNumber(cell(row, colItemCode)) != mlngItemCode ||
@@ -472,8 +473,22 @@ void frmPurchase::Add_PurchaseItem() {
             Cal_ItemValue();
             mbooLineEdit = true;
             lvwItem->setSelectedItem(row);
+            merged = true;
             break;
         }
+        // An edited line kept apart from another line of the same lot (item, rate, kind and batch) would
+        // share that line's godown and serial rows: refused, as a new line of that lot is.
+        if (edited && !merged)
+            for (int r = 1; r <= lvwItem->count(); ++r) {
+                const ListItem* row = lvwItem->ListItems(r);
+                if (row != edited && leadingNumber(cell(row, colItemCode)) == mlngItemCode &&
+                    leadingNumber(cell(row, colRate)) == rate && leadingNumber(cell(row, colItemType)) == itemType() &&
+                    cell(row, colBatch).trimmed() == batch) {
+                    tell(QStringLiteral("This Billable Item Already Exist In List"), ui::Icon::Information);
+                    focusAndSelect(txtItemRate);
+                    return;
+                }
+            }
         // The godown split.
         const bool split = (gGodownYN || gDefaultGodownCode > 0) && !mbooSerialItem;
         if (split && !splitOverGodowns())

@@ -205,6 +205,27 @@ TEST_F(PurchaseTaxSerialTest, EachSerialLineCountsItsSerialsIntoItsOwnGodownRows
     EXPECT_EQ(serialRows(), (QStringList{"PH-1/1/50", "PH-2/1/50", "PH-3/2/50", "PH-4/1/50"}));
 }
 
+// A line taken back and given the rate of another line of its item, but another tax, would be kept
+// apart from that line while sharing its lot, and so its godown rows: it is refused and stays as it was.
+TEST_F(PurchaseTaxSerialTest, AnEditedLineIsNotLetIntoTheLotOfALineItStaysApartFrom) {
+    open();
+    supplier("S1");
+    key("PEN", "10", "10");
+    key("PEN", "5", "12");
+    const QStringList before = godownRows();
+    ASSERT_EQ(before.size(), 2);
+    takeBack(2);
+    w->txtItemRate->setText("10");
+    w->txtItemRate_LostFocus();
+    w->cmbTaxPercentage->setCurrentIndex(w->cmbTaxPercentage->findData(32));
+    w->btnItemAdd_Click();
+    ASSERT_FALSE(prompts.messages.isEmpty());
+    EXPECT_EQ(prompts.messages.last().text, "This Billable Item Already Exist In List");
+    ASSERT_EQ(w->lvwItem->count(), 2);
+    EXPECT_EQ(cell(2, frmPurchase::colRate), "12.00");
+    EXPECT_EQ(godownRows(), before);
+}
+
 // A saved bill's serial line taken back and written again: its godown rows are counted again from
 // its serials, once; an edit closed in the serial dialog leaves the line and its serials as they were;
 // a new rate takes the line's serial and godown rows along.
