@@ -414,17 +414,19 @@ void Save_ItemDetails(db::Connection& c, const PurchaseDocument& d, const QStrin
                           QStringLiteral("Save_ItemDetails"));
 }
 
-// Deductions first, then taxes and charges: every row of the two grids.
+// Deductions first, then taxes and charges, each in grid order; a row with a percentage but no amount
+// (a tax or charge the bill did not take) is not kept, a row without a percentage always is.
 void Insert_TaxItems(db::Connection& c, const PurchaseDocument& d, const QString& number) {
     for (const QList<PurchaseTaxRow>* grid : {&d.deductions, &d.taxes})
         for (const PurchaseTaxRow& t : *grid)
-            db::insertColumns(c, "PURCHASETAXITEMS",
-                              {{"PurchaseNo", number},
-                               {"TaxCode", t.TaxCode},
-                               {"TaxPercentage", t.TaxPercentage},
-                               {"TaxValue", t.TaxValue},
-                               {"BranchCode", gBranchCode},
-                               {"FinYearCode", gFinYearCode}});
+            if (t.TaxPercentage == 0 || t.TaxValue > 0)
+                db::insertColumns(c, "PURCHASETAXITEMS",
+                                  {{"PurchaseNo", number},
+                                   {"TaxCode", t.TaxCode},
+                                   {"TaxPercentage", t.TaxPercentage},
+                                   {"TaxValue", t.TaxValue},
+                                   {"BranchCode", gBranchCode},
+                                   {"FinYearCode", gFinYearCode}});
 }
 
 // The supplier's facts the voucher needs.

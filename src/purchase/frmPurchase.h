@@ -4,8 +4,9 @@
 // (frmPurchase.cpp), layout (frmPurchaseLayout.cpp), the window's keys (frmPurchaseKeys.cpp), the
 // supplier and the VAT category (frmPurchaseParties.cpp), the item and the strip's fields
 // (frmPurchaseItem.cpp), the line list (frmPurchaseLines.cpp), the line's figures and the bill's
-// totals (frmPurchaseTotals.cpp), the save (frmPurchaseSave.cpp, over the purchase document store)
-// and the saved bills' opening, deletion and printing (frmPurchaseLoad.cpp).
+// totals (frmPurchaseTotals.cpp), the tax and deduction grids (frmPurchaseTax.cpp), the save
+// (frmPurchaseSave.cpp, over the purchase document store) and the saved bills' opening, deletion and
+// printing (frmPurchaseLoad.cpp).
 // The computations and statements are in modPurchase.
 //
 // The window plugs its save, printing and saved bills into `plugins`; while one is not plugged in,
@@ -219,8 +220,11 @@ public:
     bool IsMaximumStock(int itemCode);
     void Add_PurchaseItem();
     void lvwItem_Click();
-    // The godown rows of a serial-numbered line: one per godown its serial numbers lie in.
+    // The godown rows of a serial-numbered line, counted again from its serial rows: one per godown its
+    // serial numbers lie in, one unit per serial number.
     void SerialNo_GodownAdd(int itemCode, double rate, int itemType);
+    // The item's stock in the signed-in branch, every year's lots together.
+    double Find_Stock(int itemCode) const;
     void btnItemRemove_Click();
     void btnItemNotes_Click();
     // ---- the line's figures and the bill's totals (frmPurchaseTotals.cpp) ----
@@ -237,7 +241,14 @@ public:
     void Cal_SumCharges();
     void Cal_SumTax();
     void txtReoundedOfDifferrenceAmount_Change();
+    // ---- the tax and deduction grids (frmPurchaseTax.cpp) ----
+    void grdTax_Click();
+    void grdDeductions_Click();
     void txtGrid_Change();
+    // True when the key moved the cell box (it goes no further).
+    bool txtGrid_KeyDown(int key);
+    // The grid whose cell the floating box edits: 1 taxes and charges, 2 deductions, 0 before any click.
+    int mintActiveTaxGrid = 0;
 
 protected:
     void setVisible(bool visible) override;
@@ -291,6 +302,5 @@ private:
     void selectTaxCode();
     void warnLinesInList(const QString& procedure);
     void netAmount(bool recompute);
-    // The grid whose cell the floating box edits.
-    quillora::ui::FlexGrid* m_gridEdited = nullptr;
+    void wireTaxGrids();
 };

@@ -10,7 +10,6 @@
 #include "core/MasterHost.h"
 #include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
-#include "core/StockLookups.h"
 #include "masters/frmProductNormal.h"
 #include "purchase/PurchaseDocumentStore.h"
 #include "platform/ui/WindowRegistry.h"
@@ -167,7 +166,7 @@ void frmPurchase::Restore_Item() {
         }
         mbooStockItem = IsStockRequired(mlngItemCode);
         if (gStockCheckingYN && mbooStockItem) {
-            QString stock = modPurchase::Plain(Get_Stock(mlngItemCode));
+            QString stock = modPurchase::Plain(Find_Stock(mlngItemCode));
             if (gbooSubQty) {
                 stock = QStringLiteral("0.") + stock;
                 modSales::CONVERT_TO_UOM(stock, gintSubQuantity);

@@ -9,7 +9,6 @@
 #include "core/Public_Dec.h"
 #include "core/Typing.h"
 #include "sales/common/KeyHooks.h"
-#include "sales/common/modTax.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -121,6 +120,8 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         lvwItem_Click();
         return true;
     }
+    if (focus == txtGrid && txtGrid_KeyDown(key))
+        return true;
     if (enter && !ctrl && focus != txtGrid) {
         // Enter presses the button it is on; in a box it moves on.
         if (auto* button = qobject_cast<QPushButton*>(focus)) {
@@ -195,12 +196,7 @@ void frmPurchase::wireEvents() {
     connect(cmdVATCategoryClear, &QPushButton::clicked, this, &frmPurchase::cmdVATCategoryClear_Click);
     connect(txtReoundedOfDifferrenceAmount, &QLineEdit::textChanged, this,
             &frmPurchase::txtReoundedOfDifferrenceAmount_Change);
-    for (quillora::ui::FlexGrid* grid : {grdTax, grdDeductions})
-        connect(grid, &QTableWidget::cellClicked, this, [this, grid] {
-            m_gridEdited = grid;
-            modTax::Grd_Click(*grid, *txtGrid);
-        });
-    connect(txtGrid, &QLineEdit::textEdited, this, &frmPurchase::txtGrid_Change);
+    wireTaxGrids();
     connect(btnNew, &QPushButton::clicked, this, &frmPurchase::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmPurchase::btnSave_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmPurchase::btnExit_Click);

@@ -7,7 +7,6 @@
 #include "core/Handler.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
-#include "core/StockLookups.h"
 #include "sales/common/frmGodownItems.h"
 #include "sales/common/frmSerialno.h"
 #include "sales/common/modGodown.h"
@@ -41,6 +40,36 @@ constexpr int Item = 1, Godown = 2, Quantity = 3, Batch = 4, Rate = 5, Type = 8;
 // Serial list sub-items: item, godown, rate.
 namespace psl {
 constexpr int Item = 2, Godown = 4, Rate = 5;
+}
+
+// The serial list as it stands, put back as a whole when a line's edit does not go through, so that
+// the line keeps the serials it had.
+struct PurchaseSerialList {
+    QList<QStringList> rows;
+    QStringList tags;
+};
+
+PurchaseSerialList purchaseSerialCopy(const ui::ListView& list) {
+    PurchaseSerialList copy;
+    for (int r = 1; r <= list.count(); ++r) {
+        const ListItem* it = list.ListItems(r);
+        QStringList cells{it->Text()};
+        for (int c = 1; c < list.columnHeaderCount(); ++c)
+            cells << it->SubItems(c);
+        copy.rows << cells;
+        copy.tags << it->Tag();
+    }
+    return copy;
+}
+
+void purchaseSerialPutBack(ui::ListView& list, const PurchaseSerialList& copy) {
+    list.Clear();
+    for (int r = 0; r < copy.rows.size(); ++r) {
+        ListItem* it = list.addListItem(copy.rows[r].first());
+        for (int c = 1; c < copy.rows[r].size(); ++c)
+            it->setSubItems(c, copy.rows[r][c]);
+        it->setTag(copy.tags[r]);
+    }
 }
 
 // Two quantities of the current item added: in sub units for an item with a sub unit, so that 1.08
@@ -99,6 +128,10 @@ void frmPurchase::leaveEditState() {
 // ---- the Add button ----
 
 void frmPurchase::btnItemAdd_Click() {
+    // A line taken back whose edit does not go through (the dialog closed, a check refused) keeps the
+    // serial rows it had; a line written leaves the edit state.
+    const bool serialEdit = mbooSerialItem && mbooLineEdit;
+    const PurchaseSerialList serialsBefore = serialEdit ? purchaseSerialCopy(*lvwItemDetails) : PurchaseSerialList{};
     run(QStringLiteral("btnItemAdd_Click"), [&] {
         if (!mbooLineEdit && Is_ExistBillableItem()) {
             tell(QStringLiteral("This Billable Item Already Exist In List"), ui::Icon::Information);
@@ -152,6 +185,8 @@ void frmPurchase::btnItemAdd_Click() {
         }
         Add_PurchaseItem();
     });
+    if (serialEdit && mbooLineEdit)
+        purchaseSerialPutBack(*lvwItemDetails, serialsBefore);
 }
 
 bool frmPurchase::Is_ExistBillableItem() {
@@ -403,6 +438,7 @@ void frmPurchase::Add_PurchaseItem() {
         ListItem* edited = mbooLineEdit ? selectedRow() : nullptr;
         const double rate = leadingNumber(txtItemRate->text());
         const QString batch = txtBatchNo->text().trimmed();
+        bool merged = false;
         for (int r = 1; r <= lvwItem->count(); ++r) {
             ListItem* row = lvwItem->ListItems(r);
             if (row == edited || leadingNumber(cell(row, colItemCode)) != mlngItemCode ||
@@ -437,8 +473,22 @@ void frmPurchase::Add_PurchaseItem() {
             Cal_ItemValue();
             mbooLineEdit = true;
             lvwItem->setSelectedItem(row);
+            merged = true;
             break;
         }
+        // An edited line kept apart from another line of the same lot (item, rate, kind and batch) would
+        // share that line's godown and serial rows: refused, as a new line of that lot is.
+        if (edited && !merged)
+            for (int r = 1; r <= lvwItem->count(); ++r) {
+                const ListItem* row = lvwItem->ListItems(r);
+                if (row != edited && leadingNumber(cell(row, colItemCode)) == mlngItemCode &&
+                    leadingNumber(cell(row, colRate)) == rate && leadingNumber(cell(row, colItemType)) == itemType() &&
+                    cell(row, colBatch).trimmed() == batch) {
+                    tell(QStringLiteral("This Billable Item Already Exist In List"), ui::Icon::Information);
+                    focusAndSelect(txtItemRate);
+                    return;
+                }
+            }
         // The godown split.
         const bool split = (gGodownYN || gDefaultGodownCode > 0) && !mbooSerialItem;
         if (split && !splitOverGodowns())
@@ -476,10 +526,11 @@ void frmPurchase::Add_PurchaseItem() {
                     modTax::EditTax(mlngTaxCode, oldCode, leadingNumber(txtTaxValue->text()), oldTax, oldEx, newEx, oldCs,
                                     newCs, oldSh, newSh, *grdTax);
             }
-            if (split) {
+            // A split line takes its new split; a serial line's rows are counted again from its serials below.
+            if (split || mbooSerialItem)
                 purchaseDropGodownRows(*lvwGodownItems, mlngItemCode, oldRate, oldType, oldBatch);
+            if (split)
                 putGodownRows(oldRate);
-            }
         } else {
             ListItem* row = lvwItem->addListItem(QString::number(lvwItem->count() + 1));
             writeRow(row, false);
@@ -529,6 +580,10 @@ void frmPurchase::SerialNo_GodownAdd(int itemCode, double rate, int type) {
     });
 }
 
+// The item's stock in the signed-in branch over every year: bought and brought back by customers,
+// less sold and sent back to suppliers.
+double frmPurchase::Find_Stock(int itemCode) const { return modSales::Get_RateStock(itemCode, 0); }
+
 // ---- a line taken back into the strip ----
 
 void frmPurchase::lvwItem_Click() {
@@ -574,7 +629,7 @@ void frmPurchase::lvwItem_Click() {
         txtMRPPrice->setText(purchaseLineMoney(leadingNumber(cell(row, colMRPRate))));
         txtDealerprice->setText(purchaseLineMoney(leadingNumber(cell(row, colDealerRate))));
         if (gStockCheckingYN && mbooStockItem) {
-            QString stock = modPurchase::Plain(Get_Stock(mlngItemCode));
+            QString stock = modPurchase::Plain(Find_Stock(mlngItemCode));
             if (gbooSubQty) {
                 stock = QStringLiteral("0.") + stock;
                 modSales::CONVERT_TO_UOM(stock, gintSubQuantity);
@@ -645,18 +700,21 @@ void frmPurchase::btnItemRemove_Click() {
             return;
         ListItem* row = selectedRow();
         if (row && ask(QStringLiteral("Are U Sure To Remove This Item ?"))) {
+            // The selected line goes with its own serial and godown rows; other lines keep theirs.
+            const int item = int(leadingNumber(cell(row, colItemCode)));
             const double rate = leadingNumber(cell(row, colRate));
             const int type = int(leadingNumber(cell(row, colItemType)));
+            const bool serial = IsSerialNoRequired(item);
             // A saved line whose lot was sold from, or sent back, stays: the sale draws on it.
             if (mstrEntryMode == QLatin1String("C") &&
-                (Check_Stock(mlngItemCode, cell(row, colBatch)) ||
-                 (gStockCheckingYN && mbooStockItem && mbooSerialItem && Get_Stock(mlngItemCode) <= 0))) {
+                (Check_Stock(item, cell(row, colBatch)) ||
+                 (gStockCheckingYN && serial && IsStockRequired(item) && Find_Stock(item) <= 0))) {
                 tell(QStringLiteral("Stock does not exist "), ui::Icon::Information);
                 return;
             }
-            if (mbooSerialItem)
-                modGodown::Remove_SerialItems(mlngItemCode, rate, *lvwItemDetails, QString::number(type));
-            purchaseDropGodownRows(*lvwGodownItems, mlngItemCode, rate, type, cell(row, colBatch));
+            if (serial)
+                modGodown::Remove_SerialItems(item, rate, *lvwItemDetails, QString::number(type));
+            purchaseDropGodownRows(*lvwGodownItems, item, rate, type, cell(row, colBatch));
             const double taxValue = rowTaxValue(row);
             const int taxCode = int(leadingNumber(cell(row, colTaxCode)));
             lvwItem->removeListItem(row->Index());

@@ -214,12 +214,3 @@ void frmPurchase::txtReoundedOfDifferrenceAmount_Change() {
             purchaseTotal(purchaseLabel(lblTotalNetAmount) + leadingNumber(txtReoundedOfDifferrenceAmount->text())));
     });
 }
-
-void frmPurchase::txtGrid_Change() {
-    run(QStringLiteral("txtGrid_Change"), [&] {
-        if (!m_gridEdited || !txtGrid->isVisible())
-            return;
-        modTax::Replace_GrdTxt(*txtGrid, *m_gridEdited);
-        Cal_NetAmount();
-    });
-}
