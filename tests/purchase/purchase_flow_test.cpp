@@ -484,3 +484,38 @@ TEST_F(PurchaseFlowTest, APurchaseIsKeyedSavedPrintedOpenedChangedAndSavedAgainA
 }
 
 } // namespace purchasetest
+
+namespace purchasetest {
+
+// A phone line taken back and keyed at 950.00, its serial dialog then cancelled: the line stays at
+// 1000.00 with both its serials, and the bill saves them with it.
+TEST_F(PurchaseFlowTest, ASerialLineWhoseChangeIsCancelledKeepsItsSerials) {
+    open();
+    w->show();
+    activate(w);
+    typeInto(w, w->txtSuppRefName, "S1");
+    press(Qt::Key_Return);
+    serialsNext({{"G1", "PH-1"}, {"G2", "PH-2"}});
+    keyLine("PHONE", "2");
+    ASSERT_EQ(w->lvwItem->count(), 1);
+
+    pickLine("PHONE");
+    prompts.onNextDialog([](QDialog& dialog) {
+        static_cast<frmSerialno&>(dialog).cmdCancel->click();
+        return dialog.result();
+    });
+    enterUntil(w->txtItemRate);
+    type("950");
+    enterUntil(w->btnItemAdd);
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(1, C::colRate), "1000.00");
+
+    prompts.answerNext(Answer::No); // Want To Print
+    activate(w);
+    press(Qt::Key_F10);
+    EXPECT_EQ(told().join('|').toStdString(), "New Purchase Details Added Successfully|Want To Print");
+    EXPECT_EQ(serialRows(), "304|PH-1|1|1000 / 304|PH-2|2|1000");
+    EXPECT_EQ(godownRows(), "304|1|1||1000|1 / 304|2|1||1000|1");
+}
+
+} // namespace purchasetest
