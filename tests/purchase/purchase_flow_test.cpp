@@ -519,3 +519,32 @@ TEST_F(PurchaseFlowTest, ASerialLineWhoseChangeIsCancelledKeepsItsSerials) {
 }
 
 } // namespace purchasetest
+
+namespace purchasetest {
+
+// Three bills keyed one after another in the same window, each saved with F10: each is a new bill
+// with its own number, and none takes the place of another.
+TEST_F(PurchaseFlowTest, BillsSavedOneAfterAnotherEachTakeANewNumber) {
+    gGodownYN = false;
+    gDefaultGodownCode = 1;
+    open();
+    w->show();
+    for (const char* quantity : {"1", "2", "3"}) {
+        SCOPED_TRACE(quantity);
+        prompts.messages.clear();
+        typeInto(w, w->txtSuppRefName, "S1");
+        press(Qt::Key_Return);
+        keyLine("PEN", quantity);
+        prompts.answerNext(Answer::No); // Want To Print
+        activate(w);
+        press(Qt::Key_F10);
+        EXPECT_EQ(told().join('|').toStdString(), "New Purchase Details Added Successfully|Want To Print");
+    }
+    EXPECT_EQ(rows("SELECT PurchaseNo, TotalPrice FROM PURCHASE ORDER BY PurchaseNo"), "41|10 / 42|20 / 43|30");
+    EXPECT_EQ(rows("SELECT PurchaseNo, ItemQuantity FROM PURCHASEITEMSGODOWN ORDER BY PurchaseNo"),
+              "41|1 / 42|2 / 43|3");
+    EXPECT_EQ(rows("SELECT Purchase FROM CODINGTRANS WHERE BranchCode = 1 AND FinYearCode = 1"), "43");
+    EXPECT_EQ(w->txtPurchaseNo->text(), "44");
+}
+
+} // namespace purchasetest
