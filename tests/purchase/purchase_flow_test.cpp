@@ -25,6 +25,7 @@
 //   SOAP G1 12, G2 18; SYRUP B7 G1 5, G2 1; PHONE G1 1 (PH-1), G2 1 (PH-2)
 // Invoice A100 of C1 (credit) sells 2 SYRUP of B7 from G1 and the phone PH-2 from G2:
 //   SYRUP G1 3, G2 1; PHONE G1 1 (PH-1), G2 0
+// The bill sold from then keeps its lines: none may be taken off, and it may not be saved again.
 #include "PurchaseShop.h"
 
 #include "core/modReportDeclaration.h"
@@ -378,7 +379,10 @@ TEST_F(PurchaseFlowTest, APurchaseIsKeyedSavedPrintedOpenedChangedAndSavedAgainA
     EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
     EXPECT_GT(printed.size(), 1000);
     ASSERT_TRUE(modReportDeclaration::gReport);
-    EXPECT_TRUE(modReportDeclaration::gReport->html().contains("No: 41"));
+    const QString page = modReportDeclaration::gReport->html();
+    EXPECT_TRUE(page.contains("No: 41"));
+    EXPECT_TRUE(page.contains("<td>SYRUP</td><td>B7</td>"));
+    EXPECT_TRUE(page.contains("<b>Net Amount</b></td><td align=right><b>2549</b>"));
 
     // ---- opened by its number, changed, saved again ----
     prompts.messages.clear();
@@ -420,6 +424,10 @@ TEST_F(PurchaseFlowTest, APurchaseIsKeyedSavedPrintedOpenedChangedAndSavedAgainA
     EXPECT_EQ(vouchers(), "4|41|0|5000101|0|2512 / 4|41|3|5000101|2356.2|0 / 4|41|61|5000101|110|0 / "
                           "4|41|62|5000101|22.5|0 / 4|41|65|5000101|23.56|0 / 4|41|5000101|11|0|0.26");
     EXPECT_EQ(balance(), "0");
+    EXPECT_EQ(rows("SELECT FormName, RefNumber, UserAction FROM USERACTIONS WHERE FormName = 'frmPurchase'"
+                   " ORDER BY UserAction"),
+              "frmPurchase|41|2 / frmPurchase|41|3")
+        << "the save and the update are logged";
 
     // ---- the stock views: what a person counts ----
     EXPECT_EQ(lots(), "302|41|1||120|12 / 302|41|2||120|18 / 303|41|1|B7|30|5 / 303|41|2|B7|30|1 / "
@@ -480,6 +488,22 @@ TEST_F(PurchaseFlowTest, APurchaseIsKeyedSavedPrintedOpenedChangedAndSavedAgainA
     EXPECT_EQ(godownStock(), "1|302|12 / 1|303|3 / 1|304|1 / 2|302|18 / 2|303|1 / 2|304|0");
     EXPECT_EQ(batchStock(), "303|B7|1|3 / 303|B7|2|1");
     EXPECT_EQ(serialStock(), "PH-1|1|950|1 / PH-2|2|950|0");
+
+    // ---- the bill sold from stays as it is ----
+    prompts.messages.clear();
+    const std::string sold = lines() + " # " + godownRows() + " # " + vouchers();
+    typeInto(w, w->txtPurchaseNo, "41");
+    press(Qt::Key_Return);
+    ASSERT_EQ(w->lvwItem->count(), 3);
+    pickLine("SYRUP");
+    prompts.answerNext(Answer::Yes); // Are U Sure To Remove This Item ?
+    w->btnItemRemove->click();
+    EXPECT_EQ(w->lvwItem->count(), 3) << "a line whose lot was sold from stays";
+    activate(w);
+    press(Qt::Key_F10);
+    EXPECT_EQ(told().join('|').toStdString(), "Are U Sure To Remove This Item ?|Stock does not exist |"
+                                              "This Purchase Entry already used in sales, can not be updated");
+    EXPECT_EQ(lines() + " # " + godownRows() + " # " + vouchers(), sold);
     EXPECT_TRUE(prompts.unexpected.isEmpty()) << prompts.unexpected.join('\n').toStdString();
 }
 
