@@ -507,10 +507,6 @@ TEST_F(PurchaseFlowTest, APurchaseIsKeyedSavedPrintedOpenedChangedAndSavedAgainA
     EXPECT_TRUE(prompts.unexpected.isEmpty()) << prompts.unexpected.join('\n').toStdString();
 }
 
-} // namespace purchasetest
-
-namespace purchasetest {
-
 // A phone line taken back and keyed at 950.00, its serial dialog then cancelled: the line stays at
 // 1000.00 with both its serials, and the bill saves them with it.
 TEST_F(PurchaseFlowTest, ASerialLineWhoseChangeIsCancelledKeepsItsSerials) {
@@ -541,10 +537,6 @@ TEST_F(PurchaseFlowTest, ASerialLineWhoseChangeIsCancelledKeepsItsSerials) {
     EXPECT_EQ(serialRows(), "304|PH-1|1|1000 / 304|PH-2|2|1000");
     EXPECT_EQ(godownRows(), "304|1|1||1000|1 / 304|2|1||1000|1");
 }
-
-} // namespace purchasetest
-
-namespace purchasetest {
 
 // Three bills keyed one after another in the same window, each saved with F10: each is a new bill
 // with its own number, and none takes the place of another.
