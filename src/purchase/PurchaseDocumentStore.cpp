@@ -256,13 +256,15 @@ QString numberNewPurchase(db::Connection& c, const PurchaseDocument& d, qint64& 
 }
 
 // The header columns every save writes; an update rewrites only these, so that the sort number, the
-// purchase order, the excise type, the discount columns and the actual number keep their first values.
+// purchase order, the excise type, the discount percentage and the actual number keep their first
+// values. The totals, the deductions' among them, follow the bill's lines as its voucher does.
 QList<db::Column> rewrittenPurchaseHeader(const PurchaseHeader& h) {
     return {{"PurchaseDate", h.PurchaseDate},
             {"Supplier", h.Supplier},
             {"SupplierInvoiceNo", TextValue(h.SupplierInvoiceNo.trimmed())},
             {"SupplierInvoiceDate", h.SupplierInvoiceDate.isValid() ? QVariant(h.SupplierInvoiceDate) : QVariant()},
             {"TotalPrice", h.TotalPrice},
+            {"PurchaseDiscount", h.PurchaseDiscount},
             {"TotalCharges", h.TotalCharges},
             {"RoundOffAmount", purchaseDocRound2(h.RoundOffAmount)},
             {"NetAmount", h.NetAmount},
@@ -282,7 +284,6 @@ void Value_Assign(db::Connection& c, const PurchaseHeader& h, const QString& num
     db::insertColumns(c, "PURCHASE",
                       {{"PurchaseNo", number},
                        {"PurchaseDiscountPercent", h.PurchaseDiscountPercent},
-                       {"PurchaseDiscount", h.PurchaseDiscount},
                        {"SortPurchaseNo", plain},
                        {"PONumber", TextValue(h.PONumber)},
                        {"POFinYearCode", h.POFinYearCode},

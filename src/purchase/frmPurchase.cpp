@@ -410,8 +410,8 @@ void frmPurchase::btnSave_Click() {
         mbooSaved = false;
         if (!plugins.save())
             return;
+        // The save has cleared the window for the next bill, a new one: it stays in mode "A", so that
+        // it takes a number of its own and overwrites no bill.
         mbooSaved = true;
-        mbooSkipItemKey = true;
-        mstrEntryMode = QStringLiteral("C");
     });
 }

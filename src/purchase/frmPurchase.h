@@ -93,7 +93,7 @@ public:
     int mintPriceBasedOn = 0, mintPriceOption = 0;
     bool mbooNoTax = false, mbooVATPurchase = true, mbooExciseSupplier = false, mbooExciseInclusive = false,
          mbooVATInclusive = false, mbooDealerSupplier = false, mbooItemWiseTax = false, mbooSaved = false,
-         mbooSupplierRateTaxIncluded = false, mbooSkipItemKey = false, mbooSubFormShown = false;
+         mbooSupplierRateTaxIncluded = false, mbooSubFormShown = false;
     // ---- line state ----
     int mlngItemCode = 0, mlngTaxCode = 0, mlngEditRow = 0;
     bool mbooBatchItem = false, mbooExpiryItem = false, mbooSerialItem = false, mbooStockItem = false,

@@ -210,10 +210,6 @@ void frmPurchase::selectTaxCode() {
 
 bool frmPurchase::txtItemRefNo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     return quillora::guarded(formName(), QStringLiteral("txtItemRefNo_KeyDown"), [&] {
-        if (mbooSkipItemKey) {
-            mbooSkipItemKey = false;
-            return true;
-        }
         if (txtSuppRefName->text().trimmed().isEmpty()) {
             tell(QStringLiteral("Supplier Name Is Mandatory"), ui::Icon::Information);
             txtItemRefNo->clear();

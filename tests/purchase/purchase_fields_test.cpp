@@ -101,7 +101,7 @@ TEST_F(PurchaseFieldsTest, ARateTypedWithTaxIsTakenApartOnlyWhenItChanged) {
     EXPECT_EQ(w->txtItemRate->text(), "100.00");
 }
 
-TEST_F(PurchaseFieldsTest, TheItemBoxTakesNoQuotesAndIgnoresTheFirstKeyAfterASave) {
+TEST_F(PurchaseFieldsTest, TheItemBoxTakesNoQuotes) {
     open();
     w->show();
     supplier("S1");
@@ -113,10 +113,6 @@ TEST_F(PurchaseFieldsTest, TheItemBoxTakesNoQuotesAndIgnoresTheFirstKeyAfterASav
     type(Qt::Key_Apostrophe, "'");
     type(Qt::Key_QuoteDbl, "\"");
     EXPECT_TRUE(w->txtItemRefNo->text().isEmpty());
-    w->mbooSkipItemKey = true;
-    type(Qt::Key_P, "P");
-    EXPECT_TRUE(w->txtItemRefNo->text().isEmpty()) << "the key after a save only clears the flag";
-    EXPECT_FALSE(w->mbooSkipItemKey);
     type(Qt::Key_P, "P");
     EXPECT_EQ(w->txtItemRefNo->text(), "P");
 }
