@@ -140,18 +140,15 @@ void frmPurchase::btnItemAdd_Click() {
         }
         if (mbooSerialItem) {
             // The line's serial rows carry its rate and, as their tag, its item type; a line taken back
-            // keeps its serials when its rate changes, and keeps its old rate when the dialog is cancelled.
+            // keeps its serials when its rate changes.
             const double rate = leadingNumber(txtItemRate->text());
             const QString tag = QString::number(itemType());
-            QList<std::pair<ListItem*, QString>> rerated;
             if (mbooLineEdit)
                 for (int r = 1; r <= lvwItemDetails->count(); ++r) {
                     ListItem* it = lvwItemDetails->ListItems(r);
                     if (leadingNumber(it->SubItems(psl::Item)) == mlngItemCode && it->Tag() == tag &&
-                        leadingNumber(it->SubItems(psl::Rate)) == leadingNumber(txtItemRate->property("Tag").toString())) {
-                        rerated.append({it, it->SubItems(psl::Rate)});
+                        leadingNumber(it->SubItems(psl::Rate)) == leadingNumber(txtItemRate->property("Tag").toString()))
                         it->setSubItems(psl::Rate, QString::number(rate));
-                    }
                 }
             gintCallingScreen = 4;
             frmSerialno serials(this);
@@ -159,11 +156,8 @@ void frmPurchase::btnItemAdd_Click() {
             const bool taken = serials.Show_Me(*lvwItemDetails, txtPurchaseNo->text().trimmed(), mlngItemCode, rate,
                                                txtItemQuantity->text(), QString(), {tag});
             mbooSubFormShown = false;
-            if (!taken) {
-                for (const auto& [it, oldRate] : rerated)
-                    it->setSubItems(psl::Rate, oldRate);
+            if (!taken)
                 return;
-            }
         }
         if (gDefaultGodownCode > 0)
             modGodown::Grid_Align_GodownItems(*modGodown::GodownDialog().grdItem);
