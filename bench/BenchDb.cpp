@@ -1,4 +1,5 @@
 #include "BenchDb.h"
+#include "ShopGenerator.h"
 
 #include "core/Installer.h"
 #include "platform/db/Connection.h"
@@ -78,6 +79,15 @@ void recreate(const ConnectionSettings& s) {
     // Nobody signs in to a benchmark database: its administrator gets a random password.
     options.adminPassword = QUuid::createUuid().toString(QUuid::WithoutBraces);
     install::installDatabase(c, options);
+}
+
+void makeEmptyYear(db::Connection& full, const ConnectionSettings& emptyYear, db::Connection& empty) {
+    const int items = full.scalar(QStringLiteral("SELECT COUNT(*) FROM ITEM")).toInt();
+    recreate(emptyYear);
+    empty.open(emptyYear);
+    auto size = ShopSize::scaled(double(items) / ShopSize().items);
+    size.items = items;
+    generateShop(empty, size, 20240401, true);
 }
 
 } // namespace quillora::bench

@@ -7,7 +7,7 @@
 // a run writes is rolled back at its end, so the generated year is left as it was (the commit itself
 // is therefore not measured, on either side). Opening the saved bill again is measured beside them.
 #include "BenchDb.h"
-#include "ShopGenerator.h"
+#include "BenchSave.h"
 
 #include "core/Public_Dec.h"
 #include "platform/db/Connection.h"
@@ -15,7 +15,6 @@
 #include "purchase/PurchaseDocumentStore.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -29,14 +28,7 @@ const QDate kBillDate(2024, 9, 1);
 
 // The first 30 items kept in stock.
 QList<int> benchItems(db::Connection& c) {
-    QList<int> items;
-    for (auto rs = c.query(QStringLiteral("SELECT ItemCode FROM ITEM WHERE StockRequired = 1 AND ItemBatchSerial = 0"
-                                          " ORDER BY ItemCode LIMIT 30"));
-         !rs.eof(); rs.moveNext())
-        items << rs.getInt(0);
-    if (items.size() < kLines)
-        throw db::DbError(5, QStringLiteral("the database lacks 30 items: fill it with quillora-shopgen first"));
-    return items;
+    return bench::firstItems(c, kLines, "StockRequired = 1 AND ItemBatchSerial = 0");
 }
 
 // The VAT the bill pays and the stock rows of its items, inside the run's transaction.
@@ -128,73 +120,60 @@ void BM_SaveThroughPlainQSqlQuery(benchmark::State& state, db::Connection* c) {
     const QList<int> items = benchItems(*c);
     c->begin();
     prepareBench(*c, items);
-    QSqlDatabase& qdb = c->database();
-    const auto prepare = [&](const QString& sql) {
-        QSqlQuery q(qdb);
-        q.prepare(sql);
-        return q;
-    };
-    QSqlQuery counter = prepare(QStringLiteral("UPDATE CODINGTRANS SET Purchase = COALESCE(Purchase, 0) + 1"
-                                               " WHERE BranchCode = 1 AND FinYearCode = 1 RETURNING Purchase"));
-    const auto insert = [&](const char* table, const char* columns) {
-        QStringList marks;
-        for (qsizetype i = QString::fromLatin1(columns).count(QLatin1Char(',')); i >= 0; --i)
-            marks << QStringLiteral("?");
-        return prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(QLatin1String(table), QLatin1String(columns), marks.join(QLatin1Char(','))));
-    };
-    QSqlQuery header = insert("PURCHASE",
-                              "PurchaseNo, PurchaseDiscountPercent, PurchaseDiscount, SortPurchaseNo, PONumber,"
-                              " POFinYearCode, BranchCode, FinYearCode, EntryTypeIn, PurchaseExciseType, ActualNo,"
-                              " PurchaseDate, Supplier, SupplierInvoiceNo, SupplierInvoiceDate, TotalPrice,"
-                              " TotalCharges, RoundOffAmount, NetAmount, UserCode, VATCategoryCode, PurchaseType,"
-                              " SuppDueDays, PurchaseTaxType, PurchaseEntryType, PurchaseBasedOn,"
-                              " PurchaseBasedOnNumber, PurchaseBasedOnFinYear, TransferFromBranchCode");
-    QSqlQuery line = insert(
+    const bench::PlainInserts plain(state, *c);
+    QSqlQuery counter = plain.prepare(QStringLiteral("UPDATE CODINGTRANS SET Purchase = COALESCE(Purchase, 0) + 1"
+                                                     " WHERE BranchCode = 1 AND FinYearCode = 1 RETURNING Purchase"));
+    QSqlQuery header = plain.insert(
+        "PURCHASE", QStringLiteral("PurchaseNo, PurchaseDiscountPercent, PurchaseDiscount, SortPurchaseNo, PONumber,"
+                                   " POFinYearCode, BranchCode, FinYearCode, EntryTypeIn, PurchaseExciseType, ActualNo,"
+                                   " PurchaseDate, Supplier, SupplierInvoiceNo, SupplierInvoiceDate, TotalPrice,"
+                                   " TotalCharges, RoundOffAmount, NetAmount, UserCode, VATCategoryCode, PurchaseType,"
+                                   " SuppDueDays, PurchaseTaxType, PurchaseEntryType, PurchaseBasedOn,"
+                                   " PurchaseBasedOnNumber, PurchaseBasedOnFinYear, TransferFromBranchCode"));
+    QSqlQuery line = plain.insert(
         "PURCHASEITEMS",
-        "PurchaseNo, PurchaseDate, ItemCode, BatchNo, ExpiryDate, ItemQuantity, ItemRate, TaxPercentage, ItemValue,"
-        " SaleRate, UserCode, SerialNo, DiscountPercent, DiscountValue, ItemRateBeforeTax, MRPPrice, DealerPrice,"
-        " TaxCode, ExciseDutyPercentage, ExciseDutyAmount, CessPercentage, CessAmount, SHEPercentage, SHEAmount,"
-        " ItemType, Supplier, ItemAssessableAmount, ItemAssessableRate, SupplierRGRefNo, RGPageNo, ActualRate,"
-        " ArrivedRate, MFExiseRegisterNumber, MFECCNumber, MFExiseRange, MFExiseRangeAddress, MFExiseDivision,"
-        " MFExiseCollectrate, MFInvoiceNumber, MFInvoiceDate, ManufacturerName, ManufacturerAddress, ItemNotes,"
-        " BranchCode, FinYearCode, ItemFormatQuantity");
-    QSqlQuery godown = insert("PURCHASEITEMSGODOWN", "PurchaseNo, ItemCode, GodownCode, ItemQuantity, BatchNo,"
-                                                     " ItemRate, FinYearCode, BranchCode, Supplier, ItemType");
-    QSqlQuery tax =
-        insert("PURCHASETAXITEMS", "PurchaseNo, TaxCode, TaxPercentage, TaxValue, BranchCode, FinYearCode");
-    QSqlQuery voucher = prepare(QStringLiteral("INSERT INTO ACCOUNTENTRY (VoucherNumber, VoucherDate, DebitCode,"
-                                               " CreditCode, DebitAmount, CreditAmount, VoucherMode, FinYearCode,"
-                                               " BranchCode, VoucherType, ActualNo) VALUES (?,?,?,?,?,?,2,1,1,4,?)"));
-    QSqlQuery log = prepare(QStringLiteral("INSERT INTO USERACTIONS (UserCode, UserAction, ActionDateTime, RefNumber,"
-                                           " FormName, FinYearCode, BranchCode) VALUES (1,2,?,?,'frmPurchase',1,1)"));
-    const auto run = [&](QSqlQuery& q, const QVariantList& values) {
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values[i]);
-        if (!q.exec())
-            state.SkipWithError(qPrintable(q.lastError().text()));
-    };
+        QStringLiteral(
+            "PurchaseNo, PurchaseDate, ItemCode, BatchNo, ExpiryDate, ItemQuantity, ItemRate, TaxPercentage, ItemValue,"
+            " SaleRate, UserCode, SerialNo, DiscountPercent, DiscountValue, ItemRateBeforeTax, MRPPrice, DealerPrice,"
+            " TaxCode, ExciseDutyPercentage, ExciseDutyAmount, CessPercentage, CessAmount, SHEPercentage, SHEAmount,"
+            " ItemType, Supplier, ItemAssessableAmount, ItemAssessableRate, SupplierRGRefNo, RGPageNo, ActualRate,"
+            " ArrivedRate, MFExiseRegisterNumber, MFECCNumber, MFExiseRange, MFExiseRangeAddress, MFExiseDivision,"
+            " MFExiseCollectrate, MFInvoiceNumber, MFInvoiceDate, ManufacturerName, ManufacturerAddress, ItemNotes,"
+            " BranchCode, FinYearCode, ItemFormatQuantity"));
+    QSqlQuery godown = plain.insert("PURCHASEITEMSGODOWN",
+                                    QStringLiteral("PurchaseNo, ItemCode, GodownCode, ItemQuantity, BatchNo, ItemRate,"
+                                                   " FinYearCode, BranchCode, Supplier, ItemType"));
+    QSqlQuery tax = plain.insert(
+        "PURCHASETAXITEMS", QStringLiteral("PurchaseNo, TaxCode, TaxPercentage, TaxValue, BranchCode, FinYearCode"));
+    QSqlQuery voucher = plain.prepare(QStringLiteral("INSERT INTO ACCOUNTENTRY (VoucherNumber, VoucherDate, DebitCode,"
+                                                     " CreditCode, DebitAmount, CreditAmount, VoucherMode, FinYearCode,"
+                                                     " BranchCode, VoucherType, ActualNo)"
+                                                     " VALUES (?,?,?,?,?,?,2,1,1,4,?)"));
+    QSqlQuery log = plain.prepare(QStringLiteral("INSERT INTO USERACTIONS (UserCode, UserAction, ActionDateTime,"
+                                                 " RefNumber, FormName, FinYearCode, BranchCode)"
+                                                 " VALUES (1,2,?,?,'frmPurchase',1,1)"));
     const QDate noExpiry(1899, 12, 30);
     for (auto _ : state) {
-        run(counter, {});
+        plain.run(counter, {});
         counter.next();
         const qint64 actual = counter.value(0).toLongLong();
         const QString no = QStringLiteral("RAW%1").arg(actual);
-        run(header, {no, 0.0, 0.0, actual, "", 0, 1, 1, 0, 0, actual, kBillDate, kSupplier, "BENCH", kBillDate,
-                     1500.0, 0.0, 0.0, 1575.0, 1, 55, 1, 0.0, 0, 1, 0, "", 0, 0});
+        plain.run(header,
+                  {no,     0.0, 0.0, actual, "", 0,  1, 1,   0, 0, actual, kBillDate, kSupplier, "BENCH", kBillDate,
+                   1500.0, 0.0, 0.0, 1575.0, 1,  55, 1, 0.0, 0, 1, 0,      "",        0,         0});
         for (int i = 0; i < kLines; ++i) {
-            run(line, {no,  kBillDate, items[i], "",  noExpiry, 10.0, 5.0, 5.0, 50.0, 8.0, 1,  i + 1,
-                       0.0, 0.0,       0.0,      0.0, 0.0,      kBenchVat, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                       1,   kSupplier, 0.0,      0.0, "",       "",   0.0, 0.0, "",  "",  "", "",
-                       "",  "",        "",       QVariant(), "", "",   "",  1,   1,   10.0});
-            run(godown, {no, items[i], 1, 10.0, "", 5.0, 1, 1, kSupplier, 1});
+            plain.run(line, {no,  kBillDate, items[i], "",         noExpiry, 10.0,      5.0, 5.0, 50.0, 8.0, 1,   i + 1,
+                             0.0, 0.0,       0.0,      0.0,        0.0,      kBenchVat, 0.0, 0.0, 0.0,  0.0, 0.0, 0.0,
+                             1,   kSupplier, 0.0,      0.0,        "",       "",        0.0, 0.0, "",   "",  "",  "",
+                             "",  "",        "",       QVariant(), "",       "",        "",  1,   1,    10.0});
+            plain.run(godown, {no, items[i], 1, 10.0, "", 5.0, 1, 1, kSupplier, 1});
         }
-        run(tax, {no, kBenchVat, 5.0, 75.0, 1, 1});
+        plain.run(tax, {no, kBenchVat, 5.0, 75.0, 1, 1});
         for (const QVariantList& v : {QVariantList{no, kBillDate, 0, kSupplier, 0.0, 1575.0, actual},
                                       QVariantList{no, kBillDate, kVatAccount, kSupplier, 75.0, 0.0, actual},
                                       QVariantList{no, kBillDate, 3, kSupplier, 1500.0, 0.0, actual}})
-            run(voucher, v);
-        run(log, {QDateTime::currentDateTime(), no});
+            plain.run(voucher, v);
+        plain.run(log, {QDateTime::currentDateTime(), no});
     }
     c->rollback();
 }
@@ -209,21 +188,11 @@ int main(int argc, char** argv) {
         const auto emptySettings = bench::sibling(fullSettings, QStringLiteral("_empty"));
         db::Connection full, empty;
         full.open(fullSettings);
-        const int items = full.scalar(QStringLiteral("SELECT COUNT(*) FROM ITEM")).toInt();
-        bench::recreate(emptySettings);
-        empty.open(emptySettings);
-        auto size = bench::ShopSize::scaled(double(items) / bench::ShopSize().items);
-        size.items = items;
-        bench::generateShop(empty, size, 20240401, true);
-        for (auto [name, c] : {std::pair{"full", &full}, std::pair{"empty", &empty}}) {
-            benchmark::RegisterBenchmark((std::string("SavePurchase/store/") + name).c_str(), BM_SaveThroughStore, c)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((std::string("SavePurchase/plain/") + name).c_str(),
-                                         BM_SaveThroughPlainQSqlQuery, c)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((std::string("OpenPurchase/store/") + name).c_str(), BM_OpenThroughStore, c)
-                ->Unit(benchmark::kMillisecond);
-        }
+        bench::makeEmptyYear(full, emptySettings, empty);
+        bench::registerOnBothYears(full, empty,
+                                   {{"SavePurchase/store", BM_SaveThroughStore},
+                                    {"SavePurchase/plain", BM_SaveThroughPlainQSqlQuery},
+                                    {"OpenPurchase/store", BM_OpenThroughStore}});
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         return 0;

@@ -10,7 +10,6 @@
 // wall-clock (on PostgreSQL the work is the server's). --plans prints instead the plan of each
 // single-item query for an item without lots on the full year.
 #include "BenchDb.h"
-#include "ShopGenerator.h"
 
 #include "core/Public_Dec.h"
 #include "platform/db/Connection.h"
@@ -202,12 +201,7 @@ int main(int argc, char** argv) {
             return 0;
         }
 
-        const int items = full.scalar(QStringLiteral("SELECT COUNT(*) FROM ITEM")).toInt();
-        bench::recreate(emptySettings);
-        empty.open(emptySettings);
-        auto size = bench::ShopSize::scaled(double(items) / bench::ShopSize().items);
-        size.items = items;
-        bench::generateShop(empty, size, 20240401, true);
+        bench::makeEmptyYear(full, emptySettings, empty);
 
         registerAll("full", full, withLots, withoutLots);
         registerAll("empty", empty, withLots, withoutLots);
