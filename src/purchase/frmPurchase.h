@@ -57,6 +57,7 @@ public:
         *txtCreditDays, *txtVATCategoryID, *txtVATCategoryName;
     QDateEdit *dtpPurchaseDate, *dtpSupplierInvoiceDate, *dtpFinalDate;
     QPushButton *btnSearchPNO, *cmdSuppBillNo, *cmdVATCategoryInsert, *cmdVATCategoryClear;
+    QPushButton *cmdSupplierRefSearch, *cmdSupplierRefClear; // the based-on number's search and clear
     // ---- entry strip ----
     QComboBox *cmbItemType, *cmbTaxPercentage;
     QLineEdit *txtItemRefNo, *txtItemName, *txtBatchNo, *txtItemQuantity, *txtItemRate, *txtItemValue,
@@ -88,6 +89,7 @@ public:
     int mintPurchaseType = 1; // number series: 1 "Purchase", 2 "DPurchase"
     int mlngSupplierCode = 0, mlngVATCategoryCode = 0, mlngPurchaseAccountCode = 0, mlngSupplierAccountCode = 0;
     int mintPriceBasedOn = 0, mintPriceOption = 0;
+    int mlngPOFinYearCode = 0; // the year of the purchase order last pulled or of the bill opened
     bool mbooNoTax = false, mbooVATPurchase = true, mbooExciseSupplier = false, mbooExciseInclusive = false,
          mbooVATInclusive = false, mbooDealerSupplier = false, mbooItemWiseTax = false, mbooSaved = false,
          mbooSupplierRateTaxIncluded = false, mbooSkipItemKey = false, mbooSubFormShown = false;
@@ -134,12 +136,23 @@ public:
     void txtPurchaseNo_LostFocus();
     // Opens the saved bill of the number box; false when there is none (the window stays as it is).
     bool Value_ReAssign();
-    // The lines of the bill and their godown and serial rows into the lists; false when none shows.
+    // The document's lines and their godown and serial rows added to the lists; false when none was.
     bool Restore_PurchaseItems(const quillora::purchase::PurchaseDocument& d);
     // Deletes the bill shown, after asking, and starts a new one.
     void btnDelete_Click();
     // Prints (printNow) or previews the saved bill of the number box, when the user holds the right.
     void Crystal_Report_Print(bool printNow);
+    // ---- a bill based on a purchase order or a branch transfer (frmPurchaseBasedOn.cpp) ----
+    // F2 in the based-on number box: the look-up of an order still awaiting goods, or of a transfer
+    // sent to this branch, and the pull of its lines.
+    void txtPurchaseBasedOnNumber_KeyDown(int key);
+    void cmdSupplierRefSearch_Click();
+    void cmdSupplierRefClear_Click();
+    // The ticked lines of the order in the box replace the bill's lines, godown rows and grids; the
+    // header takes the order's supplier and VAT category. Nothing ticked keeps the bill as it was.
+    void Restore_POItems();
+    // The ticked lines of the transfer in the box join the bill's lines, once per bill.
+    void Restore_BranchTransferSalesItems();
     // ---- keys (frmPurchaseKeys.cpp) ----
     bool keyPreview(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     // Ctrl+R with an item in the strip: its rates into the item master.

@@ -129,6 +129,7 @@ bool frmPurchase::Value_ReAssign() {
         purchaseLoadSelect(cmbBasedOnFinYear, h.PurchaseBasedOnFinYear);
         txtPurchaseBasedOnNumber->setText(h.PurchaseBasedOn == pstore::kBasedOnPO ? h.PONumber
                                                                                   : h.PurchaseBasedOnNumber);
+        mlngPOFinYearCode = h.POFinYearCode;
         // The supplier's current terms, as when it is chosen; the bill's own tax and excise types then.
         txtSuppRefName->clear();
         txtSupplier->clear();
@@ -174,7 +175,6 @@ bool frmPurchase::Value_ReAssign() {
 }
 
 bool frmPurchase::Restore_PurchaseItems(const pstore::PurchaseDocument& d) {
-    lvwItem->Clear();
     QHash<int, const pstore::PurchaseLine*> byLine;
     for (const pstore::PurchaseLine& l : d.lines) {
         auto item = gADOConnection.query(QStringLiteral("SELECT i.ItemRefNo, i.ItemName, i.FormatDigits, u.UOMName"
@@ -238,7 +238,7 @@ bool frmPurchase::Restore_PurchaseItems(const pstore::PurchaseDocument& d) {
         put(colMFAddress, l.ManufacturerAddress);
         put(colItemNotes, l.ItemNotes);
     }
-    if (lvwItem->count() == 0)
+    if (byLine.isEmpty())
         return false;
     // The godown and serial rows of the lines shown, as the lines' own entry puts them.
     for (const pstore::PurchaseGodownRow& g : d.godownRows) {
