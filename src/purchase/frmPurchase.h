@@ -57,7 +57,6 @@ public:
         *txtCreditDays, *txtVATCategoryID, *txtVATCategoryName;
     QDateEdit *dtpPurchaseDate, *dtpSupplierInvoiceDate, *dtpFinalDate;
     QPushButton *btnSearchPNO, *cmdSuppBillNo, *cmdVATCategoryInsert, *cmdVATCategoryClear;
-    QPushButton *cmdSupplierRefSearch, *cmdSupplierRefClear; // the based-on number's search and clear
     // ---- entry strip ----
     QComboBox *cmbItemType, *cmbTaxPercentage;
     QLineEdit *txtItemRefNo, *txtItemName, *txtBatchNo, *txtItemQuantity, *txtItemRate, *txtItemValue,
@@ -146,8 +145,6 @@ public:
     // F2 in the based-on number box: the look-up of an order still awaiting goods, or of a transfer
     // sent to this branch, and the pull of its lines.
     void txtPurchaseBasedOnNumber_KeyDown(int key);
-    void cmdSupplierRefSearch_Click();
-    void cmdSupplierRefClear_Click();
     // The ticked lines of the order in the box replace the bill's lines, godown rows and grids; the
     // header takes the order's supplier and VAT category. Nothing ticked keeps the bill as it was.
     void Restore_POItems();

@@ -1,8 +1,8 @@
-// A purchase bill based on another document: F2 in the based-on number box (or its search button)
-// looks up a purchase order of this branch and year still awaiting goods, or, on a branch-transfer
-// entry, a transfer another branch sent here, and pulls the lines ticked in its pick list. The
-// order's lines replace the bill's, with their godown rows and the tax grids; a transfer's lines
-// join the bill's, once per bill. Nothing is written until the bill is saved.
+// A purchase bill based on another document: F2 in the based-on number box looks up a purchase
+// order of this branch and year still awaiting goods, or, on a branch-transfer entry, a transfer
+// another branch sent here, and pulls the lines ticked in its pick list. The order's lines replace
+// the bill's, with their godown rows and the tax grids; a transfer's lines join the bill's, once per
+// bill. Nothing is written until the bill is saved.
 #include "purchase/frmPurchase.h"
 
 #include "core/Formatting.h"
@@ -53,13 +53,6 @@ QString basedOnLookUp(const QString& table, const QString& code, const QString& 
 }
 
 } // namespace
-
-void frmPurchase::cmdSupplierRefSearch_Click() { txtPurchaseBasedOnNumber_KeyDown(Qt::Key_F2); }
-
-void frmPurchase::cmdSupplierRefClear_Click() {
-    txtPurchaseBasedOnNumber->clear();
-    focusAndSelect(txtPurchaseBasedOnNumber);
-}
 
 void frmPurchase::txtPurchaseBasedOnNumber_KeyDown(int key) {
     run(QStringLiteral("txtPurchaseBasedOnNumber_KeyDown"), [&] {
@@ -113,6 +106,7 @@ void frmPurchase::Restore_POItems() {
         // The order's lines replace the bill's, and with them everything the bill's lines had put in the
         // godown and serial lists and in the grids.
         Clear_ItemDetails();
+        leaveEditState();
         lvwItem->Clear();
         lvwGodownItems->Clear();
         lvwItemDetails->Clear();

@@ -1,7 +1,7 @@
 // The purchase window's keys, seen before the focused control: the number series (Ctrl+M), the
 // round-off box and the item rates (Ctrl+R), the manufacturer details (Ctrl+E), the hidden lists
-// (Ctrl+F), the bill (F2 in its number box), the order or transfer it is based on (F2 in that box),
-// the item box (Ctrl+I, F7), Enter moving on, New (F3), Save (F10) and closing (F4, Esc).
+// (Ctrl+F), the bill (F2 in its number box), the item box (Ctrl+I, F7), Enter moving on, New (F3),
+// Save (F10) and closing (F4, Esc).
 #include "purchase/frmPurchase.h"
 
 #include "core/Formatting.h"
@@ -89,10 +89,6 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
         txtPurchaseNo_KeyDown(key);
         return true;
     }
-    if (focus == txtPurchaseBasedOnNumber && key == Qt::Key_F2) {
-        txtPurchaseBasedOnNumber_KeyDown(key);
-        return true;
-    }
     if (focus == txtSuppRefName && key == Qt::Key_F2) {
         txtSuppRefName_KeyDown(key);
         return true;
@@ -103,6 +99,11 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
     }
     if (focus == txtVATCategoryName && ctrl && enter)
         return true;
+    // The order or transfer the bill is based on.
+    if (focus == txtPurchaseBasedOnNumber && key == Qt::Key_F2) {
+        txtPurchaseBasedOnNumber_KeyDown(key);
+        return true;
+    }
     if ((focus == cmbPurchaseTaxType || focus == cmbPurchaseExiseType) &&
         (key == Qt::Key_F4 || (key == Qt::Key_Down && (modifiers & Qt::AltModifier))))
         focus == cmbPurchaseTaxType ? cmbPurchaseTaxType_DropDown() : cmbPurchaseExiseType_DropDown();
@@ -182,8 +183,6 @@ void frmPurchase::wireEvents() {
     quillora::typeToSearch(txtVATCategoryName, [this] { cmdVATCategoryInsert_Click(); });
     connect(cmdVATCategoryInsert, &QPushButton::clicked, this, &frmPurchase::cmdVATCategoryInsert_Click);
     connect(cmdVATCategoryClear, &QPushButton::clicked, this, &frmPurchase::cmdVATCategoryClear_Click);
-    connect(cmdSupplierRefSearch, &QPushButton::clicked, this, &frmPurchase::cmdSupplierRefSearch_Click);
-    connect(cmdSupplierRefClear, &QPushButton::clicked, this, &frmPurchase::cmdSupplierRefClear_Click);
     connect(txtReoundedOfDifferrenceAmount, &QLineEdit::textChanged, this,
             &frmPurchase::txtReoundedOfDifferrenceAmount_Change);
     for (quillora::ui::FlexGrid* grid : {grdTax, grdDeductions})

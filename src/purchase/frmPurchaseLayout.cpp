@@ -70,8 +70,6 @@ void frmPurchase::buildControls() {
     txtSupplierInvoiceNo = makeEdit("txtSupplierInvoiceNo", QStringLiteral("Supplier's Bill Number"));
     cmdSuppBillNo = makeButton("cmdSuppBillNo", QStringLiteral("..."));
     btnSearchPNO = makeButton("btnSearchPNO", QStringLiteral("..."));
-    cmdSupplierRefSearch = makeButton("cmdSupplierRefSearch", QStringLiteral("..."), QStringLiteral("F2"));
-    cmdSupplierRefClear = makeButton("cmdSupplierRefClear", QStringLiteral("X"));
     dtpSupplierInvoiceDate = makeDate("dtpSupplierInvoiceDate", QStringLiteral("Supplier's Bill Date"));
     txtCreditDays = makeEdit("txtCreditDays", QStringLiteral("Credit Days"), QStringLiteral("0"));
     dtpFinalDate = makeDate("dtpFinalDate", QStringLiteral("Due Date"));
@@ -178,9 +176,8 @@ void frmPurchase::buildControls() {
     lvwRemovedItems->hide();
 
     // The small buttons beside the boxes are clicked, not stepped through with Enter.
-    for (QPushButton* b : {btnSearchPNO, cmdSupplierRefSearch, cmdSupplierRefClear, cmdSuppBillNo,
-                           cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd, cmdItemSearch, cmdItemclear,
-                           btnItemNotes, btnItemRemove})
+    for (QPushButton* b : {btnSearchPNO, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd,
+                           cmdItemSearch, cmdItemclear, btnItemNotes, btnItemRemove})
         b->setFocusPolicy(Qt::ClickFocus);
     // Filled from the master or computed: shown, not stepped through.
     for (QLineEdit* e : {txtSupplier, txtItemName, txtItemValue, txtActualRate, txtArrivedRate})
@@ -192,8 +189,8 @@ void frmPurchase::layoutControls() {
     purchaseWidth({txtPurchaseNo, txtSuppRefName, txtPurchaseBasedOnNumber, txtSupplierInvoiceNo, txtVATCategoryID,
                    txtItemRefNo, txtBatchNo},
                   110);
-    purchaseWidth({btnSearchPNO, cmdSupplierRefSearch, cmdSupplierRefClear, cmdSuppBillNo, cmdVATCategoryInsert,
-                   cmdVATCategoryClear, cmdNewItemAdd, cmdItemSearch, cmdItemclear, btnItemNotes},
+    purchaseWidth({btnSearchPNO, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd, cmdItemSearch,
+                   cmdItemclear, btnItemNotes},
                   26);
     purchaseWidth({txtSupplier, txtVATCategoryName, txtItemName}, 230);
     txtVATCategoryName->setMinimumWidth(200);
@@ -214,9 +211,7 @@ void frmPurchase::layoutControls() {
                               {"Purchase No", purchasePair({txtPurchaseNo, btnSearchPNO})}, {"Date", dtpPurchaseDate}}),
                  0, 0);
     h->addWidget(purchaseRow({{"Based On", cmbPurchaseBasedOn}, {"Supplier", purchasePair({txtSuppRefName, txtSupplier})},
-                              {"Year", cmbBasedOnFinYear},
-                              {"Number", purchasePair({txtPurchaseBasedOnNumber, cmdSupplierRefSearch,
-                                                       cmdSupplierRefClear})}}),
+                              {"Year", cmbBasedOnFinYear}, {"Number", txtPurchaseBasedOnNumber}}),
                  1, 0);
     h->addWidget(purchaseRow({{"Supplier Bill No", purchasePair({txtSupplierInvoiceNo, cmdSuppBillNo})},
                               {"Bill Date", dtpSupplierInvoiceDate}, {"Credit Days", txtCreditDays},

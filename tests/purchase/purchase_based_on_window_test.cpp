@@ -142,10 +142,10 @@ TEST_F(PurchaseBasedOnWindowTest, AnOrdersOutstandingLinesReplaceTheBillsAndTheS
     key("SOAP", "1");
     ASSERT_EQ(w->lvwItem->count(), 2);
     EXPECT_EQ(taxRow(31).toStdString(), "9.00");
-    // A number typed is not looked up; the clear button empties the box.
+    // A number typed is not looked up.
     w->txtPurchaseBasedOnNumber->setText("PO3");
-    w->cmdSupplierRefClear->click();
-    EXPECT_EQ(w->txtPurchaseBasedOnNumber->text(), "");
+    w->txtPurchaseBasedOnNumber->setFocus();
+    w->keyPreview(Qt::Key_Return, Qt::NoModifier, {});
     EXPECT_EQ(w->lvwItem->count(), 2);
 
     pressF2(
