@@ -18,6 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <latch>
+#include <mutex>
+#include <thread>
+
 namespace purchasetest {
 
 using namespace Public_Dec;
@@ -102,6 +106,17 @@ protected:
         return rows.join(' ').toStdString();
     }
     std::string godowns() const { return godownRows().join(' ').toStdString(); }
+    // Branch 2 sends T9 to this branch.
+    void sendT9() {
+        db().execute("INSERT INTO BRANCHMASTER (BranchCode, BranchID, BranchName) VALUES (2, 'EAST', 'East Branch')");
+        db().execute("INSERT INTO CUSTOMER (CustCode, CustRefName, CustName) VALUES (5000201, 'EAST', 'EAST BRANCH')");
+        db().execute("INSERT INTO SALES (SalesNo, SalesDate, Customer, SalesEntryType, TransferToBranchCode,"
+                     " SortSalesNo, BranchCode, FinYearCode) VALUES ('T9', ?, 5000201, 4, 1, 9, 2, 1)",
+                     {gWorkingDate});
+        db().execute("INSERT INTO SALESITEMS (SalesNo, SalesDate, ItemCode, ItemQuantity, ItemRate, TaxCode, SerialNo,"
+                     " ItemType, PurchaseNo, BranchCode, FinYearCode) VALUES ('T9', ?, 301, 5, 10, 31, 1, 1, 'A', 2, 1)",
+                     {gWorkingDate});
+    }
     void saveWithoutPrinting() {
         prompts.answerNext(quillora::ui::Answer::No); // "Want To Print"
         w->keyPreview(Qt::Key_F10, Qt::NoModifier, {});
@@ -222,14 +237,7 @@ TEST_F(PurchaseBasedOnWindowTest, APickListClosedWithNothingTickedKeepsTheBill) 
 // T9 pulled into a branch-transfer entry, once: a second pull into the same bill is refused, and once
 // the bill is saved the transfer is received and a new bill cannot take it again.
 TEST_F(PurchaseBasedOnWindowTest, ABranchTransferIsTakenInOnce) {
-    db().execute("INSERT INTO BRANCHMASTER (BranchCode, BranchID, BranchName) VALUES (2, 'EAST', 'East Branch')");
-    db().execute("INSERT INTO CUSTOMER (CustCode, CustRefName, CustName) VALUES (5000201, 'EAST', 'EAST BRANCH')");
-    db().execute("INSERT INTO SALES (SalesNo, SalesDate, Customer, SalesEntryType, TransferToBranchCode, SortSalesNo,"
-                 " BranchCode, FinYearCode) VALUES ('T9', ?, 5000201, 4, 1, 9, 2, 1)",
-                 {gWorkingDate});
-    db().execute("INSERT INTO SALESITEMS (SalesNo, SalesDate, ItemCode, ItemQuantity, ItemRate, TaxCode, SerialNo,"
-                 " ItemType, PurchaseNo, BranchCode, FinYearCode) VALUES ('T9', ?, 301, 5, 10, 31, 1, 1, 'A', 2, 1)",
-                 {gWorkingDate});
+    sendT9();
     open();
     const auto transferEntry = [&] {
         w->cmbPurchaseEntryType->setCurrentIndex(3);
@@ -265,6 +273,45 @@ TEST_F(PurchaseBasedOnWindowTest, ABranchTransferIsTakenInOnce) {
     EXPECT_EQ(prompts.messages.last().text, "This Branch Transfer Already Received");
     EXPECT_EQ(prompts.dialogs.count("frmItemReturnList"), shown) << "no pick list";
     EXPECT_EQ(w->lvwItem->count(), 0);
+}
+
+// Eight counters take T9 in at the same moment, each on a connection of its own: one bill receives
+// it, the other seven are told it was received, and none fails.
+TEST_F(PurchaseBasedOnWindowTest, EightCountersTakingInOneTransferAtOnceReceiveItOnce) {
+    sendT9();
+    std::optional<pstore::PurchaseDocument> pulled = pstore::Restore_BranchTransferSalesItems(
+        db(), "T9", 2, 1, pstore::BranchTransfer_Lines(db(), "T9", 2, 1));
+    ASSERT_TRUE(pulled);
+    pstore::PurchaseDocument d = *pulled;
+    d.header.PurchaseDate = gWorkingDate;
+    d.header.Supplier = kS1;
+    d.header.TotalPrice = d.header.NetAmount = 50;
+    constexpr int kCounters = 8;
+    std::mutex guard;
+    QStringList outcomes;
+    std::latch open(kCounters + 1), start(1);
+    std::vector<std::thread> counters;
+    for (int n = 0; n < kCounters; ++n)
+        counters.emplace_back([&] {
+            quillora::db::Connection c;
+            c.open(settings);
+            open.count_down();
+            start.wait();
+            const pstore::PurchaseOutcome out = pstore::Save_PurchaseDocument(c, d, QStringLiteral("frmPurchase"));
+            c.close();
+            const std::lock_guard lock(guard);
+            outcomes << (out.saved ? QStringLiteral("saved") : out.message + out.failure);
+        });
+    open.arrive_and_wait();
+    start.count_down();
+    for (std::thread& t : counters)
+        t.join();
+    outcomes.sort();
+    QStringList expected(kCounters - 1, QStringLiteral("This Branch Transfer Already Received"));
+    expected << QStringLiteral("saved");
+    EXPECT_EQ(outcomes.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(ItemQuantity) FROM PURCHASEITEMS WHERE PurchaseNo LIKE 'BT%'").toDouble(),
+                     5);
 }
 
 } // namespace purchasetest
