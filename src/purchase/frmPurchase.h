@@ -19,6 +19,7 @@
 
 namespace quillora::purchase {
 struct PurchaseDocument;
+struct PurchaseTaxRow;
 }
 
 class QComboBox;
@@ -228,6 +229,8 @@ private:
     void buildControls();
     void installSave();
     void installLoad();
+    // The percentages and amounts of a bill's tax rows into the grid rows of their tax codes.
+    void putTaxRows(const QList<quillora::purchase::PurchaseTaxRow>& rows);
     // What was keyed, as the purchase document store keeps it; a godown or serial row goes with the
     // line of its item, rate and item type (and batch), `lineOf` that line's position (0 for none).
     quillora::purchase::PurchaseDocument keyedDocument() const;

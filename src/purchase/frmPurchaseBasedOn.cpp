@@ -5,7 +5,6 @@
 // bill. Nothing is written until the bill is saved.
 #include "purchase/frmPurchase.h"
 
-#include "core/Formatting.h"
 #include "core/Lookups.h"
 #include "core/Public_Dec.h"
 #include "purchase/PurchaseBasedOn.h"
@@ -112,7 +111,7 @@ void frmPurchase::Restore_POItems() {
         lvwItemDetails->Clear();
         modTax::Tax_Grid_Align(*grdTax, *grdDeductions);
         modTax::Load_Default_ChargesPercentage(*grdTax, *grdDeductions, 4);
-        // The order's supplier, with all that choosing the supplier brings; then the order's own VAT category.
+        // The order's supplier, with all that choosing it brings; then the order's own VAT category.
         const pstore::PurchaseHeader& h = d->header;
         if (GetData(QStringLiteral("SUPPLIER"), QStringLiteral("SuppCode"), h.Supplier)) {
             txtSuppRefName->setText(gstrSearchID.trimmed());
@@ -128,18 +127,8 @@ void frmPurchase::Restore_POItems() {
         Restore_PurchaseItems(*d);
         for (int r = 1; r <= lvwItem->count(); ++r)
             setCell(lvwItem->ListItems(r), colPONo, h.PONumber);
-        if (taxApplies())
-            for (pstore::PurchaseTaxRow t : d->taxes) {
-                double excise = 0, cess = 0, she = 0;
-                modTax::AddTax(t.TaxCode, t.TaxValue, excise, cess, she, *grdTax);
-            }
-        for (const pstore::PurchaseTaxRow& t : d->deductions)
-            for (int r = 1; r < grdDeductions->Rows(); ++r)
-                if (int(quillora::leadingNumber(grdDeductions->TextMatrix(r, modTax::col::Code))) == t.TaxCode) {
-                    grdDeductions->setTextMatrix(r, modTax::col::Percent, modPurchase::Plain(t.TaxPercentage));
-                    grdDeductions->setTextMatrix(r, modTax::col::Amount,
-                                                 quillora::formatNumber(t.TaxValue, QStringLiteral("0.00")));
-                }
+        // The lines' tax, on a bill that carries tax, and the order's deductions.
+        putTaxRows(taxApplies() ? d->taxes + d->deductions : d->deductions);
         Cal_NetAmount();
     });
 }

@@ -160,18 +160,22 @@ bool frmPurchase::Value_ReAssign() {
             btnNew_Click();
             return false;
         }
-        for (const pstore::PurchaseTaxRow& t : d->taxes + d->deductions)
-            for (quillora::ui::FlexGrid* grid : {grdTax, grdDeductions})
-                for (int r = 1; r < grid->Rows(); ++r)
-                    if (int(quillora::leadingNumber(grid->TextMatrix(r, modTax::col::Code))) == t.TaxCode) {
-                        grid->setTextMatrix(r, modTax::col::Percent, purchaseLoadPlain(t.TaxPercentage));
-                        grid->setTextMatrix(r, modTax::col::Amount, formatNumber(t.TaxValue, QStringLiteral("0.00")));
-                    }
+        putTaxRows(d->taxes + d->deductions);
         // The totals from the lines and the grids as saved, without recomputing the charges.
         txtReoundedOfDifferrenceAmount->setText(purchaseLoadPlain(h.RoundOffAmount));
         Cal_NetAmountOnLoad();
         return true;
     }, false);
+}
+
+void frmPurchase::putTaxRows(const QList<pstore::PurchaseTaxRow>& rows) {
+    for (const pstore::PurchaseTaxRow& t : rows)
+        for (quillora::ui::FlexGrid* grid : {grdTax, grdDeductions})
+            for (int r = 1; r < grid->Rows(); ++r)
+                if (int(quillora::leadingNumber(grid->TextMatrix(r, modTax::col::Code))) == t.TaxCode) {
+                    grid->setTextMatrix(r, modTax::col::Percent, purchaseLoadPlain(t.TaxPercentage));
+                    grid->setTextMatrix(r, modTax::col::Amount, formatNumber(t.TaxValue, QStringLiteral("0.00")));
+                }
 }
 
 bool frmPurchase::Restore_PurchaseItems(const pstore::PurchaseDocument& d) {
