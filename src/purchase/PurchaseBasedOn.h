@@ -37,6 +37,10 @@ struct POrderLine {
 // supplier of those lots.
 QList<POrderLine> Outstanding_POrderLines(db::Connection& c, const QString& poNumber);
 
+// The condition, on an order row `POMASTER M`, that one of its lines still awaits goods (a balance
+// above 0, as Outstanding_POrderLines reckons it), for the look-up of orders.
+QString POrder_AwaitingGoods();
+
 // The pull of the ticked order lines: each line again with its balance read now, at the order's rate,
 // sale rate, discount and tax, its value (and, with tax per line on a bill of the first series, its tax
 // added to the tax row of its tax code), one godown row in the branch's default godown when godowns

@@ -26,8 +26,22 @@ const QString kPOrderPurchases = QStringLiteral(
     " P.PONumber = O.PONumber AND P.BranchCode = O.BranchCode AND P.EntryTypeIn = 0 AND P.PurchaseEntryType <> 4"
     " AND (P.POFinYearCode = O.FinYearCode OR (P.POFinYearCode = 0 AND P.FinYearCode = O.FinYearCode))");
 
-// The order's lines, one per item and rate, with what was purchased at that rate and what of those
-// purchases went back to the supplier (whatever the rate of the return).
+// What was purchased of an order line (POITEMS O, grouped by item and rate) at its rate, and what of
+// those purchases went back to the supplier (whatever the rate of the return).
+const QString kPOrderPurchased =
+    QStringLiteral("(SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM PURCHASE P CROSS JOIN PURCHASEITEMS L"
+                   " WHERE L.PurchaseNo = P.PurchaseNo AND L.FinYearCode = P.FinYearCode"
+                   " AND L.BranchCode = P.BranchCode AND") +
+    kPOrderPurchases + QStringLiteral(" AND L.ItemCode = O.ItemCode AND L.ItemRate = O.ItemRate)");
+const QString kPOrderReturned =
+    QStringLiteral("(SELECT COALESCE(SUM(R.ItemQuantity), 0) FROM PURCHASE P CROSS JOIN PURCHASERETURNITEMS R"
+                   " WHERE R.PurchaseNo = P.PurchaseNo AND R.PurchaseFinYearCode = P.FinYearCode"
+                   " AND R.BranchCode = P.BranchCode AND") +
+    kPOrderPurchases + QStringLiteral(" AND R.ItemCode = O.ItemCode)");
+const QString kPOrderLineGroup =
+    QStringLiteral(" GROUP BY O.FinYearCode, O.PONumber, O.BranchCode, O.ItemCode, O.ItemRate");
+
+// The order's lines, one per item and rate, with what became of them.
 const QString kPOrderLinesSql =
     QStringLiteral(
         "SELECT O.FinYearCode, O.PONumber, O.ItemCode, I.ItemRefNo, I.ItemName, U.UOMName, I.SubQuantity,"
@@ -35,23 +49,15 @@ const QString kPOrderLinesSql =
         " SUM(O.ItemCancelledQuantity) AS Cancelled, MAX(O.SaleRate) AS SaleRate,"
         " MAX(O.TaxPercentage) AS TaxPercentage, MAX(O.TaxCode) AS TaxCode,"
         " MAX(O.DiscountPercent) AS DiscountPercent, SUM(O.DiscountValue) AS DiscountValue,"
-        " MAX(O.ItemRateBeforeTax) AS ItemRateBeforeTax,"
-        " (SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM PURCHASE P CROSS JOIN PURCHASEITEMS L"
-        "  WHERE L.PurchaseNo = P.PurchaseNo AND L.FinYearCode = P.FinYearCode AND L.BranchCode = P.BranchCode"
-        "  AND") +
-    kPOrderPurchases +
-    QStringLiteral(" AND L.ItemCode = O.ItemCode AND L.ItemRate = O.ItemRate) AS Purchased,"
-                   " (SELECT COALESCE(SUM(R.ItemQuantity), 0) FROM PURCHASE P CROSS JOIN PURCHASERETURNITEMS R"
-                   "  WHERE R.PurchaseNo = P.PurchaseNo AND R.PurchaseFinYearCode = P.FinYearCode"
-                   "  AND R.BranchCode = P.BranchCode AND") +
-    kPOrderPurchases +
-    QStringLiteral(" AND R.ItemCode = O.ItemCode) AS Returned"
+        " MAX(O.ItemRateBeforeTax) AS ItemRateBeforeTax, ") +
+    kPOrderPurchased + QStringLiteral(" AS Purchased, ") + kPOrderReturned +
+    QStringLiteral(" AS Returned"
                    " FROM POMASTER M JOIN POITEMS O ON O.PONumber = M.PONumber AND O.FinYearCode = M.FinYearCode"
                    "  AND O.BranchCode = M.BranchCode"
                    " JOIN ITEM I ON I.ItemCode = O.ItemCode LEFT JOIN UOM U ON U.UOMCode = I.UOMCode"
-                   " WHERE M.PONumber = ? AND M.FinYearCode = ? AND M.BranchCode = ?"
-                   " GROUP BY O.FinYearCode, O.PONumber, O.BranchCode, O.ItemCode, O.ItemRate, I.ItemRefNo,"
-                   "  I.ItemName, U.UOMName, I.SubQuantity, I.FormatDigits, I.MRPSaleRate"
+                   " WHERE M.PONumber = ? AND M.FinYearCode = ? AND M.BranchCode = ?") +
+    kPOrderLineGroup +
+    QStringLiteral(", I.ItemRefNo, I.ItemName, U.UOMName, I.SubQuantity, I.FormatDigits, I.MRPSaleRate"
                    " ORDER BY MIN(O.SerialNo), O.ItemCode, O.ItemRate");
 
 // An order line as the pull needs it.
@@ -164,6 +170,14 @@ QList<POrderLine> Outstanding_POrderLines(db::Connection& c, const QString& poNu
         if (p.line.balance() > 0)
             lines << p.line;
     return lines;
+}
+
+QString POrder_AwaitingGoods() {
+    return QStringLiteral("EXISTS (SELECT 1 FROM POITEMS O WHERE O.PONumber = M.PONumber"
+                          " AND O.FinYearCode = M.FinYearCode AND O.BranchCode = M.BranchCode") +
+           kPOrderLineGroup +
+           QStringLiteral(" HAVING SUM(O.ItemQuantity) - SUM(O.ItemCancelledQuantity) - ") + kPOrderPurchased +
+           QStringLiteral(" + ") + kPOrderReturned + QStringLiteral(" > 0)");
 }
 
 std::optional<PurchaseDocument> Restore_POItems(db::Connection& c, const QString& poNumber,

@@ -20,6 +20,7 @@
 
 namespace quillora::purchase {
 struct PurchaseDocument;
+struct PurchaseTaxRow;
 }
 
 class QComboBox;
@@ -91,6 +92,7 @@ public:
     int mintPurchaseType = 1; // number series: 1 "Purchase", 2 "DPurchase"
     int mlngSupplierCode = 0, mlngVATCategoryCode = 0, mlngPurchaseAccountCode = 0, mlngSupplierAccountCode = 0;
     int mintPriceBasedOn = 0, mintPriceOption = 0;
+    int mlngPOFinYearCode = 0; // the year of the purchase order last pulled or of the bill opened
     bool mbooNoTax = false, mbooVATPurchase = true, mbooExciseSupplier = false, mbooExciseInclusive = false,
          mbooVATInclusive = false, mbooDealerSupplier = false, mbooItemWiseTax = false, mbooSaved = false,
          mbooSupplierRateTaxIncluded = false, mbooSubFormShown = false;
@@ -137,12 +139,21 @@ public:
     void txtPurchaseNo_LostFocus();
     // Opens the saved bill of the number box; false when there is none (the window stays as it is).
     bool Value_ReAssign();
-    // The lines of the bill and their godown and serial rows into the lists; false when none shows.
+    // The document's lines and their godown and serial rows added to the lists; false when none was.
     bool Restore_PurchaseItems(const quillora::purchase::PurchaseDocument& d);
     // Deletes the bill shown, after asking, and starts a new one.
     void btnDelete_Click();
     // Prints (printNow) or previews the saved bill of the number box, when the user holds the right.
     void Crystal_Report_Print(bool printNow);
+    // ---- a bill based on a purchase order or a branch transfer (frmPurchaseBasedOn.cpp) ----
+    // F2 in the based-on number box: the look-up of an order still awaiting goods, or of a transfer
+    // sent to this branch, and the pull of its lines.
+    void txtPurchaseBasedOnNumber_KeyDown(int key);
+    // The ticked lines of the order in the box replace the bill's lines, godown rows and grids; the
+    // header takes the order's supplier and VAT category. Nothing ticked keeps the bill as it was.
+    void Restore_POItems();
+    // The ticked lines of the transfer in the box join the bill's lines, once per bill.
+    void Restore_BranchTransferSalesItems();
     // ---- keys (frmPurchaseKeys.cpp) ----
     bool keyPreview(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     // Ctrl+R with an item in the strip: its rates into the item master.
@@ -262,6 +273,8 @@ private:
     // starts the search.
     void searchPurchaseBills(const QString& idField, const QString& extra, const QVariantList& values,
                              const QString& idText);
+    // The percentages and amounts of a bill's tax rows into the grid rows of their tax codes.
+    void putTaxRows(const QList<quillora::purchase::PurchaseTaxRow>& rows);
     // What was keyed, as the purchase document store keeps it; a godown or serial row goes with the
     // line of its item, rate and item type (and batch), `lineOf` that line's position (0 for none).
     quillora::purchase::PurchaseDocument keyedDocument() const;

@@ -111,6 +111,11 @@ bool frmPurchase::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QSt
     }
     if (focus == txtVATCategoryName && ctrl && enter)
         return true;
+    // The order or transfer the bill is based on.
+    if (focus == txtPurchaseBasedOnNumber && key == Qt::Key_F2) {
+        txtPurchaseBasedOnNumber_KeyDown(key);
+        return true;
+    }
     if ((focus == cmbPurchaseTaxType || focus == cmbPurchaseExiseType) &&
         (key == Qt::Key_F4 || (key == Qt::Key_Down && (modifiers & Qt::AltModifier))))
         focus == cmbPurchaseTaxType ? cmbPurchaseTaxType_DropDown() : cmbPurchaseExiseType_DropDown();

@@ -142,6 +142,7 @@ bool frmPurchase::Value_ReAssign() {
         purchaseLoadSelect(cmbBasedOnFinYear, h.PurchaseBasedOnFinYear);
         txtPurchaseBasedOnNumber->setText(h.PurchaseBasedOn == pstore::kBasedOnPO ? h.PONumber
                                                                                   : h.PurchaseBasedOnNumber);
+        mlngPOFinYearCode = h.POFinYearCode;
         // The supplier's current terms, as when it is chosen; the bill's own tax and excise types then.
         txtSuppRefName->clear();
         txtSupplier->clear();
@@ -172,13 +173,7 @@ bool frmPurchase::Value_ReAssign() {
             btnNew_Click();
             return false;
         }
-        for (const pstore::PurchaseTaxRow& t : d->taxes + d->deductions)
-            for (quillora::ui::FlexGrid* grid : {grdTax, grdDeductions})
-                for (int r = 1; r < grid->Rows(); ++r)
-                    if (int(quillora::leadingNumber(grid->TextMatrix(r, modTax::col::Code))) == t.TaxCode) {
-                        grid->setTextMatrix(r, modTax::col::Percent, purchaseLoadPlain(t.TaxPercentage));
-                        grid->setTextMatrix(r, modTax::col::Amount, formatNumber(t.TaxValue, QStringLiteral("0.00")));
-                    }
+        putTaxRows(d->taxes + d->deductions);
         // The totals from the lines and the grids as saved, without recomputing the charges.
         txtReoundedOfDifferrenceAmount->setText(purchaseLoadPlain(h.RoundOffAmount));
         Cal_NetAmountOnLoad();
@@ -186,8 +181,17 @@ bool frmPurchase::Value_ReAssign() {
     }, false);
 }
 
+void frmPurchase::putTaxRows(const QList<pstore::PurchaseTaxRow>& rows) {
+    for (const pstore::PurchaseTaxRow& t : rows)
+        for (quillora::ui::FlexGrid* grid : {grdTax, grdDeductions})
+            for (int r = 1; r < grid->Rows(); ++r)
+                if (int(quillora::leadingNumber(grid->TextMatrix(r, modTax::col::Code))) == t.TaxCode) {
+                    grid->setTextMatrix(r, modTax::col::Percent, purchaseLoadPlain(t.TaxPercentage));
+                    grid->setTextMatrix(r, modTax::col::Amount, formatNumber(t.TaxValue, QStringLiteral("0.00")));
+                }
+}
+
 bool frmPurchase::Restore_PurchaseItems(const pstore::PurchaseDocument& d) {
-    lvwItem->Clear();
     QHash<int, const pstore::PurchaseLine*> byLine;
     for (const pstore::PurchaseLine& l : d.lines) {
         auto item = gADOConnection.query(QStringLiteral("SELECT i.ItemRefNo, i.ItemName, i.FormatDigits, u.UOMName"
@@ -251,7 +255,7 @@ bool frmPurchase::Restore_PurchaseItems(const pstore::PurchaseDocument& d) {
         put(colMFAddress, l.ManufacturerAddress);
         put(colItemNotes, l.ItemNotes);
     }
-    if (lvwItem->count() == 0)
+    if (byLine.isEmpty())
         return false;
     // The godown and serial rows of the lines shown, as the lines' own entry puts them.
     for (const pstore::PurchaseGodownRow& g : d.godownRows) {

@@ -84,7 +84,7 @@ pstore::PurchaseDocument frmPurchase::keyedDocument() const {
     h.PurchaseBasedOnNumber = txtPurchaseBasedOnNumber->text().trimmed();
     h.PurchaseBasedOnFinYear = cmbBasedOnFinYear->currentData().toInt();
     h.PONumber = h.PurchaseBasedOn == pstore::kBasedOnPO ? h.PurchaseBasedOnNumber : QString();
-    h.POFinYearCode = h.PurchaseBasedOn == pstore::kBasedOnPO ? h.PurchaseBasedOnFinYear : 0;
+    h.POFinYearCode = h.PurchaseBasedOn == pstore::kBasedOnPO ? mlngPOFinYearCode : 0;
     h.TransferFromBranchCode = cmbBranchName->currentData().toInt();
     for (int r = 1; r <= lvwItem->count(); ++r) {
         const ListItem* row = lvwItem->ListItems(r);
