@@ -13,8 +13,19 @@ namespace quillora {
 
 template <class Window>
 class SalesDocumentWindow : public DocumentWindow {
+public:
+    // Settings and rights read at opening (readSalesSettings).
+    bool mAfterSaveMessageYN = false, mAutoBillEntryYN = false, mLastCustomerSaleRateYN = false, mAutoRateYN = false,
+         mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,
+         mSalesEntryDeleteYN = false, mSalesEntryUpdateYN = false;
+
 protected:
     using DocumentWindow::DocumentWindow;
+
+    // The sales settings of CONTROLS and the signed-in user's entry rights into the flags above. The
+    // salesman flags are off without a settings row; a user without a rights row keeps the rights as
+    // they were.
+    void readSalesSettings();
 
     // The window's mode, grid and lists as the sales module's procedures take them.
     modSales::SalesWindow salesWindow();

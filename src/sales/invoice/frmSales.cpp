@@ -118,28 +118,9 @@ void frmSales::Form_Load() {
 
 void frmSales::Set_SoftControls() {
     run(QStringLiteral("Set_SoftControls"), [&] {
-        mbooSalesManYN = mbooSalesManBillwise = false;
-        const auto rs = gADOConnection.query(
-            QStringLiteral("SELECT AutoBillEntry, LastCustomerSaleRate, AutoRateYN, AutoQuantityYN, SalesManYN,"
-                           " SalesManBillwiseYN, AfterSaveAutoPrintYN FROM CONTROLS"));
-        if (rs.RecordCount()) {
-            mbooAutoBillEntry = rs.getInt("AutoBillEntry") == 1;
-            mbooLastCustomerSaleRate = rs.getInt("LastCustomerSaleRate") == 1;
-            mbooAutoRate = rs.getInt("AutoRateYN") == 1;
-            mbooAutoQuantity = rs.getInt("AutoQuantityYN") == 1;
-            mbooSalesManYN = rs.getInt("SalesManYN") == 1;
-            mbooSalesManBillwise = mbooSalesManYN && rs.getInt("SalesManBillwiseYN") == 1;
-            mbooAfterSaveAutoPrint = rs.getInt("AfterSaveAutoPrintYN") == 1;
-        }
+        readSalesSettings();
         // The rate box follows the rate-change right; the administrator keeps it.
         txtItemRate->setEnabled(gUserType == 1 || modSales::Is_Allowed(1, gUserCode));
-        const auto rights = gADOConnection.query(
-            QStringLiteral("SELECT SalesEntryDelete, SalesEntryUpdate FROM SALESENTRYRIGHTS WHERE UserCode = ?"),
-            {gUserCode});
-        if (rights.RecordCount()) {
-            mbooSalesEntryDelete = rights.getInt("SalesEntryDelete") == 1;
-            mbooSalesEntryUpdate = rights.getInt("SalesEntryUpdate") == 1;
-        }
     });
 }
 

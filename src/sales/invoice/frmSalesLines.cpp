@@ -95,7 +95,7 @@ void frmSales::btnItemAdd_Click() {
         mbooStockItem = IsStockRequired(mlngItemCode);
         Cal_Line();
         if (Grid_Data_Check()) {
-            if (mbooSalesManYN && !mbooSalesManBillwise && txtSalesManID->text().trimmed().isEmpty()) {
+            if (mSalesManYN && !mSalesManBillwiseYN && txtSalesManID->text().trimmed().isEmpty()) {
                 const auto rs = gADOConnection.query(
                     QStringLiteral("SELECT S.SalesManCode, S.SalesManRefName, S.SalesManName FROM CUSTOMER C"
                                    " JOIN SALESMAN S ON S.SalesManCode = C.Salesmancode WHERE C.CustCode = ?"),
@@ -381,7 +381,7 @@ void frmSales::Clear_ItemDetails() {
         lblCurrentStk->setText(kSalesLinesMoney);
         mbooItemEditMode = false;
         btnItemAdd->setText(QStringLiteral("&Add"));
-        if (mbooSalesManYN && !mbooSalesManBillwise) {
+        if (mSalesManYN && !mSalesManBillwiseYN) {
             txtSalesManID->clear();
             txtSalesManName->clear();
             mlngSalesManCode = 0;
@@ -440,7 +440,7 @@ void frmSales::grdItem_DblClick() {
             }
             txtSalesManID->clear();
             txtSalesManName->clear();
-            if (mbooSalesManYN && !mbooSalesManBillwise && mlngSalesManCode > 0) {
+            if (mSalesManYN && !mSalesManBillwiseYN && mlngSalesManCode > 0) {
                 const auto rs = gADOConnection.query(
                     QStringLiteral("SELECT SalesManRefName, SalesManName FROM SALESMAN WHERE SalesManCode = ?"),
                     {mlngSalesManCode});

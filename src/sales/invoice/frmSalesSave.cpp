@@ -49,7 +49,7 @@ quillora::sales::KeyedLines frmSales::keyedLines() const {
 docstore::SalesDocument frmSales::keyedDocument() const {
     docstore::SalesDocument d;
     d.saved = Tag == QLatin1String("1");
-    d.autoNumber = !d.saved && mbooAutoBillEntry;
+    d.autoNumber = !d.saved && mAutoBillEntryYN;
     d.salesNo = txtSalesNo->text().trimmed();
     docstore::SalesHeader& h = d.header;
     h.SalesDate = dtpSalesDate->date();
@@ -120,7 +120,7 @@ bool frmSales::Data_Check() {
                     focusAndSelect(focus);
                 return true;
             };
-            if (txtSalesNo->text().trimmed().isEmpty() && !(Tag == QLatin1String("0") && mbooAutoBillEntry))
+            if (txtSalesNo->text().trimmed().isEmpty() && !(Tag == QLatin1String("0") && mAutoBillEntryYN))
                 return refuse(QStringLiteral(" Sales No Should Not be Empty "), ui::Icon::Exclamation, txtSalesNo);
             if (txtCustRefName->text().trimmed().isEmpty())
                 return refuse(QStringLiteral(" Customer ID Should Not be Empty "), ui::Icon::Exclamation,
@@ -184,11 +184,11 @@ bool frmSales::Save_Invoice() {
     }
     if (Data_Check())
         return false;
-    if (saved && gUserCode != 1 && !mbooSalesEntryUpdate) {
+    if (saved && gUserCode != 1 && !mSalesEntryUpdateYN) {
         tell(QStringLiteral("Access Denied, Contact Administrator"), ui::Icon::Critical);
         return false;
     }
-    if (mbooSalesManYN && mbooSalesManBillwise)
+    if (mSalesManYN && mSalesManBillwiseYN)
         Fill_BillSalesMan();
     const docstore::SaveOutcome out = docstore::Save_SalesDocument(gADOConnection, keyedDocument(), formName());
     if (!out.saved) {
@@ -204,10 +204,10 @@ bool frmSales::Save_Invoice() {
     if (plugins.deleteDrafts)
         plugins.deleteDrafts();
     // What was just stored is printed while its number is still shown, before New clears the window.
-    if (mbooAfterSaveAutoPrint ||
+    if (mAfterSaveAutoPrintYN ||
         ui::MsgBox(QStringLiteral("Want to Print"), ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
         Crystal_Report_Print(true);
-    if (mbooPrintAfterSave && !mbooAfterSaveAutoPrint)
+    if (mbooPrintAfterSave && !mAfterSaveAutoPrintYN)
         btnPrint_Click();
     btnNew_Click();
     return true;
@@ -217,7 +217,7 @@ bool frmSales::Save_Invoice() {
 void frmSales::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [&] {
         bool notFound = false;
-        if (removeShownBill(mbooSalesEntryDelete,
+        if (removeShownBill(mSalesEntryDeleteYN,
                             QStringLiteral("Are You Wish To Delete This Sales Informations ? ..."), ui::Icon::None,
                             notFound))
             btnNew_Click();
