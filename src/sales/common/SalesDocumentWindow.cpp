@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace quillora {
 
@@ -177,6 +178,62 @@ void SalesDocumentWindow<Window>::readSalesSettings() {
         mSalesEntryDeleteYN = rights.getInt("SalesEntryDelete") == 1;
         mSalesEntryUpdateYN = rights.getInt("SalesEntryUpdate") == 1;
     }
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::alignLineGrids(const std::array<int, 14>& itemWidths,
+                                                 const std::array<int, 14>& removedWidths) {
+    Window& f = self();
+    static const char* const headings[] = {
+        "Sl.", "ItemCode", "Item ID", "Item Name", "UOM", "Dis%", "DisVal", "Tax%", "Tax Value", "BatchNo",
+        "ExpDate", "Quantity", "Rate", "Value", "ItemNotes", "SalesManCode", "OrderNo", "DCNo", "RateBeforeTax",
+        "Restored Qty", "PurchaseNo", "PurchasePrice", "MultiGroupCode", "Checked", "MRPPrice", "DealerPrice",
+        "TaxCode", "GuaranteeType", "GuaranteeInMonths", "Godown Code", "Exise Duty Percentage",
+        "Exise Duty Amount", "CESS Percentage", "CESS Amount", "SHE Percentage", "SHE Amount", "Supplier",
+        "PurchaseFinYear", "ItemType", "PurchaseItemType", "ActualRate", "ArrivedRate", "ItemAssessableAmount",
+        "ItemAssessableRate", "ItemStockQty", "DcFinYear"};
+    for (auto* g : {f.grdItem, f.grdRemovedItems}) {
+        const bool bill = g == f.grdItem;
+        const int cols = bill ? 46 : 22;
+        g->Clear();
+        g->setRows(1);
+        g->setCols(cols);
+        for (int c = 0; c < cols; ++c) {
+            g->setTextMatrix(0, c, QLatin1String(headings[c]));
+            g->setColWidth(c, c < 14 ? (bill ? itemWidths : removedWidths)[c] : 0);
+            if (c <= 4 || c == 9 || c == 10)
+                g->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+            else if (c <= 21)
+                g->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::clearStripBoxes(const QString& quantity) {
+    Window& f = self();
+    const QString money = QStringLiteral("0.00");
+    for (QWidget* w : {static_cast<QWidget*>(f.btnItemAdd), static_cast<QWidget*>(f.txtItemRefNo),
+                       static_cast<QWidget*>(f.txtItemName)})
+        w->setEnabled(true);
+    f.txtBatchNo->setEnabled(Public_Dec::gBatchNumberYN);
+    f.dtpExpiryDate->setEnabled(Public_Dec::gBatchNumberYN && Public_Dec::gExpDateYN);
+    f.cmbItemType->setCurrentIndex(0);
+    for (QLineEdit* e : {f.txtExiseDutyPercentage, f.txtExiseDutyAmount, f.txtCessPercentage, f.txtCessAmount,
+                         f.txtSHEPercentage, f.txtSHEAmount, f.txtActualRate, f.txtArrivedRate,
+                         f.txtItemAssessableAmount, f.txtItemAssessableRate})
+        e->setText(QStringLiteral("0"));
+    for (QLineEdit* e : {f.txtItemRefNo, f.txtItemName, f.txtItemNotes, f.txtBatchNo})
+        e->clear();
+    f.lblUOM->clear();
+    f.txtItemQuantity->setText(quantity);
+    for (QLineEdit* e : {f.txtItemRate, f.txtDiscountPercent, f.txtDiscountValue, f.txtTaxPrecentage, f.txtTaxValue,
+                         f.txtItemValue})
+        e->setText(money);
+    f.lblCurrentStk->setText(money);
+    f.btnItemAdd->setText(QStringLiteral("&Add"));
+    f.lvwRate->hide();
+    f.lvwRate->Clear();
 }
 
 template class SalesDocumentWindow<frmSales>;

@@ -6,6 +6,7 @@
 #include "platform/ui/Prompts.h"
 #include "sales/common/modSales.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -26,6 +27,11 @@ protected:
     // salesman flags are off without a settings row; a user without a rights row keeps the rights as
     // they were.
     void readSalesSettings();
+    // The bill grid and the grid of removed lines emptied to their headings, their first 14 columns
+    // as wide as given and the others hidden.
+    void alignLineGrids(const std::array<int, 14>& itemWidths, const std::array<int, 14>& removedWidths);
+    // The entry strip emptied for the next line, the quantity box showing `quantity`.
+    void clearStripBoxes(const QString& quantity);
 
     // The window's mode, grid and lists as the sales module's procedures take them.
     modSales::SalesWindow salesWindow();

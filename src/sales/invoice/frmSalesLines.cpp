@@ -358,36 +358,16 @@ void frmSales::Clear_ItemDetails() {
         m_pickedLots.clear();
         mlngItemCode = 0;
         m_discountTyped = m_taxTyped = false;
-        for (QWidget* w : {static_cast<QWidget*>(btnItemAdd), static_cast<QWidget*>(txtItemRefNo),
-                           static_cast<QWidget*>(txtItemName)})
-            w->setEnabled(true);
-        txtBatchNo->setEnabled(gBatchNumberYN);
-        dtpExpiryDate->setEnabled(gBatchNumberYN && gExpDateYN);
-        cmbItemType->setCurrentIndex(0);
-        for (QLineEdit* e : {txtExiseDutyPercentage, txtExiseDutyAmount, txtCessPercentage, txtCessAmount,
-                             txtSHEPercentage, txtSHEAmount, txtActualRate, txtArrivedRate, txtItemAssessableAmount,
-                             txtItemAssessableRate})
-            e->setText(QStringLiteral("0"));
         if (cmbSalesExciseType->currentIndex() != 1)
             mlngExciseSupplierCode = 0;
-        for (QLineEdit* e : {txtItemRefNo, txtItemName, txtItemNotes, txtBatchNo})
-            e->clear();
-        lblUOM->clear();
-        txtItemQuantity->setText(QStringLiteral("0"));
-        txtItemRate->setText(kSalesLinesMoney);
-        txtItemRate->setProperty("Tag", kSalesLinesMoney);
-        for (QLineEdit* e : {txtDiscountPercent, txtDiscountValue, txtTaxPrecentage, txtTaxValue, txtItemValue})
-            e->setText(kSalesLinesMoney);
-        lblCurrentStk->setText(kSalesLinesMoney);
         mbooItemEditMode = false;
-        btnItemAdd->setText(QStringLiteral("&Add"));
+        clearStripBoxes(QStringLiteral("0"));
+        txtItemRate->setProperty("Tag", kSalesLinesMoney);
         if (mSalesManYN && !mSalesManBillwiseYN) {
             txtSalesManID->clear();
             txtSalesManName->clear();
             mlngSalesManCode = 0;
         }
-        lvwRate->hide();
-        lvwRate->Clear();
     });
 }
 
