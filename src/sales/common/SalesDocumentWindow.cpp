@@ -1,9 +1,12 @@
 #include "sales/common/SalesDocumentWindow.h"
 
 #include "core/Formatting.h"
+#include "core/Handler.h"
+#include "core/Lookups.h"
 #include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
 #include "sales/common/SalesDocumentStore.h"
+#include "sales/common/SerialStock.h"
 #include "sales/invoice/modInvoice.h"
 #include "sales/counter/frmSalesPOS.h"
 #include "sales/invoice/frmSales.h"
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 namespace quillora {
 
@@ -234,6 +238,45 @@ void SalesDocumentWindow<Window>::clearStripBoxes(const QString& quantity) {
     f.btnItemAdd->setText(QStringLiteral("&Add"));
     f.lvwRate->hide();
     f.lvwRate->Clear();
+}
+
+template <class Window>
+bool SalesDocumentWindow<Window>::Check_SerialItems() {
+    namespace line = modInvoice::line;
+    return guarded(
+        formName(), QStringLiteral("Check_SerialItems"),
+        [&] {
+            const Window& f = self();
+            for (int r = 1; r < f.grdItem->Rows(); ++r) {
+                const int item = int(leadingNumber(f.grdItem->TextMatrix(r, line::ItemCode)));
+                if (!Public_Dec::IsSerialNoRequired(item))
+                    continue;
+                const double quantity = leadingNumber(f.grdItem->TextMatrix(r, line::Quantity));
+                if (quantity != std::floor(quantity)) {
+                    tell(QStringLiteral("%1 : a serial numbered item is sold in whole units")
+                             .arg(f.grdItem->TextMatrix(r, line::ItemName).trimmed()),
+                         ui::Icon::Critical);
+                    return false;
+                }
+                // The line's own serials: those tagged with its group, or, untagged, those of its rate.
+                const QString group = f.grdItem->TextMatrix(r, line::MultiGroupCode).trimmed();
+                const double rate = leadingNumber(f.grdItem->TextMatrix(r, line::Rate));
+                int count = 0;
+                for (int s = 1; s <= f.lvwItemDetails->count(); ++s) {
+                    const auto* row = f.lvwItemDetails->ListItems(s);
+                    const QString tag = row->Tag().trimmed();
+                    if (int(leadingNumber(row->SubItems(serials::ItemCode))) == item &&
+                        (tag.isEmpty() ? leadingNumber(row->SubItems(serials::LineRate)) == rate : tag == group))
+                        ++count;
+                }
+                if (count != quantity) {
+                    tell(QStringLiteral(" Serial Items Quantity Not Matched "), ui::Icon::Critical);
+                    return false;
+                }
+            }
+            return true;
+        },
+        false);
 }
 
 template class SalesDocumentWindow<frmSales>;

@@ -20,6 +20,11 @@ public:
          mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,
          mSalesEntryDeleteYN = false, mSalesEntryUpdateYN = false;
 
+    // Before a save: every serial-numbered line holds a whole quantity and exactly that many of its
+    // own serials (those tagged with its group, or, untagged, those picked at its rate). Tells the
+    // operator what is wrong and returns false otherwise.
+    bool Check_SerialItems();
+
 protected:
     using DocumentWindow::DocumentWindow;
 

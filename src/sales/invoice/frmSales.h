@@ -141,7 +141,6 @@ public:
     // ---- the save (frmSalesSave.cpp) ----
     bool Save_Invoice();
     bool Data_Check();
-    bool Check_SerialItems();
     void Fill_BillSalesMan();
     void btnRemove_Click();
     void btnPrint_Click();

@@ -103,12 +103,6 @@ docstore::SalesDocument frmSales::keyedDocument() const {
     return d;
 }
 
-bool frmSales::Check_SerialItems() {
-    return quillora::guarded(
-        formName(), QStringLiteral("Check_SerialItems"), [&] { return docstore::Keyed_SerialsMatch(keyedLines()); },
-        false);
-}
-
 // True when a check failed; the operator has been told why.
 bool frmSales::Data_Check() {
     return quillora::guarded(
@@ -150,9 +144,8 @@ bool frmSales::Data_Check() {
                 modSales::Get_SalesReturn({txtSalesNo->text().trimmed(), gFinYearCode, gBranchCode}))
                 return refuse(QStringLiteral("Can't Update,This Sales Used In Other Transaction Entry"),
                               ui::Icon::Critical, nullptr);
-            if (!Check_SerialItems())
-                return refuse(QStringLiteral(" Serial Items Quantity Not Matched "), ui::Icon::Critical, nullptr);
-            return false;
+            // The serial check tells the operator itself.
+            return !Check_SerialItems();
         },
         true);
 }
