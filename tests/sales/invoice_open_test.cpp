@@ -185,7 +185,7 @@ protected:
         open();
         w->cmbSalesType->setCurrentIndex(w->cmbSalesType->findData(quillora::sales::kCashSalesType));
         w->cmbSalesType_Click();
-        w->mbooAutoBillEntry = false;
+        w->mAutoBillEntryYN = false;
         w->txtSalesNo->setText(number);
         customer("C1");
         key("PEN", "3");

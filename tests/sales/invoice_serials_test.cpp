@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 namespace invoicetest {
 
@@ -111,7 +112,7 @@ protected:
         open();
         w->cmbSalesType->setCurrentIndex(w->cmbSalesType->findData(quillora::sales::kCashSalesType));
         w->cmbSalesType_Click();
-        w->mbooAutoBillEntry = false;
+        w->mAutoBillEntryYN = false;
         w->txtSalesNo->setText("A300");
         customer("C1");
         keySerials("2", {{"G1", "A2"}, {"G2", "B1"}});
@@ -243,6 +244,55 @@ TEST_F(InvoiceSerialsTest, AChangedLineTakesOnlyItsOwnNewSerials) {
     EXPECT_EQ(serialRows().toStdString(), QStringLiteral("B1/g2/P2@900#%1").arg(group).toStdString());
     EXPECT_EQ(lotRows().toStdString(), QStringLiteral("P2/g2:1@900#%1").arg(group).toStdString());
     EXPECT_EQ(godownRows().toStdString(), QStringLiteral("P2/g2:1@900#%1").arg(group).toStdString());
+}
+
+// Before a save each serial-numbered line is checked against its own serials (those tagged with its group),
+// not against every serial of its item and rate: a line of 2 holding one serial of its own and one tagged
+// with a group no longer on the bill is refused, and two lines at one rate, each with its own serial, go.
+TEST_F(InvoiceSerialsTest, TheSaveChecksEachSerialLineAgainstItsOwnSerials) {
+    open();
+    w->txtSalesNo->setText("A301");
+    customer("C1");
+    const auto addLine = [&](const char* quantity, int group) {
+        const int r = w->grdItem->Rows();
+        w->grdItem->setRows(r + 1);
+        w->grdItem->setTextMatrix(r, line::ItemCode, QString::number(kPhone));
+        w->grdItem->setTextMatrix(r, line::ItemName, "PHONE");
+        w->grdItem->setTextMatrix(r, line::Quantity, quantity);
+        w->grdItem->setTextMatrix(r, line::Rate, "900.00");
+        w->grdItem->setTextMatrix(r, line::MultiGroupCode, QString::number(group));
+    };
+    const auto addSerial = [&](const char* serial, const char* tag) {
+        auto* it = w->lvwItemDetails->addListItem(QString::number(w->lvwItemDetails->count() + 1));
+        it->setSubItems(serials::ItemCode, QString::number(kPhone));
+        it->setSubItems(serials::SerialNumber, serial);
+        it->setSubItems(serials::LineRate, "900");
+        it->setTag(tag);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        const char* told; // what the operator is told; nothing when the bill may be saved
+    } cases[] = {
+        {"a line of 2 with one serial of its own and one of a group no longer on the bill",
+         [&] { addLine("2", 1), addSerial("A1", "1"), addSerial("A2", "7"); }, " Serial Items Quantity Not Matched "},
+        {"two lines at one rate, each with its own serial",
+         [&] { addLine("1", 1), addLine("1", 2), addSerial("A1", "1"), addSerial("A2", "2"); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->Grid_Align();
+        w->lvwItemDetails->Clear();
+        c.fill();
+        w->lblItemTotalValue->setText("1800.00");
+        w->lblNetAmount->setText("1800.00");
+        prompts.messages.clear();
+        EXPECT_EQ(w->Data_Check(), *c.told != 0);
+        QStringList told;
+        for (const auto& m : prompts.messages)
+            told << m.text;
+        EXPECT_EQ(told.join('|').toStdString(), c.told);
+    }
 }
 
 TEST_F(InvoiceSerialsTest, ASerialWhoseLotIsNotInItsGodownAddsNoLine) {

@@ -205,25 +205,6 @@ void Take_KeyedLines(const KeyedLines& w, SalesDocument& d) {
     }
 }
 
-bool Keyed_SerialsMatch(const KeyedLines& w) {
-    for (int i = 1; i < w.grdItem->Rows(); ++i) {
-        const int item = int(leadingNumber(w.grdItem->TextMatrix(i, line::ItemCode)));
-        if (!IsSerialNoRequired(item))
-            continue;
-        const double rate = leadingNumber(w.grdItem->TextMatrix(i, line::Rate));
-        int serials = 0;
-        for (int s = 1; s <= w.lvwItemDetails->count(); ++s) {
-            const auto* l = w.lvwItemDetails->ListItems(s);
-            if (int(leadingNumber(l->SubItems(keyedSrl::ItemCode))) == item &&
-                leadingNumber(l->SubItems(keyedSrl::ItemRate)) == rate)
-                ++serials;
-        }
-        if (serials != leadingNumber(w.grdItem->TextMatrix(i, line::Quantity)))
-            return false;
-    }
-    return true;
-}
-
 QList<TaxRow> Keyed_TaxRows(const ui::FlexGrid& grid) {
     // What the totals count: taxes of the document's side and the charges.
     const int lastTax = gintCallingScreen == 1 ? 2 : 3;

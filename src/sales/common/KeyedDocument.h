@@ -25,10 +25,6 @@ struct KeyedLines {
 // by its free-item row.
 void Take_KeyedLines(const KeyedLines& w, SalesDocument& d);
 
-// Whether every line of a serial-numbered item has as many serial numbers as
-// its quantity (the invoice's check before a save).
-bool Keyed_SerialsMatch(const KeyedLines& w);
-
 // The rows of a tax and charges grid, or of a deductions grid; a row the net
 // amount leaves out (on a sales document, an excise row of the tax grid) is
 // kept unposted.

@@ -1,9 +1,12 @@
 #include "sales/common/SalesDocumentWindow.h"
 
 #include "core/Formatting.h"
+#include "core/Handler.h"
+#include "core/Lookups.h"
 #include "core/MasterWindow.h"
 #include "core/Public_Dec.h"
 #include "sales/common/SalesDocumentStore.h"
+#include "sales/common/SerialStock.h"
 #include "sales/invoice/modInvoice.h"
 #include "sales/counter/frmSalesPOS.h"
 #include "sales/invoice/frmSales.h"
@@ -13,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
 
 namespace quillora {
 
@@ -152,6 +157,126 @@ bool SalesDocumentWindow<Window>::removeShownBill(bool deleteAllowed, const QStr
     }
     tell(QStringLiteral(" Deleted Successfully "), ui::Icon::Information);
     return true;
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::readSalesSettings() {
+    mSalesManYN = mSalesManBillwiseYN = false;
+    const auto rs = Public_Dec::gADOConnection.query(
+        QStringLiteral("SELECT AfterSaveMessageYN, AutoBillEntry, LastCustomerSaleRate, AutoRateYN, AutoQuantityYN,"
+                       " SalesManYN, SalesManBillwiseYN, AfterSaveAutoPrintYN FROM CONTROLS"));
+    if (rs.RecordCount()) {
+        mAfterSaveMessageYN = rs.getInt("AfterSaveMessageYN") == 1;
+        mAutoBillEntryYN = rs.getInt("AutoBillEntry") == 1;
+        mLastCustomerSaleRateYN = rs.getInt("LastCustomerSaleRate") == 1;
+        mAutoRateYN = rs.getInt("AutoRateYN") == 1;
+        mAutoQuantityYN = rs.getInt("AutoQuantityYN") == 1;
+        mSalesManYN = rs.getInt("SalesManYN") == 1;
+        mSalesManBillwiseYN = mSalesManYN && rs.getInt("SalesManBillwiseYN") == 1;
+        mAfterSaveAutoPrintYN = rs.getInt("AfterSaveAutoPrintYN") == 1;
+    }
+    const auto rights = Public_Dec::gADOConnection.query(
+        QStringLiteral("SELECT SalesEntryDelete, SalesEntryUpdate FROM SALESENTRYRIGHTS WHERE UserCode = ?"),
+        {Public_Dec::gUserCode});
+    if (rights.RecordCount()) {
+        mSalesEntryDeleteYN = rights.getInt("SalesEntryDelete") == 1;
+        mSalesEntryUpdateYN = rights.getInt("SalesEntryUpdate") == 1;
+    }
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::alignLineGrids(const std::array<int, 14>& itemWidths,
+                                                 const std::array<int, 14>& removedWidths) {
+    Window& f = self();
+    static const char* const headings[] = {
+        "Sl.", "ItemCode", "Item ID", "Item Name", "UOM", "Dis%", "DisVal", "Tax%", "Tax Value", "BatchNo",
+        "ExpDate", "Quantity", "Rate", "Value", "ItemNotes", "SalesManCode", "OrderNo", "DCNo", "RateBeforeTax",
+        "Restored Qty", "PurchaseNo", "PurchasePrice", "MultiGroupCode", "Checked", "MRPPrice", "DealerPrice",
+        "TaxCode", "GuaranteeType", "GuaranteeInMonths", "Godown Code", "Exise Duty Percentage",
+        "Exise Duty Amount", "CESS Percentage", "CESS Amount", "SHE Percentage", "SHE Amount", "Supplier",
+        "PurchaseFinYear", "ItemType", "PurchaseItemType", "ActualRate", "ArrivedRate", "ItemAssessableAmount",
+        "ItemAssessableRate", "ItemStockQty", "DcFinYear"};
+    for (auto* g : {f.grdItem, f.grdRemovedItems}) {
+        const bool bill = g == f.grdItem;
+        const int cols = bill ? 46 : 22;
+        g->Clear();
+        g->setRows(1);
+        g->setCols(cols);
+        for (int c = 0; c < cols; ++c) {
+            g->setTextMatrix(0, c, QLatin1String(headings[c]));
+            g->setColWidth(c, c < 14 ? (bill ? itemWidths : removedWidths)[c] : 0);
+            if (c <= 4 || c == 9 || c == 10)
+                g->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+            else if (c <= 21)
+                g->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
+
+template <class Window>
+void SalesDocumentWindow<Window>::clearStripBoxes(const QString& quantity) {
+    Window& f = self();
+    const QString money = QStringLiteral("0.00");
+    for (QWidget* w : {static_cast<QWidget*>(f.btnItemAdd), static_cast<QWidget*>(f.txtItemRefNo),
+                       static_cast<QWidget*>(f.txtItemName)})
+        w->setEnabled(true);
+    f.txtBatchNo->setEnabled(Public_Dec::gBatchNumberYN);
+    f.dtpExpiryDate->setEnabled(Public_Dec::gBatchNumberYN && Public_Dec::gExpDateYN);
+    f.cmbItemType->setCurrentIndex(0);
+    for (QLineEdit* e : {f.txtExiseDutyPercentage, f.txtExiseDutyAmount, f.txtCessPercentage, f.txtCessAmount,
+                         f.txtSHEPercentage, f.txtSHEAmount, f.txtActualRate, f.txtArrivedRate,
+                         f.txtItemAssessableAmount, f.txtItemAssessableRate})
+        e->setText(QStringLiteral("0"));
+    for (QLineEdit* e : {f.txtItemRefNo, f.txtItemName, f.txtItemNotes, f.txtBatchNo})
+        e->clear();
+    f.lblUOM->clear();
+    f.txtItemQuantity->setText(quantity);
+    for (QLineEdit* e : {f.txtItemRate, f.txtDiscountPercent, f.txtDiscountValue, f.txtTaxPrecentage, f.txtTaxValue,
+                         f.txtItemValue})
+        e->setText(money);
+    f.lblCurrentStk->setText(money);
+    f.btnItemAdd->setText(QStringLiteral("&Add"));
+    f.lvwRate->hide();
+    f.lvwRate->Clear();
+}
+
+template <class Window>
+bool SalesDocumentWindow<Window>::Check_SerialItems() {
+    namespace line = modInvoice::line;
+    return guarded(
+        formName(), QStringLiteral("Check_SerialItems"),
+        [&] {
+            const Window& f = self();
+            for (int r = 1; r < f.grdItem->Rows(); ++r) {
+                const int item = int(leadingNumber(f.grdItem->TextMatrix(r, line::ItemCode)));
+                if (!Public_Dec::IsSerialNoRequired(item))
+                    continue;
+                const double quantity = leadingNumber(f.grdItem->TextMatrix(r, line::Quantity));
+                if (quantity != std::floor(quantity)) {
+                    tell(QStringLiteral("%1 : a serial numbered item is sold in whole units")
+                             .arg(f.grdItem->TextMatrix(r, line::ItemName).trimmed()),
+                         ui::Icon::Critical);
+                    return false;
+                }
+                // The line's own serials: those tagged with its group, or, untagged, those of its rate.
+                const QString group = f.grdItem->TextMatrix(r, line::MultiGroupCode).trimmed();
+                const double rate = leadingNumber(f.grdItem->TextMatrix(r, line::Rate));
+                int count = 0;
+                for (int s = 1; s <= f.lvwItemDetails->count(); ++s) {
+                    const auto* row = f.lvwItemDetails->ListItems(s);
+                    const QString tag = row->Tag().trimmed();
+                    if (int(leadingNumber(row->SubItems(serials::ItemCode))) == item &&
+                        (tag.isEmpty() ? leadingNumber(row->SubItems(serials::LineRate)) == rate : tag == group))
+                        ++count;
+                }
+                if (count != quantity) {
+                    tell(QStringLiteral(" Serial Items Quantity Not Matched "), ui::Icon::Critical);
+                    return false;
+                }
+            }
+            return true;
+        },
+        false);
 }
 
 template class SalesDocumentWindow<frmSales>;

@@ -6,6 +6,7 @@
 #include "platform/ui/Prompts.h"
 #include "sales/common/modSales.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -13,8 +14,29 @@ namespace quillora {
 
 template <class Window>
 class SalesDocumentWindow : public DocumentWindow {
+public:
+    // Settings and rights read at opening (readSalesSettings).
+    bool mAfterSaveMessageYN = false, mAutoBillEntryYN = false, mLastCustomerSaleRateYN = false, mAutoRateYN = false,
+         mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,
+         mSalesEntryDeleteYN = false, mSalesEntryUpdateYN = false;
+
+    // Before a save: every serial-numbered line holds a whole quantity and exactly that many of its
+    // own serials (those tagged with its group, or, untagged, those picked at its rate). Tells the
+    // operator what is wrong and returns false otherwise.
+    bool Check_SerialItems();
+
 protected:
     using DocumentWindow::DocumentWindow;
+
+    // The sales settings of CONTROLS and the signed-in user's entry rights into the flags above. The
+    // salesman flags are off without a settings row; a user without a rights row keeps the rights as
+    // they were.
+    void readSalesSettings();
+    // The bill grid and the grid of removed lines emptied to their headings, their first 14 columns
+    // as wide as given and the others hidden.
+    void alignLineGrids(const std::array<int, 14>& itemWidths, const std::array<int, 14>& removedWidths);
+    // The entry strip emptied for the next line, the quantity box showing `quantity`.
+    void clearStripBoxes(const QString& quantity);
 
     // The window's mode, grid and lists as the sales module's procedures take them.
     modSales::SalesWindow salesWindow();

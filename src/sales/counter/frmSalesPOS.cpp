@@ -173,27 +173,10 @@ void frmSalesPOS::Form_Load() {
 
 void frmSalesPOS::Set_SoftControls() {
     run(QStringLiteral("Set_SoftControls"), [&] {
-        mSalesManYN = mSalesManBillwiseYN = false;
-        const auto rs = gADOConnection.query(
-            QStringLiteral("SELECT AfterSaveMessageYN, AutoBillEntry, LastCustomerSaleRate, AutoRateYN, AutoQuantityYN,"
-                           " SalesManYN, SalesManBillwiseYN, AfterSaveAutoPrintYN FROM CONTROLS"));
-        if (rs.RecordCount()) {
-            mAfterSaveMessageYN = rs.getInt("AfterSaveMessageYN") == 1;
-            mAutoBillEntryYN = rs.getInt("AutoBillEntry") == 1;
-            mLastCustomerSaleRateYN = rs.getInt("LastCustomerSaleRate") == 1;
-            mAutoRateYN = rs.getInt("AutoRateYN") == 1;
-            mAutoQuantityYN = rs.getInt("AutoQuantityYN") == 1;
-            mSalesManYN = rs.getInt("SalesManYN") == 1;
-            mSalesManBillwiseYN = mSalesManYN && rs.getInt("SalesManBillwiseYN") == 1;
-            mAfterSaveAutoPrintYN = rs.getInt("AfterSaveAutoPrintYN") == 1;
-        }
+        readSalesSettings();
         // The administrator's rate box follows the automatic rate setting; anybody else's the
         // rate-change right.
         txtItemRate->setEnabled(gUserType == 1 ? !mAutoRateYN : modSales::Is_Allowed(1, gUserCode));
-        const auto rights = gADOConnection.query(
-            QStringLiteral("SELECT SalesEntryDelete FROM SALESENTRYRIGHTS WHERE UserCode = ?"), {gUserCode});
-        if (rights.RecordCount())
-            mSalesEntryDeleteYN = rights.getInt("SalesEntryDelete") == 1;
     });
 }
 

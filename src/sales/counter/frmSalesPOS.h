@@ -132,11 +132,6 @@ public:
     // ---- a saved bill reopened: the customer's SMS details kept with the bill ----
     QString mMobileNo;
     QDate mBirthDate;
-    // ---- settings and rights read at opening ----
-    bool mAfterSaveMessageYN = false, mAutoBillEntryYN = false, mLastCustomerSaleRateYN = false, mAutoRateYN = false,
-         mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,
-         mSalesEntryDeleteYN = false;
-
     // ---- opening, new bill, closing (frmSalesPOS.cpp) ----
     void Form_Load();
     void Set_SoftControls();
@@ -256,7 +251,7 @@ public:
     int Get_TaxCode(int itemCode);
     quillora::sales::SalesDocument keyedBill();
 
-    // ---- batch lines and the serial check (frmSalesPOSBatch.cpp) ----
+    // ---- batch lines (frmSalesPOSBatch.cpp) ----
     // The batch box, its drop-down grid of the item's batches and the stock left of the batch typed.
     void Wire_BatchBox();
     void grdBatch_Align();
@@ -269,9 +264,6 @@ public:
     // Writes one batch's share of such a line: raised into the row of the same item, batch, rate and
     // item type, or a new row; returns the row's group code, throws when the row was not written.
     short Add(int itemCode, const modLotAllocation::PlannedLine& l);
-    // Before a save: every serial-numbered line holds a whole quantity and exactly that many of its
-    // own serials. Tells the operator what is wrong and returns false otherwise.
-    bool Check_SerialItems();
     // ---- excise lines and lines of items without master price (frmSalesPOSExcise.cpp) ----
     // The writer of each planned line of a line over lots, and what an excise bill changes in the
     // request: one line per lot carrying its lot's duty.

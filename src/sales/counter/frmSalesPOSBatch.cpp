@@ -1,7 +1,6 @@
 // The counter bill's batch lines: the batch box with the drop-down grid of the item's batches, a batch item
 // keyed without a batch spread over the batches it may be sold from (the first to expire first, expired
-// batches never) through the lot allocation engine, the writer of each batch's line, and the check before a
-// save that every serial-numbered line holds its own serials.
+// batches never) through the lot allocation engine, and the writer of each batch's line.
 #include "sales/counter/frmSalesPOS.h"
 
 #include "core/Formatting.h"
@@ -10,7 +9,6 @@
 #include "core/Public_Dec.h"
 #include "sales/common/BatchBox.h"
 #include "sales/common/KeyHooks.h"
-#include "sales/common/SerialStock.h"
 #include "sales/common/modLotAllocation.h"
 #include "sales/invoice/modInvoice.h"
 
@@ -27,7 +25,6 @@ using quillora::formatNumber;
 using quillora::leadingNumber;
 namespace alloc = modLotAllocation;
 namespace line = modInvoice::line;
-namespace serials = quillora::serials;
 namespace ui = quillora::ui;
 
 namespace {
@@ -208,40 +205,4 @@ short frmSalesPOS::addOwnRow(int itemCode, double quantity, double rate) {
         short(leadingNumber(grdItem->TextMatrix(r, line::MultiGroupCode))) != group)
         throw std::runtime_error("the line could not be added");
     return group;
-}
-
-bool frmSalesPOS::Check_SerialItems() {
-    return quillora::guarded(
-        formName(), QStringLiteral("Check_SerialItems"),
-        [&] {
-            for (int r = 1; r < grdItem->Rows(); ++r) {
-                const int item = int(leadingNumber(grdItem->TextMatrix(r, line::ItemCode)));
-                if (!IsSerialNoRequired(item))
-                    continue;
-                const double quantity = leadingNumber(grdItem->TextMatrix(r, line::Quantity));
-                if (quantity != std::floor(quantity)) {
-                    tell(QStringLiteral("%1 : a serial numbered item is sold in whole units")
-                             .arg(grdItem->TextMatrix(r, line::ItemName).trimmed()),
-                         ui::Icon::Critical);
-                    return false;
-                }
-                // The line's own serials: those tagged with its group, or, untagged, those of its rate.
-                const QString group = grdItem->TextMatrix(r, line::MultiGroupCode).trimmed();
-                const double rate = leadingNumber(grdItem->TextMatrix(r, line::Rate));
-                int count = 0;
-                for (int s = 1; s <= lvwItemDetails->count(); ++s) {
-                    const auto* row = lvwItemDetails->ListItems(s);
-                    const QString tag = row->Tag().trimmed();
-                    if (int(leadingNumber(row->SubItems(serials::ItemCode))) == item &&
-                        (tag.isEmpty() ? leadingNumber(row->SubItems(serials::LineRate)) == rate : tag == group))
-                        ++count;
-                }
-                if (count != quantity) {
-                    tell(QStringLiteral(" Serial Items Quantity Not Matched "), ui::Icon::Critical);
-                    return false;
-                }
-            }
-            return true;
-        },
-        false);
 }

@@ -38,31 +38,10 @@ QString posPlain(double v) { return QString::number(v, 'g', 15); }
 
 void frmSalesPOS::Grid_Align() {
     run(QStringLiteral("Grid_Align"), [&] {
-        static const char* const headings[] = {
-            "Sl.", "ItemCode", "Item ID", "Item Name", "UOM", "Dis%", "DisVal", "Tax%", "Tax Value", "BatchNo",
-            "ExpDate", "Quantity", "Rate", "Value", "ItemNotes", "SalesManCode", "OrderNo", "DCNo", "RateBeforeTax",
-            "Restored Qty", "PurchaseNo", "PurchasePrice", "MultiGroupCode", "Checked", "MRPPrice", "DealerPrice",
-            "TaxCode", "GuaranteeType", "GuaranteeInMonths", "Godown Code", "Exise Duty Percentage",
-            "Exise Duty Amount", "CESS Percentage", "CESS Amount", "SHE Percentage", "SHE Amount", "Supplier",
-            "PurchaseFinYear", "ItemType", "PurchaseItemType", "ActualRate", "ArrivedRate", "ItemAssessableAmount",
-            "ItemAssessableRate", "ItemStockQty", "DcFinYear"};
-        const int itemWidths[] = {500, 0, 2000, 3500, 800, 0, 0, 0, 0, 0, 0, 1200, 1200, 1500};
-        const int removedWidths[] = {500, 0, 1500, 6000, 1000, 0, 0, 0, 0, gBatchNumberYN ? 1500 : 0,
-                                     gBatchNumberYN && gExpDateYN ? 1500 : 0, 1500, 1500, 2000};
-        for (auto* g : {grdItem, grdRemovedItems}) {
-            const int cols = g == grdItem ? 46 : 22;
-            g->Clear();
-            g->setRows(1);
-            g->setCols(cols);
-            for (int c = 0; c < cols; ++c) {
-                g->setTextMatrix(0, c, QLatin1String(headings[c]));
-                g->setColWidth(c, c < 14 ? (g == grdItem ? itemWidths[c] : removedWidths[c]) : 0);
-                if (c <= 4 || c == 9 || c == 10)
-                    g->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-                else if (c <= 21)
-                    g->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            }
-        }
+        // The bill shows no batch; the removed lines show it when batches are kept.
+        alignLineGrids({500, 0, 2000, 3500, 800, 0, 0, 0, 0, 0, 0, 1200, 1200, 1500},
+                       {500, 0, 1500, 6000, 1000, 0, 0, 0, 0, gBatchNumberYN ? 1500 : 0,
+                        gBatchNumberYN && gExpDateYN ? 1500 : 0, 1500, 1500, 2000});
     });
 }
 
@@ -72,35 +51,15 @@ void frmSalesPOS::Clear_ItemDetails() {
         mPickedLots.clear();
         mItemCode = 0;
         m_discountTyped = false;
-        for (QWidget* w : {static_cast<QWidget*>(btnItemAdd), static_cast<QWidget*>(txtItemRefNo),
-                           static_cast<QWidget*>(txtItemName)})
-            w->setEnabled(true);
-        txtBatchNo->setEnabled(gBatchNumberYN);
-        dtpExpiryDate->setEnabled(gBatchNumberYN && gExpDateYN);
-        cmbItemType->setCurrentIndex(0);
-        for (QLineEdit* e : {txtExiseDutyPercentage, txtExiseDutyAmount, txtCessPercentage, txtCessAmount,
-                             txtSHEPercentage, txtSHEAmount, txtActualRate, txtArrivedRate, txtItemAssessableAmount,
-                             txtItemAssessableRate})
-            e->setText(QStringLiteral("0"));
         if (cmbSalesExciseType->currentIndex() != 1)
             mLotSupplierCode = 0;
-        for (QLineEdit* e : {txtItemRefNo, txtItemName, txtItemNotes, txtBatchNo})
-            e->clear();
-        lblUOM->clear();
-        txtItemQuantity->setText(QStringLiteral("1"));
-        for (QLineEdit* e : {txtItemRate, txtDiscountPercent, txtDiscountValue, txtTaxPrecentage, txtTaxValue,
-                             txtItemValue})
-            e->setText(kSalesPOSLinesMoney);
-        lblCurrentStk->setText(kSalesPOSLinesMoney);
         mEditLineYN = false;
-        btnItemAdd->setText(QStringLiteral("&Add"));
+        clearStripBoxes(QStringLiteral("1"));
         if (mSalesManYN && !mSalesManBillwiseYN) {
             txtSalesManID->clear();
             txtSalesmanName->clear();
             mLineSalesmanCode = 0;
         }
-        lvwRate->hide();
-        lvwRate->Clear();
         txtItemRefNo->setFocus();
     });
 }

@@ -118,59 +118,21 @@ void frmSales::Form_Load() {
 
 void frmSales::Set_SoftControls() {
     run(QStringLiteral("Set_SoftControls"), [&] {
-        mbooSalesManYN = mbooSalesManBillwise = false;
-        const auto rs = gADOConnection.query(
-            QStringLiteral("SELECT AutoBillEntry, LastCustomerSaleRate, AutoRateYN, AutoQuantityYN, SalesManYN,"
-                           " SalesManBillwiseYN, AfterSaveAutoPrintYN FROM CONTROLS"));
-        if (rs.RecordCount()) {
-            mbooAutoBillEntry = rs.getInt("AutoBillEntry") == 1;
-            mbooLastCustomerSaleRate = rs.getInt("LastCustomerSaleRate") == 1;
-            mbooAutoRate = rs.getInt("AutoRateYN") == 1;
-            mbooAutoQuantity = rs.getInt("AutoQuantityYN") == 1;
-            mbooSalesManYN = rs.getInt("SalesManYN") == 1;
-            mbooSalesManBillwise = mbooSalesManYN && rs.getInt("SalesManBillwiseYN") == 1;
-            mbooAfterSaveAutoPrint = rs.getInt("AfterSaveAutoPrintYN") == 1;
-        }
+        readSalesSettings();
         // The rate box follows the rate-change right; the administrator keeps it.
         txtItemRate->setEnabled(gUserType == 1 || modSales::Is_Allowed(1, gUserCode));
-        const auto rights = gADOConnection.query(
-            QStringLiteral("SELECT SalesEntryDelete, SalesEntryUpdate FROM SALESENTRYRIGHTS WHERE UserCode = ?"),
-            {gUserCode});
-        if (rights.RecordCount()) {
-            mbooSalesEntryDelete = rights.getInt("SalesEntryDelete") == 1;
-            mbooSalesEntryUpdate = rights.getInt("SalesEntryUpdate") == 1;
-        }
     });
 }
 
 void frmSales::Grid_Align() {
     run(QStringLiteral("Grid_Align"), [&] {
-        static const char* const headings[] = {
-            "Sl.", "ItemCode", "Item ID", "Item Name", "UOM", "Dis%", "DisVal", "Tax%", "Tax Value", "BatchNo",
-            "ExpDate", "Quantity", "Rate", "Value", "ItemNotes", "SalesManCode", "OrderNo", "DCNo", "RateBeforeTax",
-            "Restored Qty", "PurchaseNo", "PurchasePrice", "MultiGroupCode", "Checked", "MRPPrice", "DealerPrice",
-            "TaxCode", "GuaranteeType", "GuaranteeInMonths", "Godown Code", "Exise Duty Percentage",
-            "Exise Duty Amount", "CESS Percentage", "CESS Amount", "SHE Percentage", "SHE Amount", "Supplier",
-            "PurchaseFinYear", "ItemType", "PurchaseItemType", "ActualRate", "ArrivedRate", "ItemAssessableAmount",
-            "ItemAssessableRate", "ItemStockQty", "DcFinYear"};
         const int batch = gBatchNumberYN ? 1300 : 0, expiry = gBatchNumberYN && gExpDateYN ? 1400 : 0;
-        const int widths[] = {500, 0, 1800, gBatchNumberYN ? 4200 : 6800, 1200, 0, 0, 0, 0, batch, expiry,
-                              1500, 1500, 1500};
-        for (auto* g : {grdItem, grdRemovedItems}) {
-            const int cols = g == grdItem ? 46 : 22;
-            g->Clear();
-            g->setRows(1);
-            g->setCols(cols);
-            for (int c = 0; c < cols; ++c) {
-                g->setTextMatrix(0, c, QLatin1String(headings[c]));
-                g->setColWidth(c, c < 14 ? widths[c] : 0);
-                if (c <= 4 || c == 9 || c == 10)
-                    g->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-                else if (c <= 21)
-                    g->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            }
-        }
-        grdRemovedItems->setColWidth(3, 6000);
+        const std::array<int, 14> widths = {500, 0, 1800, gBatchNumberYN ? 4200 : 6800, 1200, 0, 0, 0, 0, batch, expiry,
+                                            1500, 1500, 1500};
+        // The removed lines show their item's name wider.
+        std::array<int, 14> removed = widths;
+        removed[3] = 6000;
+        alignLineGrids(widths, removed);
     });
 }
 

@@ -123,10 +123,6 @@ public:
     double mdblExciseDutyPercentage = 0, mdblCessPercentage = 0, mdblSHEPercentage = 0, mdblCreditLimit = 0,
            mdblQtyInSubUnits = 0, mdblValueWithTax = 0, mdblLotListStock = 0, mdblRateBeforeTax = 0,
            mdblRateShown = 0, mdblRateLeft = 0, mdblListPrice = 0, mdblLineRate = 0;
-    // Settings and rights read at load.
-    bool mbooAutoBillEntry = false, mbooLastCustomerSaleRate = false, mbooAutoRate = false, mbooAutoQuantity = false,
-         mbooSalesManYN = false, mbooSalesManBillwise = false, mbooAfterSaveAutoPrint = false,
-         mbooSalesEntryDelete = false, mbooSalesEntryUpdate = false;
 
     // ---- start-up, new invoice, closing (frmSales.cpp) ----
     void Form_Load();
@@ -145,7 +141,6 @@ public:
     // ---- the save (frmSalesSave.cpp) ----
     bool Save_Invoice();
     bool Data_Check();
-    bool Check_SerialItems();
     void Fill_BillSalesMan();
     void btnRemove_Click();
     void btnPrint_Click();

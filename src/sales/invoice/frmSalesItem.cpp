@@ -262,7 +262,7 @@ void frmSales::Restore_ItemInfo() {
                 txtDiscountPercent->setText(QStringLiteral("0"));
                 txtDiscountValue->setText(kSalesItemMoney);
             }
-            if (mbooAutoQuantity) {
+            if (mAutoQuantityYN) {
                 txtItemQuantity_LostFocus();
                 if (leadingNumber(txtItemQuantity->text()) > 0)
                     btnItemAdd_Click();
@@ -276,7 +276,7 @@ void frmSales::txtItemQuantity_KeyDown(int key) {
     run(QStringLiteral("txtItemQuantity_KeyDown"), [&] {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && leadingNumber(txtItemQuantity->text()) > 0) {
             Cal_Line();
-            if (mbooAutoRate) {
+            if (mAutoRateYN) {
                 const bool changing = mbooItemEditMode;
                 btnItemAdd_Click();
                 if (changing)

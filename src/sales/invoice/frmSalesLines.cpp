@@ -95,7 +95,7 @@ void frmSales::btnItemAdd_Click() {
         mbooStockItem = IsStockRequired(mlngItemCode);
         Cal_Line();
         if (Grid_Data_Check()) {
-            if (mbooSalesManYN && !mbooSalesManBillwise && txtSalesManID->text().trimmed().isEmpty()) {
+            if (mSalesManYN && !mSalesManBillwiseYN && txtSalesManID->text().trimmed().isEmpty()) {
                 const auto rs = gADOConnection.query(
                     QStringLiteral("SELECT S.SalesManCode, S.SalesManRefName, S.SalesManName FROM CUSTOMER C"
                                    " JOIN SALESMAN S ON S.SalesManCode = C.Salesmancode WHERE C.CustCode = ?"),
@@ -358,36 +358,16 @@ void frmSales::Clear_ItemDetails() {
         m_pickedLots.clear();
         mlngItemCode = 0;
         m_discountTyped = m_taxTyped = false;
-        for (QWidget* w : {static_cast<QWidget*>(btnItemAdd), static_cast<QWidget*>(txtItemRefNo),
-                           static_cast<QWidget*>(txtItemName)})
-            w->setEnabled(true);
-        txtBatchNo->setEnabled(gBatchNumberYN);
-        dtpExpiryDate->setEnabled(gBatchNumberYN && gExpDateYN);
-        cmbItemType->setCurrentIndex(0);
-        for (QLineEdit* e : {txtExiseDutyPercentage, txtExiseDutyAmount, txtCessPercentage, txtCessAmount,
-                             txtSHEPercentage, txtSHEAmount, txtActualRate, txtArrivedRate, txtItemAssessableAmount,
-                             txtItemAssessableRate})
-            e->setText(QStringLiteral("0"));
         if (cmbSalesExciseType->currentIndex() != 1)
             mlngExciseSupplierCode = 0;
-        for (QLineEdit* e : {txtItemRefNo, txtItemName, txtItemNotes, txtBatchNo})
-            e->clear();
-        lblUOM->clear();
-        txtItemQuantity->setText(QStringLiteral("0"));
-        txtItemRate->setText(kSalesLinesMoney);
-        txtItemRate->setProperty("Tag", kSalesLinesMoney);
-        for (QLineEdit* e : {txtDiscountPercent, txtDiscountValue, txtTaxPrecentage, txtTaxValue, txtItemValue})
-            e->setText(kSalesLinesMoney);
-        lblCurrentStk->setText(kSalesLinesMoney);
         mbooItemEditMode = false;
-        btnItemAdd->setText(QStringLiteral("&Add"));
-        if (mbooSalesManYN && !mbooSalesManBillwise) {
+        clearStripBoxes(QStringLiteral("0"));
+        txtItemRate->setProperty("Tag", kSalesLinesMoney);
+        if (mSalesManYN && !mSalesManBillwiseYN) {
             txtSalesManID->clear();
             txtSalesManName->clear();
             mlngSalesManCode = 0;
         }
-        lvwRate->hide();
-        lvwRate->Clear();
     });
 }
 
@@ -440,7 +420,7 @@ void frmSales::grdItem_DblClick() {
             }
             txtSalesManID->clear();
             txtSalesManName->clear();
-            if (mbooSalesManYN && !mbooSalesManBillwise && mlngSalesManCode > 0) {
+            if (mSalesManYN && !mSalesManBillwiseYN && mlngSalesManCode > 0) {
                 const auto rs = gADOConnection.query(
                     QStringLiteral("SELECT SalesManRefName, SalesManName FROM SALESMAN WHERE SalesManCode = ?"),
                     {mlngSalesManCode});

@@ -49,7 +49,7 @@ quillora::sales::KeyedLines frmSales::keyedLines() const {
 docstore::SalesDocument frmSales::keyedDocument() const {
     docstore::SalesDocument d;
     d.saved = Tag == QLatin1String("1");
-    d.autoNumber = !d.saved && mbooAutoBillEntry;
+    d.autoNumber = !d.saved && mAutoBillEntryYN;
     d.salesNo = txtSalesNo->text().trimmed();
     docstore::SalesHeader& h = d.header;
     h.SalesDate = dtpSalesDate->date();
@@ -103,12 +103,6 @@ docstore::SalesDocument frmSales::keyedDocument() const {
     return d;
 }
 
-bool frmSales::Check_SerialItems() {
-    return quillora::guarded(
-        formName(), QStringLiteral("Check_SerialItems"), [&] { return docstore::Keyed_SerialsMatch(keyedLines()); },
-        false);
-}
-
 // True when a check failed; the operator has been told why.
 bool frmSales::Data_Check() {
     return quillora::guarded(
@@ -120,7 +114,7 @@ bool frmSales::Data_Check() {
                     focusAndSelect(focus);
                 return true;
             };
-            if (txtSalesNo->text().trimmed().isEmpty() && !(Tag == QLatin1String("0") && mbooAutoBillEntry))
+            if (txtSalesNo->text().trimmed().isEmpty() && !(Tag == QLatin1String("0") && mAutoBillEntryYN))
                 return refuse(QStringLiteral(" Sales No Should Not be Empty "), ui::Icon::Exclamation, txtSalesNo);
             if (txtCustRefName->text().trimmed().isEmpty())
                 return refuse(QStringLiteral(" Customer ID Should Not be Empty "), ui::Icon::Exclamation,
@@ -150,9 +144,8 @@ bool frmSales::Data_Check() {
                 modSales::Get_SalesReturn({txtSalesNo->text().trimmed(), gFinYearCode, gBranchCode}))
                 return refuse(QStringLiteral("Can't Update,This Sales Used In Other Transaction Entry"),
                               ui::Icon::Critical, nullptr);
-            if (!Check_SerialItems())
-                return refuse(QStringLiteral(" Serial Items Quantity Not Matched "), ui::Icon::Critical, nullptr);
-            return false;
+            // The serial check tells the operator itself.
+            return !Check_SerialItems();
         },
         true);
 }
@@ -184,11 +177,11 @@ bool frmSales::Save_Invoice() {
     }
     if (Data_Check())
         return false;
-    if (saved && gUserCode != 1 && !mbooSalesEntryUpdate) {
+    if (saved && gUserCode != 1 && !mSalesEntryUpdateYN) {
         tell(QStringLiteral("Access Denied, Contact Administrator"), ui::Icon::Critical);
         return false;
     }
-    if (mbooSalesManYN && mbooSalesManBillwise)
+    if (mSalesManYN && mSalesManBillwiseYN)
         Fill_BillSalesMan();
     const docstore::SaveOutcome out = docstore::Save_SalesDocument(gADOConnection, keyedDocument(), formName());
     if (!out.saved) {
@@ -204,10 +197,10 @@ bool frmSales::Save_Invoice() {
     if (plugins.deleteDrafts)
         plugins.deleteDrafts();
     // What was just stored is printed while its number is still shown, before New clears the window.
-    if (mbooAfterSaveAutoPrint ||
+    if (mAfterSaveAutoPrintYN ||
         ui::MsgBox(QStringLiteral("Want to Print"), ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
         Crystal_Report_Print(true);
-    if (mbooPrintAfterSave && !mbooAfterSaveAutoPrint)
+    if (mbooPrintAfterSave && !mAfterSaveAutoPrintYN)
         btnPrint_Click();
     btnNew_Click();
     return true;
@@ -217,7 +210,7 @@ bool frmSales::Save_Invoice() {
 void frmSales::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [&] {
         bool notFound = false;
-        if (removeShownBill(mbooSalesEntryDelete,
+        if (removeShownBill(mSalesEntryDeleteYN,
                             QStringLiteral("Are You Wish To Delete This Sales Informations ? ..."), ui::Icon::None,
                             notFound))
             btnNew_Click();
