@@ -49,7 +49,7 @@ protected:
         open();
         w->cmbSalesType->setCurrentIndex(w->cmbSalesType->findData(salesType));
         w->cmbSalesType_Click();
-        w->mAutoBillEntryYN = false;
+        w->mbooAutoBillEntry = false;
         w->txtSalesNo->setText(number);
         customer("C1");
         key("PEN", "3");
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(InvoicePrintTest, TheSavePrintsTheStoredInvoiceThroughItsLayoutBeforeNewClearsTheWindow) {
     keyInvoice("A100", quillora::sales::kCashSalesType);
-    w->mAfterSaveAutoPrintYN = true;
+    w->mbooAfterSaveAutoPrint = true;
     ASSERT_TRUE(w->btnSave_Click());
     EXPECT_EQ(prompts.messages.size(), 1) << "printed at once, no question";
     EXPECT_EQ(w->grdItem->Rows(), 1) << "the window is ready for the next invoice";

@@ -112,7 +112,7 @@ protected:
         open();
         w->cmbSalesType->setCurrentIndex(w->cmbSalesType->findData(quillora::sales::kCashSalesType));
         w->cmbSalesType_Click();
-        w->mAutoBillEntryYN = false;
+        w->mbooAutoBillEntry = false;
         w->txtSalesNo->setText("A300");
         customer("C1");
         keySerials("2", {{"G1", "A2"}, {"G2", "B1"}});

@@ -85,7 +85,7 @@ protected:
     // An invoice of 2 HONEY from batch B7, keyed as the operator takes the batch.
     void keyInvoice(const QString& number, bool excise) {
         open();
-        w->mAutoBillEntryYN = false;
+        w->mbooAutoBillEntry = false;
         w->txtSalesNo->setText(number);
         customer("C1");
         w->cmbSalesExciseType->setCurrentIndex(excise ? 1 : 0);

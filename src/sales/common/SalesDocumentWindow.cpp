@@ -159,29 +159,30 @@ bool SalesDocumentWindow<Window>::removeShownBill(bool deleteAllowed, const QStr
     return true;
 }
 
-template <class Window>
-void SalesDocumentWindow<Window>::readSalesSettings() {
-    mSalesManYN = mSalesManBillwiseYN = false;
+SalesSettings ReadSalesSettings() {
+    SalesSettings s;
     const auto rs = Public_Dec::gADOConnection.query(
         QStringLiteral("SELECT AfterSaveMessageYN, AutoBillEntry, LastCustomerSaleRate, AutoRateYN, AutoQuantityYN,"
                        " SalesManYN, SalesManBillwiseYN, AfterSaveAutoPrintYN FROM CONTROLS"));
     if (rs.RecordCount()) {
-        mAfterSaveMessageYN = rs.getInt("AfterSaveMessageYN") == 1;
-        mAutoBillEntryYN = rs.getInt("AutoBillEntry") == 1;
-        mLastCustomerSaleRateYN = rs.getInt("LastCustomerSaleRate") == 1;
-        mAutoRateYN = rs.getInt("AutoRateYN") == 1;
-        mAutoQuantityYN = rs.getInt("AutoQuantityYN") == 1;
-        mSalesManYN = rs.getInt("SalesManYN") == 1;
-        mSalesManBillwiseYN = mSalesManYN && rs.getInt("SalesManBillwiseYN") == 1;
-        mAfterSaveAutoPrintYN = rs.getInt("AfterSaveAutoPrintYN") == 1;
+        s.afterSaveMessage = rs.getInt("AfterSaveMessageYN") == 1;
+        s.autoBillEntry = rs.getInt("AutoBillEntry") == 1;
+        s.lastCustomerSaleRate = rs.getInt("LastCustomerSaleRate") == 1;
+        s.autoRate = rs.getInt("AutoRateYN") == 1;
+        s.autoQuantity = rs.getInt("AutoQuantityYN") == 1;
+        s.salesMan = rs.getInt("SalesManYN") == 1;
+        s.salesManBillwise = s.salesMan && rs.getInt("SalesManBillwiseYN") == 1;
+        s.afterSaveAutoPrint = rs.getInt("AfterSaveAutoPrintYN") == 1;
     }
     const auto rights = Public_Dec::gADOConnection.query(
         QStringLiteral("SELECT SalesEntryDelete, SalesEntryUpdate FROM SALESENTRYRIGHTS WHERE UserCode = ?"),
         {Public_Dec::gUserCode});
     if (rights.RecordCount()) {
-        mSalesEntryDeleteYN = rights.getInt("SalesEntryDelete") == 1;
-        mSalesEntryUpdateYN = rights.getInt("SalesEntryUpdate") == 1;
+        s.rightsRow = true;
+        s.entryDelete = rights.getInt("SalesEntryDelete") == 1;
+        s.entryUpdate = rights.getInt("SalesEntryUpdate") == 1;
     }
+    return s;
 }
 
 template <class Window>

@@ -12,14 +12,18 @@
 
 namespace quillora {
 
+// The sales settings of CONTROLS and the signed-in user's entry rights, as both sales windows read
+// them at opening: all off without a settings row; `rightsRow` false when the user has no rights row.
+struct SalesSettings {
+    bool afterSaveMessage = false, autoBillEntry = false, lastCustomerSaleRate = false, autoRate = false,
+         autoQuantity = false, salesMan = false, salesManBillwise = false, afterSaveAutoPrint = false;
+    bool rightsRow = false, entryDelete = false, entryUpdate = false;
+};
+SalesSettings ReadSalesSettings();
+
 template <class Window>
 class SalesDocumentWindow : public DocumentWindow {
 public:
-    // Settings and rights read at opening (readSalesSettings).
-    bool mAfterSaveMessageYN = false, mAutoBillEntryYN = false, mLastCustomerSaleRateYN = false, mAutoRateYN = false,
-         mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,
-         mSalesEntryDeleteYN = false, mSalesEntryUpdateYN = false;
-
     // Before a save: every serial-numbered line holds a whole quantity and exactly that many of its
     // own serials (those tagged with its group, or, untagged, those picked at its rate). Tells the
     // operator what is wrong and returns false otherwise.
@@ -28,10 +32,6 @@ public:
 protected:
     using DocumentWindow::DocumentWindow;
 
-    // The sales settings of CONTROLS and the signed-in user's entry rights into the flags above. The
-    // salesman flags are off without a settings row; a user without a rights row keeps the rights as
-    // they were.
-    void readSalesSettings();
     // The bill grid and the grid of removed lines emptied to their headings, their first 14 columns
     // as wide as given and the others hidden.
     void alignLineGrids(const std::array<int, 14>& itemWidths, const std::array<int, 14>& removedWidths);

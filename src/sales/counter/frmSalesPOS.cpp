@@ -173,7 +173,17 @@ void frmSalesPOS::Form_Load() {
 
 void frmSalesPOS::Set_SoftControls() {
     run(QStringLiteral("Set_SoftControls"), [&] {
-        readSalesSettings();
+        const quillora::SalesSettings s = quillora::ReadSalesSettings();
+        mAfterSaveMessageYN = s.afterSaveMessage;
+        mAutoBillEntryYN = s.autoBillEntry;
+        mLastCustomerSaleRateYN = s.lastCustomerSaleRate;
+        mAutoRateYN = s.autoRate;
+        mAutoQuantityYN = s.autoQuantity;
+        mSalesManYN = s.salesMan;
+        mSalesManBillwiseYN = s.salesManBillwise;
+        mAfterSaveAutoPrintYN = s.afterSaveAutoPrint;
+        if (s.rightsRow)
+            mSalesEntryDeleteYN = s.entryDelete;
         // The administrator's rate box follows the automatic rate setting; anybody else's the
         // rate-change right.
         txtItemRate->setEnabled(gUserType == 1 ? !mAutoRateYN : modSales::Is_Allowed(1, gUserCode));

@@ -132,6 +132,11 @@ public:
     // ---- a saved bill reopened: the customer's SMS details kept with the bill ----
     QString mMobileNo;
     QDate mBirthDate;
+    // ---- settings and rights read at opening ----
+    bool mAfterSaveMessageYN = false, mAutoBillEntryYN = false, mLastCustomerSaleRateYN = false, mAutoRateYN = false,
+         mAutoQuantityYN = false, mSalesManYN = false, mSalesManBillwiseYN = false, mAfterSaveAutoPrintYN = false,
+         mSalesEntryDeleteYN = false;
+
     // ---- opening, new bill, closing (frmSalesPOS.cpp) ----
     void Form_Load();
     void Set_SoftControls();

@@ -118,7 +118,18 @@ void frmSales::Form_Load() {
 
 void frmSales::Set_SoftControls() {
     run(QStringLiteral("Set_SoftControls"), [&] {
-        readSalesSettings();
+        const quillora::SalesSettings s = quillora::ReadSalesSettings();
+        mbooAutoBillEntry = s.autoBillEntry;
+        mbooLastCustomerSaleRate = s.lastCustomerSaleRate;
+        mbooAutoRate = s.autoRate;
+        mbooAutoQuantity = s.autoQuantity;
+        mbooSalesManYN = s.salesMan;
+        mbooSalesManBillwise = s.salesManBillwise;
+        mbooAfterSaveAutoPrint = s.afterSaveAutoPrint;
+        if (s.rightsRow) {
+            mbooSalesEntryDelete = s.entryDelete;
+            mbooSalesEntryUpdate = s.entryUpdate;
+        }
         // The rate box follows the rate-change right; the administrator keeps it.
         txtItemRate->setEnabled(gUserType == 1 || modSales::Is_Allowed(1, gUserCode));
     });

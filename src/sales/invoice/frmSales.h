@@ -123,6 +123,10 @@ public:
     double mdblExciseDutyPercentage = 0, mdblCessPercentage = 0, mdblSHEPercentage = 0, mdblCreditLimit = 0,
            mdblQtyInSubUnits = 0, mdblValueWithTax = 0, mdblLotListStock = 0, mdblRateBeforeTax = 0,
            mdblRateShown = 0, mdblRateLeft = 0, mdblListPrice = 0, mdblLineRate = 0;
+    // Settings and rights read at load.
+    bool mbooAutoBillEntry = false, mbooLastCustomerSaleRate = false, mbooAutoRate = false, mbooAutoQuantity = false,
+         mbooSalesManYN = false, mbooSalesManBillwise = false, mbooAfterSaveAutoPrint = false,
+         mbooSalesEntryDelete = false, mbooSalesEntryUpdate = false;
 
     // ---- start-up, new invoice, closing (frmSales.cpp) ----
     void Form_Load();

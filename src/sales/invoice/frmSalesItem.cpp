@@ -262,7 +262,7 @@ void frmSales::Restore_ItemInfo() {
                 txtDiscountPercent->setText(QStringLiteral("0"));
                 txtDiscountValue->setText(kSalesItemMoney);
             }
-            if (mAutoQuantityYN) {
+            if (mbooAutoQuantity) {
                 txtItemQuantity_LostFocus();
                 if (leadingNumber(txtItemQuantity->text()) > 0)
                     btnItemAdd_Click();
@@ -276,7 +276,7 @@ void frmSales::txtItemQuantity_KeyDown(int key) {
     run(QStringLiteral("txtItemQuantity_KeyDown"), [&] {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && leadingNumber(txtItemQuantity->text()) > 0) {
             Cal_Line();
-            if (mAutoRateYN) {
+            if (mbooAutoRate) {
                 const bool changing = mbooItemEditMode;
                 btnItemAdd_Click();
                 if (changing)

@@ -102,7 +102,7 @@ bool frmSales::keyPreview(int key, Qt::KeyboardModifiers modifiers, const QStrin
     } else if (key == Qt::Key_F4) {
         closeDocument(false, QStringLiteral("Are you sure to Exit ?"));
         return true;
-    } else if (key == Qt::Key_F5 && !(gUserType == 1 && mAutoRateYN)) {
+    } else if (key == Qt::Key_F5 && !(gUserType == 1 && mbooAutoRate)) {
         const auto rs = gADOConnection.query(
             QStringLiteral("SELECT PurchaseRate, SaleRate, DealerSaleRate, MRPSaleRate FROM ITEM WHERE ItemCode = ?"),
             {mlngItemCode});

@@ -95,7 +95,7 @@ void frmSales::btnItemAdd_Click() {
         mbooStockItem = IsStockRequired(mlngItemCode);
         Cal_Line();
         if (Grid_Data_Check()) {
-            if (mSalesManYN && !mSalesManBillwiseYN && txtSalesManID->text().trimmed().isEmpty()) {
+            if (mbooSalesManYN && !mbooSalesManBillwise && txtSalesManID->text().trimmed().isEmpty()) {
                 const auto rs = gADOConnection.query(
                     QStringLiteral("SELECT S.SalesManCode, S.SalesManRefName, S.SalesManName FROM CUSTOMER C"
                                    " JOIN SALESMAN S ON S.SalesManCode = C.Salesmancode WHERE C.CustCode = ?"),
@@ -363,7 +363,7 @@ void frmSales::Clear_ItemDetails() {
         mbooItemEditMode = false;
         clearStripBoxes(QStringLiteral("0"));
         txtItemRate->setProperty("Tag", kSalesLinesMoney);
-        if (mSalesManYN && !mSalesManBillwiseYN) {
+        if (mbooSalesManYN && !mbooSalesManBillwise) {
             txtSalesManID->clear();
             txtSalesManName->clear();
             mlngSalesManCode = 0;
@@ -420,7 +420,7 @@ void frmSales::grdItem_DblClick() {
             }
             txtSalesManID->clear();
             txtSalesManName->clear();
-            if (mSalesManYN && !mSalesManBillwiseYN && mlngSalesManCode > 0) {
+            if (mbooSalesManYN && !mbooSalesManBillwise && mlngSalesManCode > 0) {
                 const auto rs = gADOConnection.query(
                     QStringLiteral("SELECT SalesManRefName, SalesManName FROM SALESMAN WHERE SalesManCode = ?"),
                     {mlngSalesManCode});

@@ -96,7 +96,7 @@ void frmSales::Restore_Customer() {
                 const auto rs = gADOConnection.query(
                     QStringLiteral("SELECT SalesManRefName, SalesManName FROM SALESMAN WHERE SalesManCode = ?"),
                     {c->salesmanCode});
-                if (mSalesManYN && rs.RecordCount()) {
+                if (mbooSalesManYN && rs.RecordCount()) {
                     txtSalesManID->setText(rs.getString("SalesManRefName").trimmed());
                     txtSalesManName->setText(rs.getString("SalesManName").trimmed());
                 }

@@ -49,7 +49,7 @@ quillora::sales::KeyedLines frmSales::keyedLines() const {
 docstore::SalesDocument frmSales::keyedDocument() const {
     docstore::SalesDocument d;
     d.saved = Tag == QLatin1String("1");
-    d.autoNumber = !d.saved && mAutoBillEntryYN;
+    d.autoNumber = !d.saved && mbooAutoBillEntry;
     d.salesNo = txtSalesNo->text().trimmed();
     docstore::SalesHeader& h = d.header;
     h.SalesDate = dtpSalesDate->date();
@@ -114,7 +114,7 @@ bool frmSales::Data_Check() {
                     focusAndSelect(focus);
                 return true;
             };
-            if (txtSalesNo->text().trimmed().isEmpty() && !(Tag == QLatin1String("0") && mAutoBillEntryYN))
+            if (txtSalesNo->text().trimmed().isEmpty() && !(Tag == QLatin1String("0") && mbooAutoBillEntry))
                 return refuse(QStringLiteral(" Sales No Should Not be Empty "), ui::Icon::Exclamation, txtSalesNo);
             if (txtCustRefName->text().trimmed().isEmpty())
                 return refuse(QStringLiteral(" Customer ID Should Not be Empty "), ui::Icon::Exclamation,
@@ -177,11 +177,11 @@ bool frmSales::Save_Invoice() {
     }
     if (Data_Check())
         return false;
-    if (saved && gUserCode != 1 && !mSalesEntryUpdateYN) {
+    if (saved && gUserCode != 1 && !mbooSalesEntryUpdate) {
         tell(QStringLiteral("Access Denied, Contact Administrator"), ui::Icon::Critical);
         return false;
     }
-    if (mSalesManYN && mSalesManBillwiseYN)
+    if (mbooSalesManYN && mbooSalesManBillwise)
         Fill_BillSalesMan();
     const docstore::SaveOutcome out = docstore::Save_SalesDocument(gADOConnection, keyedDocument(), formName());
     if (!out.saved) {
@@ -197,10 +197,10 @@ bool frmSales::Save_Invoice() {
     if (plugins.deleteDrafts)
         plugins.deleteDrafts();
     // What was just stored is printed while its number is still shown, before New clears the window.
-    if (mAfterSaveAutoPrintYN ||
+    if (mbooAfterSaveAutoPrint ||
         ui::MsgBox(QStringLiteral("Want to Print"), ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
         Crystal_Report_Print(true);
-    if (mbooPrintAfterSave && !mAfterSaveAutoPrintYN)
+    if (mbooPrintAfterSave && !mbooAfterSaveAutoPrint)
         btnPrint_Click();
     btnNew_Click();
     return true;
@@ -210,7 +210,7 @@ bool frmSales::Save_Invoice() {
 void frmSales::btnRemove_Click() {
     run(QStringLiteral("btnRemove_Click"), [&] {
         bool notFound = false;
-        if (removeShownBill(mSalesEntryDeleteYN,
+        if (removeShownBill(mbooSalesEntryDelete,
                             QStringLiteral("Are You Wish To Delete This Sales Informations ? ..."), ui::Icon::None,
                             notFound))
             btnNew_Click();
