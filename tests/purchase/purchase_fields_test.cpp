@@ -101,6 +101,33 @@ TEST_F(PurchaseFieldsTest, ARateTypedWithTaxIsTakenApartOnlyWhenItChanged) {
     EXPECT_EQ(w->txtItemRate->text(), "100.00");
 }
 
+// Without item-wise tax the tax is the bill's: the tax grid works it out of the bill's total, and a line
+// keeps a tax percentage and value of 0, whatever the tax combo shows, when it is keyed and when it is
+// taken back and changed.
+TEST_F(PurchaseFieldsTest, WithoutItemWiseTaxALineTakesNoTaxOfItsOwnAndTheBillTaxesItsTotal) {
+    gItemWiseTaxYN = false;
+    open();
+    supplier("S1");
+    ASSERT_EQ(w->cmbTaxPercentage->currentText(), "VAT5 - 5");
+    key("PEN", "10");
+    ASSERT_EQ(w->lvwItem->count(), 1) << told().toStdString();
+    EXPECT_EQ(told(), "");
+    EXPECT_EQ((QStringList{cell(1, frmPurchase::colTaxPercent), cell(1, frmPurchase::colTaxCode), taxRow(31)}),
+              (QStringList{"", "31", "4.95"}))
+        << "5 % of the bill's 100.00 less its cash discount of 1 %";
+    w->cmbTaxPercentage->setCurrentIndex(1);
+    EXPECT_EQ(w->txtTaxPrecentage->text(), "0.00") << "a tax chosen in the combo";
+    takeBack(1);
+    EXPECT_EQ((QStringList{w->txtTaxPrecentage->text(), w->txtTaxValue->text()}), (QStringList{"0.00", "0.00"}));
+    w->txtItemQuantity->setText("12");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(told(), "");
+    ASSERT_EQ(w->lvwItem->count(), 1);
+    EXPECT_EQ((QStringList{cell(1, frmPurchase::colQuantity), cell(1, frmPurchase::colTaxPercent), taxRow(31)}),
+              (QStringList{"12", "", "5.94"}));
+}
+
 TEST_F(PurchaseFieldsTest, TheItemBoxTakesNoQuotes) {
     open();
     w->show();
