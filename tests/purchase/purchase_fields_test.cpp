@@ -128,6 +128,36 @@ TEST_F(PurchaseFieldsTest, WithoutItemWiseTaxALineTakesNoTaxOfItsOwnAndTheBillTa
               (QStringList{"12", "", "5.94"}));
 }
 
+// On an excise bill leaving a duty percentage box works the three amounts out again, all written in
+// one form.
+TEST_F(PurchaseFieldsTest, LeavingADutyPercentageWritesTheThreeAmountsInOneForm) {
+    const int state = db().scalar("SELECT StateCode FROM COMPANY").toInt();
+    db().execute("INSERT INTO SUPPLIER (SuppCode, SuppRefName, SuppName, TaxType, ExciseType, ExiseCalculation,"
+                 " SupplierType, StateCode) VALUES (5000301, 'XS', 'XS WORKS', 1, 1, 1, 1, ?)",
+                 {state});
+    open();
+    supplier("XS");
+    ASSERT_EQ(w->cmbPurchaseExiseType->currentText(), "Excise Duty");
+    item("PEN");
+    w->txtItemQuantity->setText("10");
+    w->txtItemQuantity_LostFocus();
+    ASSERT_EQ(w->txtItemValue->text(), "100.00");
+    struct Case {
+        const char *excise, *cess, *she, *amounts;
+    };
+    for (const Case& c : {Case{"10", "2", "1", "10 0.2 0.1"}, Case{"12.5", "3", "1", "12.5 0.375 0.125"}}) {
+        SCOPED_TRACE(c.excise);
+        w->txtExiseDutyPercentage->setText(c.excise);
+        w->txtCessPercentage->setText(c.cess);
+        w->txtSHEPercentage->setText(c.she);
+        w->txtExiseDutyPercentage_LostFocus();
+        EXPECT_EQ(QStringList({w->txtExiseDutyAmount->text(), w->txtCessAmount->text(), w->txtSHEAmount->text()})
+                      .join(' ')
+                      .toStdString(),
+                  c.amounts);
+    }
+}
+
 TEST_F(PurchaseFieldsTest, TheItemBoxTakesNoQuotes) {
     open();
     w->show();
