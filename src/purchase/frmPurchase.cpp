@@ -388,7 +388,9 @@ void frmPurchase::cmbTaxPercentage_Click() {
         if (cmbTaxPercentage->currentIndex() < 0 || text.trimmed() == QLatin1String("No Tax"))
             return;
         mlngTaxCode = cmbTaxPercentage->currentData().toInt();
-        txtTaxPrecentage->setText(text.mid(text.indexOf(QLatin1Char('-')) + 1));
+        // The line's own percentage only under item-wise tax; without it the bill's tax grid carries the tax.
+        if (mbooItemWiseTax)
+            txtTaxPrecentage->setText(text.mid(text.indexOf(QLatin1Char('-')) + 1));
     });
 }
 

@@ -376,9 +376,14 @@ void frmPurchase::txtExiseDutyPercentage_LostFocus() {
     run(QStringLiteral("txtExiseDutyPercentage_LostFocus"), [&] {
         if (cmbPurchaseExiseType->currentIndex() == 1) {
             if (!mbooExciseInclusive) {
-                txtExiseDutyAmount->setText(modPurchase::Plain(Get_ExiseCessSHE_Amount(QStringLiteral("EXISE"))));
-                txtCessAmount->setText(modPurchase::Plain(Get_ExiseCessSHE_Amount(QStringLiteral("CESS"))));
-                txtSHEAmount->setText(modPurchase::Plain(Get_ExiseCessSHE_Amount(QStringLiteral("SHE"))));
+                // Each duty call rewrites all three boxes: the amounts are written once all are known,
+                // so that they show in one form.
+                const double excise = Get_ExiseCessSHE_Amount(QStringLiteral("EXISE"));
+                const double cess = Get_ExiseCessSHE_Amount(QStringLiteral("CESS"));
+                const double she = Get_ExiseCessSHE_Amount(QStringLiteral("SHE"));
+                txtExiseDutyAmount->setText(modPurchase::Plain(excise));
+                txtCessAmount->setText(modPurchase::Plain(cess));
+                txtSHEAmount->setText(modPurchase::Plain(she));
             }
             Get_AssesableAmount();
         } else {

@@ -101,6 +101,63 @@ TEST_F(PurchaseFieldsTest, ARateTypedWithTaxIsTakenApartOnlyWhenItChanged) {
     EXPECT_EQ(w->txtItemRate->text(), "100.00");
 }
 
+// Without item-wise tax the tax is the bill's: the tax grid works it out of the bill's total, and a line
+// keeps a tax percentage and value of 0, whatever the tax combo shows, when it is keyed and when it is
+// taken back and changed.
+TEST_F(PurchaseFieldsTest, WithoutItemWiseTaxALineTakesNoTaxOfItsOwnAndTheBillTaxesItsTotal) {
+    gItemWiseTaxYN = false;
+    open();
+    supplier("S1");
+    ASSERT_EQ(w->cmbTaxPercentage->currentText(), "VAT5 - 5");
+    key("PEN", "10");
+    ASSERT_EQ(w->lvwItem->count(), 1) << told().toStdString();
+    EXPECT_EQ(told(), "");
+    EXPECT_EQ((QStringList{cell(1, frmPurchase::colTaxPercent), cell(1, frmPurchase::colTaxCode), taxRow(31)}),
+              (QStringList{"", "31", "4.95"}))
+        << "5 % of the bill's 100.00 less its cash discount of 1 %";
+    w->cmbTaxPercentage->setCurrentIndex(1);
+    EXPECT_EQ(w->txtTaxPrecentage->text(), "0.00") << "a tax chosen in the combo";
+    takeBack(1);
+    EXPECT_EQ((QStringList{w->txtTaxPrecentage->text(), w->txtTaxValue->text()}), (QStringList{"0.00", "0.00"}));
+    w->txtItemQuantity->setText("12");
+    w->txtItemQuantity_LostFocus();
+    w->btnItemAdd_Click();
+    EXPECT_EQ(told(), "");
+    ASSERT_EQ(w->lvwItem->count(), 1);
+    EXPECT_EQ((QStringList{cell(1, frmPurchase::colQuantity), cell(1, frmPurchase::colTaxPercent), taxRow(31)}),
+              (QStringList{"12", "", "5.94"}));
+}
+
+// On an excise bill leaving a duty percentage box works the three amounts out again, all written in
+// one form.
+TEST_F(PurchaseFieldsTest, LeavingADutyPercentageWritesTheThreeAmountsInOneForm) {
+    const int state = db().scalar("SELECT StateCode FROM COMPANY").toInt();
+    db().execute("INSERT INTO SUPPLIER (SuppCode, SuppRefName, SuppName, TaxType, ExciseType, ExiseCalculation,"
+                 " SupplierType, StateCode) VALUES (5000301, 'XS', 'XS WORKS', 1, 1, 1, 1, ?)",
+                 {state});
+    open();
+    supplier("XS");
+    ASSERT_EQ(w->cmbPurchaseExiseType->currentText(), "Excise Duty");
+    item("PEN");
+    w->txtItemQuantity->setText("10");
+    w->txtItemQuantity_LostFocus();
+    ASSERT_EQ(w->txtItemValue->text(), "100.00");
+    struct Case {
+        const char *excise, *cess, *she, *amounts;
+    };
+    for (const Case& c : {Case{"10", "2", "1", "10 0.2 0.1"}, Case{"12.5", "3", "1", "12.5 0.375 0.125"}}) {
+        SCOPED_TRACE(c.excise);
+        w->txtExiseDutyPercentage->setText(c.excise);
+        w->txtCessPercentage->setText(c.cess);
+        w->txtSHEPercentage->setText(c.she);
+        w->txtExiseDutyPercentage_LostFocus();
+        EXPECT_EQ(QStringList({w->txtExiseDutyAmount->text(), w->txtCessAmount->text(), w->txtSHEAmount->text()})
+                      .join(' ')
+                      .toStdString(),
+                  c.amounts);
+    }
+}
+
 TEST_F(PurchaseFieldsTest, TheItemBoxTakesNoQuotes) {
     open();
     w->show();
