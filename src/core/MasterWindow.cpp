@@ -124,21 +124,8 @@ MasterWindow::MasterWindow(const QString& formName, const QString& caption, Opti
 }
 
 MasterWindow::Found MasterWindow::search(const Lookup& lookup, const QString& idText, const QString& nameText) {
-    gstrSearchTable = lookup.table;
-    gstrSearchCodeField = lookup.codeField;
-    gstrSearchIDField = lookup.idField;
-    gstrSearchNameField = lookup.nameField;
-    gstrSearchWhere = lookup.where;
-    gstrSearchSortField.clear();
-    gbooSearchDocMode = false;
-    gbooSearchOpen = true;
-    gbooSearchCodeText = false;
-    frmSearch dialog;
-    dialog.txtId->setText(idText);
-    dialog.txtName->setText(nameText);
-    ui::ShowModal(dialog);
-    gbooSearchOpen = false;
-    gbooSearchCodeText = true;
+    ShowLookUp({lookup.table, lookup.codeField, lookup.idField, lookup.nameField, lookup.where}, false, idText,
+               nameText);
     return {glngSearchCode, gstrSearchID, gstrSearchName};
 }
 

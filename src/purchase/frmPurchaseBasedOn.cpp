@@ -30,24 +30,7 @@ const QString kBasedOnTransferRow = QStringLiteral("BranchTransfer");
 // none was.
 QString basedOnLookUp(const QString& table, const QString& code, const QString& id, const QString& name,
                       const QString& where, const QString& sort) {
-    gstrSearchTable = table;
-    gstrSearchCodeField = code;
-    gstrSearchIDField = id;
-    gstrSearchNameField = name;
-    gstrSearchWhere = where;
-    gstrSearchSortField = sort;
-    gbooSearchDocMode = true;
-    gbooSearchCodeText = false;
-    gbooSearchOpen = true;
-    {
-        frmSearch dialog;
-        ui::ShowModal(dialog);
-    }
-    gbooSearchOpen = false;
-    gbooSearchDocMode = false;
-    gbooSearchCodeText = true;
-    gstrSearchWhere.clear();
-    gstrSearchSortField.clear();
+    ShowLookUp({table, code, id, name, where, sort, true}, false);
     return gstrSearchID.trimmed();
 }
 

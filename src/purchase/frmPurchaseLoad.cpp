@@ -74,27 +74,9 @@ void frmPurchase::searchPurchaseBills(const QString& idField, const QString& ext
         where += QStringLiteral(" AND ") + extra;
         params << values;
     }
-    gstrSearchTable = QStringLiteral("PURCHASE,SUPPLIER");
-    gstrSearchCodeField = QStringLiteral("SUPPLIER.SuppCode");
-    gstrSearchIDField = idField;
-    gstrSearchNameField = QStringLiteral("SUPPLIER.SuppName");
-    gstrSearchSortField = QStringLiteral("PURCHASE.SortPurchaseNo");
-    gstrSearchWhere = where;
-    gSearchWhereParams = params;
-    gbooSearchDocMode = true;
-    gbooSearchOpen = true;
-    gbooSearchCodeText = false;
-    {
-        frmSearch dialog;
-        dialog.txtId->setText(idText);
-        quillora::ui::ShowModal(dialog);
-    }
-    gbooSearchOpen = false;
-    gbooSearchCodeText = true;
-    gbooSearchDocMode = false;
-    gstrSearchWhere.clear();
-    gSearchWhereParams.clear();
-    gstrSearchSortField.clear();
+    ShowLookUp({QStringLiteral("PURCHASE,SUPPLIER"), QStringLiteral("SUPPLIER.SuppCode"), idField,
+                QStringLiteral("SUPPLIER.SuppName"), where, QStringLiteral("PURCHASE.SortPurchaseNo"), true, params},
+               false, idText);
 }
 
 void frmPurchase::txtPurchaseNo_KeyDown(int key) {

@@ -340,3 +340,28 @@ void frmSearch::done(int result) {
     Form_Unload();
     QDialog::done(result);
 }
+
+void ShowLookUp(const modSearch::Lookup& lookup, bool codeAsText, const QString& idText, const QString& nameText) {
+    gstrSearchTable = lookup.table;
+    gstrSearchCodeField = lookup.codeField;
+    gstrSearchIDField = lookup.idField;
+    gstrSearchNameField = lookup.nameField;
+    gstrSearchWhere = lookup.where;
+    gSearchWhereParams = lookup.whereParams;
+    gstrSearchSortField = lookup.sortField;
+    gbooSearchDocMode = lookup.docMode;
+    gbooSearchCodeText = codeAsText;
+    gbooSearchOpen = true;
+    {
+        frmSearch dialog;
+        dialog.txtId->setText(idText);
+        dialog.txtName->setText(nameText);
+        quillora::ui::ShowModal(dialog);
+    }
+    gbooSearchOpen = false;
+    gbooSearchCodeText = true;
+    gbooSearchDocMode = false;
+    gstrSearchWhere.clear();
+    gSearchWhereParams.clear();
+    gstrSearchSortField.clear();
+}

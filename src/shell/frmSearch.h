@@ -74,3 +74,10 @@ private:
     bool m_moreRows = false;
     bool m_nothingChosen = true;
 };
+
+// Shows the look-up dialog over `lookup`, with `idText` and `nameText` in its boxes, as every window's look-up does: the
+// chosen code comes back as text in gstrSearchCodeText when `codeAsText`, else as a number in glngSearchCode, with
+// gstrSearchID and gstrSearchName. Afterwards the look-up variables are idle again (no condition, no sort, not open, the
+// code as text).
+void ShowLookUp(const modSearch::Lookup& lookup, bool codeAsText, const QString& idText = {},
+                const QString& nameText = {});

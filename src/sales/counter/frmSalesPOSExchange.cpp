@@ -118,20 +118,11 @@ void frmSalesPOS::txtSalesNumber_LostFocus() {
 
 void frmSalesPOS::cmdSearchExSalesNumber_Click() {
     run(QStringLiteral("cmdSearchExSalesNumber_Click"), [&] {
-        gstrSearchTable = QStringLiteral(" SALES,CUSTOMER ");
-        gstrSearchCodeField = QStringLiteral(" SALES.SalesNo ");
-        gstrSearchIDField = QStringLiteral(" SALES.SalesNo ");
-        gstrSearchNameField = QStringLiteral(" CUSTOMER.CustName");
-        gstrSearchWhere = QStringLiteral(" SALES.Customer = CUSTOMER.CustCode AND EntryTypeOut = 0 AND SALES.BranchCode = ") +
-                          QString::number(gBranchCode);
-        gstrSearchSortField = QStringLiteral(" SALES.SortSalesNo");
-        gbooSearchDocMode = true;
-        gbooSearchCodeText = true;
-        frmSearch dialog;
-        ui::ShowModal(dialog);
-        gbooSearchDocMode = false;
-        gstrSearchWhere.clear();
-        gstrSearchSortField.clear();
+        ShowLookUp({QStringLiteral("SALES,CUSTOMER"), QStringLiteral("SALES.SalesNo"), QStringLiteral("SALES.SalesNo"),
+                    QStringLiteral("CUSTOMER.CustName"),
+                    QStringLiteral("SALES.Customer = CUSTOMER.CustCode AND EntryTypeOut = 0 AND SALES.BranchCode = ?"),
+                    QStringLiteral("SALES.SortSalesNo"), true, {gBranchCode}},
+                   true);
         const QString chosen = gstrSearchCodeText.trimmed();
         if (chosen.isEmpty())
             return;

@@ -88,20 +88,12 @@ void frmSalesPOS::txtSalesNo_KeyDown(int key) {
             moveOn(true);
         } else if (key == Qt::Key_F2) {
             // Only a bill of the signed-in year can be reopened, so only those are listed.
-            gstrSearchTable = QStringLiteral(" SALES,CUSTOMER ");
-            gstrSearchCodeField = gstrSearchIDField = QStringLiteral(" SALES.SalesNo ");
-            gstrSearchNameField = QStringLiteral(" CUSTOMER.CustName");
-            gstrSearchWhere = QStringLiteral(" SALES.Customer = CUSTOMER.CustCode AND EntryTypeOut = 0 AND "
-                                             "SALES.BranchCode = %1 AND SALES.FinYearCode = %2")
-                                  .arg(gBranchCode)
-                                  .arg(gFinYearCode);
-            gstrSearchSortField = QStringLiteral(" SALES.SortSalesNo");
-            gbooSearchCodeText = gbooSearchDocMode = true;
-            frmSearch dialog;
-            ui::ShowModal(dialog);
-            gbooSearchDocMode = false;
-            gstrSearchWhere.clear();
-            gstrSearchSortField.clear();
+            ShowLookUp({QStringLiteral("SALES,CUSTOMER"), QStringLiteral("SALES.SalesNo"),
+                        QStringLiteral("SALES.SalesNo"), QStringLiteral("CUSTOMER.CustName"),
+                        QStringLiteral("SALES.Customer = CUSTOMER.CustCode AND EntryTypeOut = 0 AND "
+                                       "SALES.BranchCode = ? AND SALES.FinYearCode = ?"),
+                        QStringLiteral("SALES.SortSalesNo"), true, {gBranchCode, gFinYearCode}},
+                       true);
             const QString chosen = gstrSearchCodeText.trimmed();
             if (!chosen.isEmpty()) {
                 txtSalesNo->setText(chosen);

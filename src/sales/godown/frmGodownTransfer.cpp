@@ -349,24 +349,12 @@ void frmGodownTransfer::btnExit_Click() {
 void frmGodownTransfer::txtEntryNo_KeyDown() {
     quillora::guarded(kGodownTransferForm, QStringLiteral("txtEntryNo_KeyDown"), [&] {
         // The transfers of the signed-in branch and year, newest first.
-        gstrSearchTable = QStringLiteral("SALES");
-        gstrSearchCodeField = QStringLiteral(" SalesNo");
-        gstrSearchIDField = QStringLiteral("SalesNo");
-        gstrSearchNameField = QStringLiteral("SalesDate");
-        gstrSearchWhere = QStringLiteral(" SALES.SalesEntryType=6 AND SALES.EntryTypeOut=2 AND SALES.BranchCode=%1"
-                                         " AND SALES.FinYearCode=%2 ")
-                              .arg(gBranchCode)
-                              .arg(gFinYearCode);
-        gstrSearchSortField = QStringLiteral(" SALES.SortSalesNo");
-        gbooSearchCodeText = true;
-        gbooSearchDocMode = true;
-        gbooSearchOpen = true;
-        frmSearch dialog;
-        quillora::ui::ShowModal(dialog);
-        gbooSearchOpen = false;
-        gbooSearchDocMode = false;
-        gstrSearchWhere.clear();
-        gstrSearchSortField.clear();
+        ShowLookUp({QStringLiteral("SALES"), QStringLiteral("SalesNo"), QStringLiteral("SalesNo"),
+                    QStringLiteral("SalesDate"),
+                    QStringLiteral("SALES.SalesEntryType = 6 AND SALES.EntryTypeOut = 2 AND SALES.BranchCode = ?"
+                                   " AND SALES.FinYearCode = ?"),
+                    QStringLiteral("SALES.SortSalesNo"), true, {gBranchCode, gFinYearCode}},
+                   true);
         txtEntryNo->setText(gstrSearchID.trimmed());
         if (!txtEntryNo->text().isEmpty())
             Restore_EntryItems();

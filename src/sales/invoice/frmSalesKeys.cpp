@@ -54,18 +54,7 @@ QString priceLines(const QList<std::tuple<const char*, int, double>>& lines) {
 // A document number chosen in the search dialog, as text; empty when none.
 QString lookUpDocument(const QString& table, const QString& code, const QString& id, const QString& name,
                        const QString& where, const QString& sort, bool documentOrder) {
-    gstrSearchTable = table;
-    gstrSearchCodeField = code;
-    gstrSearchIDField = id;
-    gstrSearchNameField = name;
-    gstrSearchWhere = where;
-    gstrSearchSortField = sort;
-    gbooSearchDocMode = documentOrder;
-    gbooSearchCodeText = true;
-    frmSearch dialog;
-    ui::ShowModal(dialog);
-    gbooSearchDocMode = false;
-    gstrSearchSortField.clear();
+    ShowLookUp({table, code, id, name, where, sort, documentOrder}, true);
     return gstrSearchCodeText.trimmed();
 }
 
