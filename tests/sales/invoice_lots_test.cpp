@@ -20,8 +20,10 @@
 #include "sales/common/frmItemReturnList.h"
 #include "sales/common/modGodown.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +165,13 @@ protected:
         return out.join(QLatin1Char(' '));
     }
     QString lastMessage() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
+    // A key pressed where the focus is, and what it sets going run.
+    void pressKey(int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->focusWidget(), &event);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
 };
 
 // 12 of TEA over its three lots in two godowns, oldest first: T1 4 (godown 1), T2 5 (godown 2), T3 3
@@ -520,6 +529,39 @@ TEST_F(InvoiceLotsTest, TheBatchBoxListsTakesAndChecksBatches) {
     w->txtBatchNo->clear();
     w->txtBatchNo_LostFocus();
     EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3");
+}
+
+// Enter walks the strip as the operator reads it: from the item to its batch, then to the quantity. An
+// item sold without a batch goes straight from the item to the quantity; so does a batch item when
+// batch numbers are not in use.
+TEST_F(InvoiceLotsTest, EnterGoesFromTheItemToItsBatchAndThenToTheQuantity) {
+    struct Case {
+        const char* item;
+        bool batchNumbers;
+        const char* walk;
+    };
+    for (const Case& c : {Case{"HONEY", true, "txtItemName cmdNewItemAdd cmdItemSearch cmdItemclear btnItemNotes "
+                                              "txtBatchNo txtItemQuantity"},
+                          Case{"TEA", true, "txtItemName cmdNewItemAdd cmdItemSearch cmdItemclear btnItemNotes "
+                                            "txtItemQuantity"},
+                          Case{"HONEY", false, "txtItemName cmdNewItemAdd cmdItemSearch cmdItemclear btnItemNotes "
+                                               "txtItemQuantity"}}) {
+        SCOPED_TRACE(std::string(c.item) + (c.batchNumbers ? " with batches" : " without batches"));
+        gBatchNumberYN = c.batchNumbers;
+        open();
+        w->show();
+        QApplication::setActiveWindow(w);
+        customer("C1");
+        w->txtItemRefNo->setFocus();
+        w->txtItemRefNo->setText(c.item);
+        QStringList walk;
+        for (int i = 0; i < 10 && w->focusWidget() != w->txtItemQuantity; ++i) {
+            pressKey(Qt::Key_Return);
+            walk << w->focusWidget()->objectName();
+        }
+        EXPECT_EQ(walk.join(' ').toStdString(), c.walk);
+        EXPECT_TRUE(prompts.messages.isEmpty()) << lastMessage().toStdString();
+    }
 }
 
 // An item not kept in stock is a plain line with a godown row of the default godown and no lot.
