@@ -564,6 +564,43 @@ TEST_F(InvoiceLotsTest, EnterGoesFromTheItemToItsBatchAndThenToTheQuantity) {
     }
 }
 
+// HONEY's batches expire: B1 two months before the bill's month, B2 six months after it. A batch typed
+// and left takes its purchase's expiry as a batch taken from the list does: B1 is then refused as
+// expired, B2 is sold with its own expiry. Enter in the batch box goes on to the quantity.
+TEST_F(InvoiceLotsTest, ATypedBatchTakesItsExpiry) {
+    gBatchNumberYN = true;
+    gExpDateYN = true;
+    const QDate billDay = gWorkingDate;
+    db().execute("UPDATE ITEM SET ExpDateRequired = 1 WHERE ItemCode = ?", {kHoney});
+    db().execute("UPDATE PURCHASEITEMS SET ExpiryDate = ? WHERE PurchaseNo = 'H1'", {billDay.addMonths(-2)});
+    db().execute("UPDATE PURCHASEITEMS SET ExpiryDate = ? WHERE PurchaseNo = 'H2'", {billDay.addMonths(6)});
+    open();
+    w->show();
+    QApplication::setActiveWindow(w);
+    customer("C1");
+    for (const char* batch : {"B1", "B2"}) {
+        SCOPED_TRACE(batch);
+        prompts.messages.clear();
+        w->Clear_ItemDetails();
+        w->txtItemRefNo->setText("HONEY");
+        w->txtItemRefNo_LostFocus();
+        w->txtBatchNo->setFocus();
+        w->txtBatchNo->setText(batch);
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(w->focusWidget(), w->txtItemQuantity) << w->focusWidget()->objectName().toStdString();
+        EXPECT_EQ(w->dtpExpiryDate->date().toString("MMM-yyyy"),
+                  (QString(batch) == "B1" ? billDay.addMonths(-2) : billDay.addMonths(6)).toString("MMM-yyyy"));
+        w->txtItemQuantity->setText("2");
+        w->txtItemQuantity_LostFocus();
+        w->btnItemAdd_Click();
+        EXPECT_EQ(lastMessage().toStdString(), QString(batch) == "B1" ? " Item Expired " : "");
+    }
+    EXPECT_EQ(lines(), "HONEY 2 x 40.00 #1");
+    EXPECT_EQ(cell(1, line::BatchNo), "B2");
+    EXPECT_EQ(cell(1, line::ExpDate), billDay.addMonths(6).toString("MMM-yyyy"));
+    EXPECT_EQ(lotRows(), "H2/g1:2@40#1");
+}
+
 // An item not kept in stock is a plain line with a godown row of the default godown and no lot.
 TEST_F(InvoiceLotsTest, AnItemNotKeptInStockTakesNoLot) {
     gDefaultGodownCode = 2;
