@@ -75,7 +75,7 @@ protected:
         d.execute("UPDATE CONTROLS SET AutoBillEntry = 0, AutoRateYN = 1");
         gGodownYN = true;
         gDefaultGodownCode = 0;
-        gPriceLookUpYN = true; // sales draw on the purchase lots
+        gPriceLookUpYN = false; // the invoice keys the item's own rates; its lines still draw on the lots
 
         pdf = dir.filePath("purchase.pdf");
         m_config = qgetenv("QUILLORA_CONFIG");

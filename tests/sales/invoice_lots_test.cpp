@@ -601,6 +601,49 @@ TEST_F(InvoiceLotsTest, ATypedBatchTakesItsExpiry) {
     EXPECT_EQ(lotRows(), "H2/g1:2@40#1");
 }
 
+// Without price look-up a line of an item kept in stock still draws on its lots, oldest first, at the
+// rate keyed for it: COFFEE 4 at its item rate 110 takes C1 3 and C2 1, whatever those sold at. Saved,
+// what it sold leaves those lots (C1 3 - 3 = 0, C2 5 - 1 = 4); opened again, the line comes back whole
+// over its lots and is saved as it was.
+TEST_F(InvoiceLotsTest, WithoutPriceLookUpAStockLineStillDrawsOnItsLots) {
+    gPriceLookUpYN = false;
+    const auto rows = [&](const QString& sql) {
+        QStringList out;
+        for (auto rs = db().query(sql, {kCoffee}); !rs.eof(); rs.moveNext())
+            out << rs.getString(0) + " " + QString::number(rs.getDouble(1)) + " " + QString::number(rs.getDouble(2));
+        return out.join(QStringLiteral(" | ")).toStdString();
+    };
+    const QString soldSql = "SELECT PurchaseNo, GodownCode, ItemQuantity FROM SALESITEMSGODOWN WHERE ItemCode = ?"
+                            " ORDER BY PurchaseNo";
+    const QString savedSql = "SELECT PurchaseNo, ItemQuantity, ItemRate FROM SALESITEMS WHERE ItemCode = ?"
+                             " ORDER BY PurchaseNo";
+    const QString stockSql = "SELECT PurchaseNo, GodownCode, Stock FROM VW_PurchaseStock WHERE ItemCode = ?"
+                             " ORDER BY PurchaseNo";
+    open();
+    w->mbooAutoBillEntry = false;
+    w->txtSalesNo->setText("A100");
+    customer("C1");
+    key("COFFEE", "4");
+    EXPECT_EQ(lines(), "COFFEE 4 x 110.00 #1");
+    EXPECT_EQ(lotRows(), "C1/g1:3@110#1 C2/g1:1@110#1");
+    EXPECT_EQ(godownRows(), lotRows());
+    prompts.answerNext(quillora::ui::Answer::No); // Want to Print
+    ASSERT_TRUE(w->btnSave_Click()) << lastMessage().toStdString();
+    EXPECT_EQ(rows(soldSql), "C1 1 3 | C2 1 1");
+    EXPECT_EQ(rows(savedSql), "C1 3 110 | C2 1 110");
+    EXPECT_EQ(rows(stockSql), "C1 1 0 | C2 1 4");
+
+    w->txtSalesNo->setText("A100");
+    w->txtSalesNo_LostFocus();
+    EXPECT_EQ(lines(), "COFFEE 4 x 110.00 #1");
+    EXPECT_EQ(lotRows(), "C1/g1:3@110#1 C2/g1:1@110#1");
+    prompts.answerNext(quillora::ui::Answer::Yes).answerNext(quillora::ui::Answer::No);
+    ASSERT_TRUE(w->btnSave_Click()) << lastMessage().toStdString();
+    EXPECT_EQ(rows(soldSql), "C1 1 3 | C2 1 1");
+    EXPECT_EQ(rows(savedSql), "C1 3 110 | C2 1 110");
+    EXPECT_EQ(rows(stockSql), "C1 1 0 | C2 1 4");
+}
+
 // An item not kept in stock is a plain line with a godown row of the default godown and no lot.
 TEST_F(InvoiceLotsTest, AnItemNotKeptInStockTakesNoLot) {
     gDefaultGodownCode = 2;
