@@ -1,5 +1,5 @@
-// Invoice lines keyed through the window with the price look-up on, spread over purchase lots, every
-// lot row and godown row checked against figures worked out by hand.
+// Invoice lines keyed through the window with the price look-up on (and, where a test says so, off),
+// spread over purchase lots, every lot row and godown row checked against figures worked out by hand.
 //
 // Stock of branch 1 (InvoiceShop.h for the rest of the shop), bought at 50 from one supplier:
 //   TEA 206, sold at its master price 85:  T1 1 Apr, 4 in godown 1; T2 10 Apr, 5 in godown 2;
