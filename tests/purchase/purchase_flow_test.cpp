@@ -75,7 +75,7 @@ protected:
         d.execute("UPDATE CONTROLS SET AutoBillEntry = 0, AutoRateYN = 1");
         gGodownYN = true;
         gDefaultGodownCode = 0;
-        gPriceLookUpYN = true; // sales draw on the purchase lots
+        gPriceLookUpYN = false; // the invoice keys the item's own rates; its lines still draw on the lots
 
         pdf = dir.filePath("purchase.pdf");
         m_config = qgetenv("QUILLORA_CONFIG");
@@ -450,14 +450,13 @@ TEST_F(PurchaseFlowTest, APurchaseIsKeyedSavedPrintedOpenedChangedAndSavedAgainA
     ASSERT_EQ(invoice->txtCustRefName->text(), "C1");
     splitNext({{"G1", "2"}});
     typeInto(invoice, invoice->txtItemRefNo, "SYRUP");
-    press(Qt::Key_Return);
-    // The batch box lies beyond the quantity: clicked; Down lists the batches, typing narrows the list
-    // and Enter takes the batch with its expiry.
-    typeInto(invoice, invoice->txtBatchNo, "");
-    press(Qt::Key_Down);
+    // Enter goes from the item to its batch, typed and left with its expiry, and on to the quantity.
+    enterUntil(invoice->txtBatchNo);
     type("B7");
     press(Qt::Key_Return);
-    typeInto(invoice, invoice->txtItemQuantity, "2");
+    ASSERT_EQ(QApplication::focusWidget(), invoice->txtItemQuantity);
+    invoice->txtItemQuantity->selectAll();
+    type("2");
     press(Qt::Key_Return);
     activate(invoice);
     sellSerialNext("G2", "PH-2");

@@ -1,5 +1,5 @@
-// Invoice lines keyed through the window with the price look-up on, spread over purchase lots, every
-// lot row and godown row checked against figures worked out by hand.
+// Invoice lines keyed through the window with the price look-up on (and, where a test says so, off),
+// spread over purchase lots, every lot row and godown row checked against figures worked out by hand.
 //
 // Stock of branch 1 (InvoiceShop.h for the rest of the shop), bought at 50 from one supplier:
 //   TEA 206, sold at its master price 85:  T1 1 Apr, 4 in godown 1; T2 10 Apr, 5 in godown 2;
@@ -20,8 +20,10 @@
 #include "sales/common/frmItemReturnList.h"
 #include "sales/common/modGodown.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +165,13 @@ protected:
         return out.join(QLatin1Char(' '));
     }
     QString lastMessage() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
+    // A key pressed where the focus is, and what it sets going run.
+    void pressKey(int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->focusWidget(), &event);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
 };
 
 // 12 of TEA over its three lots in two godowns, oldest first: T1 4 (godown 1), T2 5 (godown 2), T3 3
@@ -520,6 +529,119 @@ TEST_F(InvoiceLotsTest, TheBatchBoxListsTakesAndChecksBatches) {
     w->txtBatchNo->clear();
     w->txtBatchNo_LostFocus();
     EXPECT_EQ(w->lblCurrentStk->text().toStdString(), "3");
+}
+
+// Enter walks the strip as the operator reads it: from the item to its batch, then to the quantity. An
+// item sold without a batch goes straight from the item to the quantity; so does a batch item when
+// batch numbers are not in use.
+TEST_F(InvoiceLotsTest, EnterGoesFromTheItemToItsBatchAndThenToTheQuantity) {
+    struct Case {
+        const char* item;
+        bool batchNumbers;
+        const char* walk;
+    };
+    for (const Case& c : {Case{"HONEY", true, "txtItemName cmdNewItemAdd cmdItemSearch cmdItemclear btnItemNotes "
+                                              "txtBatchNo txtItemQuantity"},
+                          Case{"TEA", true, "txtItemName cmdNewItemAdd cmdItemSearch cmdItemclear btnItemNotes "
+                                            "txtItemQuantity"},
+                          Case{"HONEY", false, "txtItemName cmdNewItemAdd cmdItemSearch cmdItemclear btnItemNotes "
+                                               "txtItemQuantity"}}) {
+        SCOPED_TRACE(std::string(c.item) + (c.batchNumbers ? " with batches" : " without batches"));
+        gBatchNumberYN = c.batchNumbers;
+        open();
+        w->show();
+        QApplication::setActiveWindow(w);
+        customer("C1");
+        w->txtItemRefNo->setFocus();
+        w->txtItemRefNo->setText(c.item);
+        QStringList walk;
+        for (int i = 0; i < 10 && w->focusWidget() != w->txtItemQuantity; ++i) {
+            pressKey(Qt::Key_Return);
+            walk << w->focusWidget()->objectName();
+        }
+        EXPECT_EQ(walk.join(' ').toStdString(), c.walk);
+        EXPECT_TRUE(prompts.messages.isEmpty()) << lastMessage().toStdString();
+    }
+}
+
+// HONEY's batches expire: B1 two months before the bill's month, B2 six months after it. A batch typed
+// and left takes its purchase's expiry as a batch taken from the list does: B1 is then refused as
+// expired, B2 is sold with its own expiry. Enter in the batch box goes on to the quantity.
+TEST_F(InvoiceLotsTest, ATypedBatchTakesItsExpiry) {
+    gBatchNumberYN = true;
+    gExpDateYN = true;
+    const QDate billDay = gWorkingDate;
+    db().execute("UPDATE ITEM SET ExpDateRequired = 1 WHERE ItemCode = ?", {kHoney});
+    db().execute("UPDATE PURCHASEITEMS SET ExpiryDate = ? WHERE PurchaseNo = 'H1'", {billDay.addMonths(-2)});
+    db().execute("UPDATE PURCHASEITEMS SET ExpiryDate = ? WHERE PurchaseNo = 'H2'", {billDay.addMonths(6)});
+    open();
+    w->show();
+    QApplication::setActiveWindow(w);
+    customer("C1");
+    for (const char* batch : {"B1", "B2"}) {
+        SCOPED_TRACE(batch);
+        prompts.messages.clear();
+        w->Clear_ItemDetails();
+        w->txtItemRefNo->setText("HONEY");
+        w->txtItemRefNo_LostFocus();
+        w->txtBatchNo->setFocus();
+        w->txtBatchNo->setText(batch);
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(w->focusWidget(), w->txtItemQuantity) << w->focusWidget()->objectName().toStdString();
+        EXPECT_EQ(w->dtpExpiryDate->date().toString("MMM-yyyy"),
+                  (QString(batch) == "B1" ? billDay.addMonths(-2) : billDay.addMonths(6)).toString("MMM-yyyy"));
+        w->txtItemQuantity->setText("2");
+        w->txtItemQuantity_LostFocus();
+        w->btnItemAdd_Click();
+        EXPECT_EQ(lastMessage().toStdString(), QString(batch) == "B1" ? " Item Expired " : "");
+    }
+    EXPECT_EQ(lines(), "HONEY 2 x 40.00 #1");
+    EXPECT_EQ(cell(1, line::BatchNo), "B2");
+    EXPECT_EQ(cell(1, line::ExpDate), billDay.addMonths(6).toString("MMM-yyyy"));
+    EXPECT_EQ(lotRows(), "H2/g1:2@40#1");
+}
+
+// Without price look-up a line of an item kept in stock still draws on its lots, oldest first, at the
+// rate keyed for it: COFFEE 4 at its item rate 110 takes C1 3 and C2 1, whatever those sold at. Saved,
+// what it sold leaves those lots (C1 3 - 3 = 0, C2 5 - 1 = 4); opened again, the line comes back whole
+// over its lots and is saved as it was.
+TEST_F(InvoiceLotsTest, WithoutPriceLookUpAStockLineStillDrawsOnItsLots) {
+    gPriceLookUpYN = false;
+    const auto rows = [&](const QString& sql) {
+        QStringList out;
+        for (auto rs = db().query(sql, {kCoffee}); !rs.eof(); rs.moveNext())
+            out << rs.getString(0) + " " + QString::number(rs.getDouble(1)) + " " + QString::number(rs.getDouble(2));
+        return out.join(QStringLiteral(" | ")).toStdString();
+    };
+    const QString soldSql = "SELECT PurchaseNo, GodownCode, ItemQuantity FROM SALESITEMSGODOWN WHERE ItemCode = ?"
+                            " ORDER BY PurchaseNo";
+    const QString savedSql = "SELECT PurchaseNo, ItemQuantity, ItemRate FROM SALESITEMS WHERE ItemCode = ?"
+                             " ORDER BY PurchaseNo";
+    const QString stockSql = "SELECT PurchaseNo, GodownCode, Stock FROM VW_PurchaseStock WHERE ItemCode = ?"
+                             " ORDER BY PurchaseNo";
+    open();
+    w->mbooAutoBillEntry = false;
+    w->txtSalesNo->setText("A100");
+    customer("C1");
+    key("COFFEE", "4");
+    EXPECT_EQ(lines(), "COFFEE 4 x 110.00 #1");
+    EXPECT_EQ(lotRows(), "C1/g1:3@110#1 C2/g1:1@110#1");
+    EXPECT_EQ(godownRows(), lotRows());
+    prompts.answerNext(quillora::ui::Answer::No); // Want to Print
+    ASSERT_TRUE(w->btnSave_Click()) << lastMessage().toStdString();
+    EXPECT_EQ(rows(soldSql), "C1 1 3 | C2 1 1");
+    EXPECT_EQ(rows(savedSql), "C1 3 110 | C2 1 110");
+    EXPECT_EQ(rows(stockSql), "C1 1 0 | C2 1 4");
+
+    w->txtSalesNo->setText("A100");
+    w->txtSalesNo_LostFocus();
+    EXPECT_EQ(lines(), "COFFEE 4 x 110.00 #1");
+    EXPECT_EQ(lotRows(), "C1/g1:3@110#1 C2/g1:1@110#1");
+    prompts.answerNext(quillora::ui::Answer::Yes).answerNext(quillora::ui::Answer::No);
+    ASSERT_TRUE(w->btnSave_Click()) << lastMessage().toStdString();
+    EXPECT_EQ(rows(soldSql), "C1 1 3 | C2 1 1");
+    EXPECT_EQ(rows(savedSql), "C1 3 110 | C2 1 110");
+    EXPECT_EQ(rows(stockSql), "C1 1 0 | C2 1 4");
 }
 
 // An item not kept in stock is a plain line with a godown row of the default godown and no lot.

@@ -428,13 +428,18 @@ TEST(InvoiceTotals, RoundOffHappensOnceOnTheNetAmount) {
     }
 }
 
-TEST(InvoiceAddRoute, EveryLineIsWrittenWhateverThePriceLookUp) {
+// Every line is written whatever the price look-up, and a line of an item kept in stock always draws
+// on lots, so that what it sells leaves them.
+TEST(InvoiceAddRoute, EveryLineIsWrittenAndAStockLineDrawsOnLotsWhateverThePriceLookUp) {
     using modInvoice::AddRoute;
     struct Case {
         bool lookUp, stock, batch, changing;
         AddRoute route;
     };
-    for (const Case& c : {Case{false, true, false, false, AddRoute::Plain}, Case{false, true, true, true, AddRoute::Change},
+    for (const Case& c : {Case{false, true, false, false, AddRoute::LotAllocation},
+                          Case{false, true, true, true, AddRoute::LotAllocation},
+                          Case{false, false, false, false, AddRoute::Plain},
+                          Case{false, false, true, true, AddRoute::Change},
                           Case{true, false, true, false, AddRoute::Plain}, Case{true, false, false, true, AddRoute::Change},
                           Case{true, true, false, false, AddRoute::LotAllocation},
                           Case{true, false, false, false, AddRoute::LotAllocation}})

@@ -1,7 +1,7 @@
 // The invoice's batch box: the drop-down grid of the item's batches with stock for this bill (Down opens
 // it, the arrows move through the batches, Enter takes one, typing narrows it as typed), F2 for the
-// batch-wise stock list, and the check on leaving, which shows what the batch (or the item) still has
-// for this bill.
+// batch-wise stock list, and the check on leaving, which gives a typed batch its expiry and shows what
+// the batch (or the item) still has for this bill.
 #include "sales/invoice/frmSales.h"
 
 #include "core/Formatting.h"
@@ -24,6 +24,22 @@ namespace ui = quillora::ui;
 namespace {
 
 const QString kSalesBatchMoney = QStringLiteral("0.00");
+
+// The expiry of a typed batch: that of the item's purchases of the batch (the earliest when they
+// differ), as the batch list shows it. None when no purchase of the item carries the batch with a date.
+QDate salesBatchExpiry(int itemCode, const QString& batch) {
+    QDate earliest;
+    for (auto rs = gADOConnection.query(
+             QStringLiteral("SELECT ExpiryDate FROM PURCHASEITEMS WHERE ItemCode = ? AND BatchNo = ?"),
+             {itemCode, batch});
+         !rs.eof(); rs.moveNext()) {
+        const QDate expiry = rs.getDate("ExpiryDate");
+        // 1 January 1900 is a purchase line's "no expiry".
+        if (expiry > QDate(1900, 1, 1) && (!earliest.isValid() || expiry < earliest))
+            earliest = expiry;
+    }
+    return earliest;
+}
 
 } // namespace
 
@@ -67,10 +83,13 @@ void frmSales::txtBatchNo_LostFocus() {
         grdBatch->hide();
         grdBatch->setRows(1);
         lblCurrentStk->setText(QStringLiteral("0"));
+        const QString batch = txtBatchNo->text().trimmed();
+        // A batch typed rather than taken from the list brings its expiry all the same.
+        if (const QDate expiry = batch.isEmpty() ? QDate() : salesBatchExpiry(mlngItemCode, batch); expiry.isValid())
+            dtpExpiryDate->setDate(expiry);
         if (!gStockCheckingYN || !mbooStockItem)
             return;
         Is_SubQty(mlngItemCode);
-        const QString batch = txtBatchNo->text().trimmed();
         if (batch.isEmpty() && gPriceLookUpYN)
             mbooBatchItem = IsBatchNoRequired(mlngItemCode);
         const auto figure =

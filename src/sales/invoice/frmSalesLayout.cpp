@@ -77,6 +77,11 @@ void frmSales::buildControls() {
     cmdItemSearch = makeButton("cmdItemSearch", QStringLiteral("..."));
     cmdItemclear = makeButton("cmdItemclear", QStringLiteral("X"));
     btnItemNotes = makeButton("btnItemNotes", QStringLiteral("N"), QStringLiteral("Notes about the Product (or) Item"));
+    // The batch (and its expiry) is chosen before the quantity; Enter passes over them for an item
+    // that has none, whose boxes are disabled.
+    txtBatchNo = makeEdit("txtBatchNo");
+    dtpExpiryDate = makeDate("dtpExpiryDate");
+    dtpExpiryDate->setDisplayFormat(QStringLiteral("MMM-yyyy"));
     txtItemQuantity = makeEdit("txtItemQuantity", {}, QStringLiteral("0"));
     txtItemRate = makeEdit("txtItemRate", {}, QStringLiteral("0.00"));
     txtTaxPrecentage = makeEdit("txtTaxPrecentage", {}, QStringLiteral("0.00"));
@@ -94,9 +99,6 @@ void frmSales::buildControls() {
     txtItemValue = makeEdit("txtItemValue", {}, QStringLiteral("0.00"));
     btnItemAdd = makeButton("btnItemAdd", QStringLiteral("&Add"));
     btnItemRemove = makeButton("btnItemRemove", QStringLiteral("R&emove"));
-    txtBatchNo = makeEdit("txtBatchNo");
-    dtpExpiryDate = makeDate("dtpExpiryDate");
-    dtpExpiryDate->setDisplayFormat(QStringLiteral("MMM-yyyy"));
     txtReoundedOfDifferrenceAmount = makeEdit("txtReoundedOfDifferrenceAmount", {}, QStringLiteral("0"));
     btnSave = makeButton("btnSave", QStringLiteral("&Save"));
     btnNew = makeButton("btnNew", QStringLiteral("&New"));

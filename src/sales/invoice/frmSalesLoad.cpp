@@ -228,15 +228,15 @@ void frmSales::Restore_Sales(const docstore::SalesDocument& d) {
     });
 }
 
-// The saved rows, line by line in their saved order: an excise line or (without price look-up) a
-// plain line from its one row; with price look-up, one grid line over the lot rows of a line. Free
-// items go to the free-item list and their free line.
+// The saved rows, line by line in their saved order: an excise line from its one row; a line the
+// window spreads over lots (every line with price look-up, a line of an item kept in stock without
+// it) as one grid line over its lot rows; any other line from its one row. Free items go to the
+// free-item list and their free line.
 void frmSales::Restore_SalesItems(const docstore::SalesDocument& d) {
     run(QStringLiteral("Restore_SalesItems"), [&] {
         grdItem->setRows(1);
         grdRemovedItems->setRows(1);
         const bool excise = cmbSalesExciseType->currentIndex() == 1;
-        const bool lots = gPriceLookUpYN && !excise;
         for (int i = 0; i < d.items.size(); ++i) {
             const docstore::SalesItemRow& r = d.items[i];
             if (modSales::Is_FreeItemRow(r)) {
@@ -244,6 +244,7 @@ void frmSales::Restore_SalesItems(const docstore::SalesDocument& d) {
                 modSales::Restore_FreeItem(w, r);
                 continue;
             }
+            const bool lots = !excise && (gPriceLookUpYN || IsStockRequired(r.ItemCode));
             QList<docstore::SalesItemRow> line{r};
             while (lots && i + 1 < d.items.size() && !modSales::Is_FreeItemRow(d.items[i + 1]) &&
                    d.items[i + 1].SerialNo == r.SerialNo)

@@ -42,7 +42,7 @@ bool frmSales::Allocate_Line() {
         if (mbooSerialItem && mbooStockItem && !(gBatchNumberYN && mbooBatchItem))
             return Add_SerialItem(item);
         if (!gGodownYN) {
-            if (mbooMasterPriceItem || mbooRateWise || mbooItemEditMode)
+            if (mbooMasterPriceItem || mbooRateWise || mbooItemEditMode || !gPriceLookUpYN)
                 return Add_MasterPriceItems(item);
             return Add_RateItems_Without_Rate(item);
         }
@@ -109,7 +109,8 @@ bool frmSales::Add_MasterPriceItems_Godown(int itemCode, bool lineEdit) {
     // Rows a stock pop-up filled hold what the ticked lots offer: the line may take less (or ask more).
     if (!m_pickedLots.empty())
         alloc::Fit_Shares(shares, alloc::Counted(txtItemQuantity->text()));
-    return allocateLine(itemCode, shares, mbooMasterPriceItem || mbooRateWise || lineEdit);
+    // Without price look-up the line keeps the rate keyed for it, whatever its lots sold at.
+    return allocateLine(itemCode, shares, mbooMasterPriceItem || mbooRateWise || lineEdit || !gPriceLookUpYN);
 }
 
 bool frmSales::allocateLine(int itemCode, const std::vector<modLotAllocation::GodownShare>& shares, bool oneLine) {

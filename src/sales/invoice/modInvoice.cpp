@@ -115,9 +115,7 @@ void Retax_Lines(FlexGrid& grdItem, FlexGrid& grdTax, int taxType, bool vatSale)
 
 AddRoute Choose_AddRoutine(bool priceLookUp, bool stockItem, bool batchSetting, bool changing) {
     const AddRoute own = changing ? AddRoute::Change : AddRoute::Plain;
-    if (!priceLookUp)
-        return own;
-    if (!stockItem && (batchSetting || changing))
+    if (!stockItem && (!priceLookUp || batchSetting || changing))
         return own;
     return AddRoute::LotAllocation;
 }

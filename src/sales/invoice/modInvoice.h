@@ -56,9 +56,9 @@ enum class AddRoute {
     Change,       // written back into the row being changed (Edit_Item)
     LotAllocation // spread over purchase lots and godowns by the allocation routines
 };
-// With price look-up off every line is a plain line (or a change); with it on, items that are
-// not kept in stock are plain lines when batch numbers are in use and on a change, and every
-// other line is spread over lots.
+// A line of an item kept in stock is always spread over lots, so that the stock it sells leaves
+// them. An item not kept in stock is a plain line (or a change) with price look-up off, and with
+// it on when batch numbers are in use and on a change.
 AddRoute Choose_AddRoutine(bool priceLookUp, bool stockItem, bool batchSetting, bool changing);
 
 // The first grid row the line merges into: same item, rate and batch (batch compared trimmed and
