@@ -105,6 +105,22 @@ QDate Lot_Expiry(const QString& text) {
     return QDate::fromString(text.trimmed(), Qt::ISODate);
 }
 
+QDate Batch_Expiry(int itemCode, const QString& batch) {
+    QDate earliest;
+    if (batch.isEmpty())
+        return earliest;
+    for (auto rs = Public_Dec::gADOConnection.query(
+             QStringLiteral("SELECT ExpiryDate FROM PURCHASEITEMS WHERE ItemCode = ? AND BatchNo = ?"),
+             {itemCode, batch});
+         !rs.eof(); rs.moveNext()) {
+        const QDate expiry = rs.getDate("ExpiryDate");
+        // 1 January 1900 is a purchase line's "no expiry".
+        if (expiry > QDate(1900, 1, 1) && (!earliest.isValid() || expiry < earliest))
+            earliest = expiry;
+    }
+    return earliest;
+}
+
 QDate Line_Expiry(const QString& cell) {
     const QString text = cell.trimmed();
     const QDate day = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));

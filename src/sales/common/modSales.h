@@ -52,6 +52,11 @@ bool Expired_ByMonth(const QDate& expiry, const QDate& day);
 QString Lot_ExpiryText(const QDate& expiry);
 QDate Lot_Expiry(const QString& text);
 
+// The expiry of a batch keyed by hand: that of the item's purchases of the batch (the earliest when
+// they differ), as the batch list shows it. Invalid when no purchase of the item carries the batch
+// with a date, or the batch is empty.
+QDate Batch_Expiry(int itemCode, const QString& batch);
+
 // The expiry in a bill line's "ExpDate" cell: the month as keyed ("MMM-yyyy", read as the first of
 // that month), or the day of a reopened invoice ("dd/MM/yyyy"); invalid when the cell holds neither.
 QDate Line_Expiry(const QString& cell);

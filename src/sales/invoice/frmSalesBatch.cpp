@@ -25,22 +25,6 @@ namespace {
 
 const QString kSalesBatchMoney = QStringLiteral("0.00");
 
-// The expiry of a typed batch: that of the item's purchases of the batch (the earliest when they
-// differ), as the batch list shows it. None when no purchase of the item carries the batch with a date.
-QDate salesBatchExpiry(int itemCode, const QString& batch) {
-    QDate earliest;
-    for (auto rs = gADOConnection.query(
-             QStringLiteral("SELECT ExpiryDate FROM PURCHASEITEMS WHERE ItemCode = ? AND BatchNo = ?"),
-             {itemCode, batch});
-         !rs.eof(); rs.moveNext()) {
-        const QDate expiry = rs.getDate("ExpiryDate");
-        // 1 January 1900 is a purchase line's "no expiry".
-        if (expiry > QDate(1900, 1, 1) && (!earliest.isValid() || expiry < earliest))
-            earliest = expiry;
-    }
-    return earliest;
-}
-
 } // namespace
 
 void frmSales::wireBatchBox() {
@@ -85,7 +69,7 @@ void frmSales::txtBatchNo_LostFocus() {
         lblCurrentStk->setText(QStringLiteral("0"));
         const QString batch = txtBatchNo->text().trimmed();
         // A batch typed rather than taken from the list brings its expiry all the same.
-        if (const QDate expiry = batch.isEmpty() ? QDate() : salesBatchExpiry(mlngItemCode, batch); expiry.isValid())
+        if (const QDate expiry = modSales::Batch_Expiry(mlngItemCode, batch); expiry.isValid())
             dtpExpiryDate->setDate(expiry);
         if (!gStockCheckingYN || !mbooStockItem)
             return;
