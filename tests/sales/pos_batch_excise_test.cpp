@@ -307,6 +307,30 @@ TEST_F(PosBatchExciseTest, TheBatchBoxListsTakesAndChecksBatches) {
     EXPECT_EQ(p->txtItemQuantity->text(), "0");
 }
 
+// A batch typed and left takes its purchase's expiry, as one taken from the list does: LATE is sold with its
+// own expiry; OLD, expired two months before the bill, is then refused, not sold with LATE's expiry.
+TEST_F(PosBatchExciseTest, ATypedBatchTakesItsExpiry) {
+    const QDate bill = gWorkingDate, old = bill.addMonths(-2), late = bill.addDays(200);
+    db().execute("UPDATE PURCHASEITEMS SET ExpiryDate = ? WHERE PurchaseNo = 'M1'", {old});
+    openPos();
+    for (const char* batch : {"LATE", "OLD"}) {
+        SCOPED_TRACE(batch);
+        p->txtItemRefNo->setText("MILK");
+        p->txtItemRefNo_LostFocus();
+        p->txtBatchNo->setText(batch);
+        p->txtBatchNo_LostFocus();
+        EXPECT_EQ(p->dtpExpiryDate->date().toString(Qt::ISODate),
+                  (QString(batch) == "OLD" ? old : late).toString(Qt::ISODate));
+        p->txtItemQuantity->setText("1");
+        p->txtItemQuantity_LostFocus();
+        p->btnItemAdd_Click();
+    }
+    EXPECT_EQ(messages(), QStringList{" Item Expired "});
+    EXPECT_EQ(lines(), "MILK LATE 1 x 32.00 #1");
+    EXPECT_EQ(at(1, line::ExpDate), QLocale::c().toString(late, "MMM-yyyy"));
+    EXPECT_EQ(lotRows(), "M2:1#1");
+}
+
 // Each serial-numbered line is checked against its own serials (tagged with its group, or, untagged, picked
 // at its rate); a fraction of a serial item is refused.
 TEST_F(PosBatchExciseTest, TheSerialCheckComparesEachLineWithItsOwnSerials) {

@@ -1,6 +1,7 @@
 // The counter bill's batch lines: the batch box with the drop-down grid of the item's batches, a batch item
 // keyed without a batch spread over the batches it may be sold from (the first to expire first, expired
-// batches never) through the lot allocation engine, and the writer of each batch's line.
+// batches never) through the lot allocation engine, and the writer of each batch's line. A batch typed and
+// left takes its purchase's expiry, as one taken from the list does.
 #include "sales/counter/frmSalesPOS.h"
 
 #include "core/Formatting.h"
@@ -93,10 +94,13 @@ void frmSalesPOS::txtBatchNo_LostFocus() {
         grdBatch->hide();
         grdBatch->setRows(1);
         lblCurrentStk->setText(QStringLiteral("0"));
+        const QString batch = txtBatchNo->text().trimmed();
+        // A batch typed rather than taken from the list brings its expiry all the same.
+        if (const QDate expiry = modSales::Batch_Expiry(mItemCode, batch); expiry.isValid())
+            dtpExpiryDate->setDate(expiry);
         if (!gStockCheckingYN || !mStockItemYN)
             return;
         Is_SubQty(mItemCode);
-        const QString batch = txtBatchNo->text().trimmed();
         if (batch.isEmpty() && gPriceLookUpYN)
             mBatchItemYN = gBatchNumberYN && IsBatchNoRequired(mItemCode);
         const auto figure =
