@@ -11,6 +11,7 @@
 #include "purchase/PurchaseBasedOn.h"
 #include "sales/common/frmItemReturnList.h"
 #include "shell/frmSearch.h"
+#include "support/AtOnce.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -18,9 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <latch>
 #include <mutex>
-#include <thread>
 
 namespace purchasetest {
 
@@ -289,23 +288,11 @@ TEST_F(PurchaseBasedOnWindowTest, EightCountersTakingInOneTransferAtOnceReceiveI
     constexpr int kCounters = 8;
     std::mutex guard;
     QStringList outcomes;
-    std::latch open(kCounters + 1), start(1);
-    std::vector<std::thread> counters;
-    for (int n = 0; n < kCounters; ++n)
-        counters.emplace_back([&] {
-            quillora::db::Connection c;
-            c.open(settings);
-            open.count_down();
-            start.wait();
-            const pstore::PurchaseOutcome out = pstore::Save_PurchaseDocument(c, d, QStringLiteral("frmPurchase"));
-            c.close();
-            const std::lock_guard lock(guard);
-            outcomes << (out.saved ? QStringLiteral("saved") : out.message + out.failure);
-        });
-    open.arrive_and_wait();
-    start.count_down();
-    for (std::thread& t : counters)
-        t.join();
+    quillora::test::RunAtOnce(settings, kCounters, [&](quillora::db::Connection& c, int) {
+        const pstore::PurchaseOutcome out = pstore::Save_PurchaseDocument(c, d, QStringLiteral("frmPurchase"));
+        const std::lock_guard lock(guard);
+        outcomes << (out.saved ? QStringLiteral("saved") : out.message + out.failure);
+    });
     outcomes.sort();
     QStringList expected(kCounters - 1, QStringLiteral("This Branch Transfer Already Received"));
     expected << QStringLiteral("saved");

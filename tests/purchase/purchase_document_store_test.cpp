@@ -2,6 +2,7 @@
 // by hand and every table and stock view it fills (and an invoice selling from its lots), loading and
 // saving it again, the numbers of the entry types, the refusals, a failing write at the end, the
 // deletion and what stops it, and eight counters buying at once.
+#include "support/AtOnce.h"
 #include "support/TestDb.h"
 
 #include "core/Public_Dec.h"
@@ -10,7 +11,6 @@
 
 #include <chrono>
 #include <functional>
-#include <latch>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -518,44 +518,35 @@ TEST_F(PurchaseDocumentStoreTest, DeletingWhileCountersSellFromTheBill) {
         constexpr int kCounters = 7, kBills = 3;
         std::mutex guard;
         int sold = 0;
-        std::latch open(kCounters + 1), start(1);
-        std::vector<std::thread> counters;
-        for (int n = 0; n < kCounters; ++n)
-            counters.emplace_back([&] {
-                quillora::db::Connection c;
-                c.open(settings);
-                open.count_down();
-                start.wait();
-                for (int i = 0; i < kBills; ++i) {
-                    quillora::sales::SalesDocument sale;
-                    sale.autoNumber = true;
-                    sale.header.SalesDate = QDate(2025, 9, 2);
-                    sale.header.Customer = sale.customerAccountCode = 4000000;
-                    sale.header.SalesTypeCode = 2;
-                    quillora::sales::SalesItemRow r;
-                    r.group = r.SerialNo = 1;
-                    r.ItemCode = kSoap;
-                    r.PurchaseNo = bought.number;
-                    r.PurchaseFinYearCode = 1;
-                    r.PurchasePrice = 120;
-                    r.ItemQuantity = r.ItemFormatQuantity = 1;
-                    r.ItemRate = r.ItemValue = 15;
-                    r.GodownCode = 1;
-                    sale.items << r;
-                    sale.header.TotalPrice = sale.header.TotalAmount = sale.header.TotalNetAmount =
-                        sale.header.NetAmount = 15;
-                    const auto out = quillora::sales::Save_SalesDocument(c, sale, QStringLiteral("frmSales"));
-                    const std::lock_guard lock(guard);
-                    sold += out.saved ? 1 : 0;
-                }
-                c.close();
-            });
-        open.arrive_and_wait();
-        start.count_down();
-        std::this_thread::sleep_for(std::chrono::milliseconds(round * 20));
-        const PurchaseOutcome removed = Remove_PurchaseDocument(bought.number, kForm);
-        for (std::thread& t : counters)
-            t.join();
+        PurchaseOutcome removed;
+        const auto sell = [&](quillora::db::Connection& c, int) {
+            for (int i = 0; i < kBills; ++i) {
+                quillora::sales::SalesDocument sale;
+                sale.autoNumber = true;
+                sale.header.SalesDate = QDate(2025, 9, 2);
+                sale.header.Customer = sale.customerAccountCode = 4000000;
+                sale.header.SalesTypeCode = 2;
+                quillora::sales::SalesItemRow r;
+                r.group = r.SerialNo = 1;
+                r.ItemCode = kSoap;
+                r.PurchaseNo = bought.number;
+                r.PurchaseFinYearCode = 1;
+                r.PurchasePrice = 120;
+                r.ItemQuantity = r.ItemFormatQuantity = 1;
+                r.ItemRate = r.ItemValue = 15;
+                r.GodownCode = 1;
+                sale.items << r;
+                sale.header.TotalPrice = sale.header.TotalAmount = sale.header.TotalNetAmount =
+                    sale.header.NetAmount = 15;
+                const auto out = quillora::sales::Save_SalesDocument(c, sale, QStringLiteral("frmSales"));
+                const std::lock_guard lock(guard);
+                sold += out.saved ? 1 : 0;
+            }
+        };
+        quillora::test::RunAtOnce(settings, kCounters, sell, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(round * 20));
+            removed = Remove_PurchaseDocument(bought.number, kForm);
+        });
         const int drawing =
             count("SELECT COUNT(*) FROM SALESITEMS WHERE PurchaseNo = ? AND PurchaseFinYearCode = 1", {bought.number});
         EXPECT_EQ(drawing, sold);
@@ -576,30 +567,18 @@ TEST_F(PurchaseDocumentStoreTest, EightCountersBuyingAtOnce) {
     constexpr int kCounters = 8, kBills = 10;
     std::mutex guard;
     QStringList failures;
-    std::latch open(kCounters + 1), start(1);
-    std::vector<std::thread> counters;
-    for (int n = 0; n < kCounters; ++n)
-        counters.emplace_back([&, n] {
-            quillora::db::Connection c;
-            c.open(settings);
-            open.count_down();
-            start.wait();
-            for (int i = 0; i < kBills; ++i) {
-                PurchaseDocument d = handWorked();
-                d.serials = {{9, QStringLiteral("S%1-%2-A").arg(n).arg(i), 1},
-                             {9, QStringLiteral("S%1-%2-B").arg(n).arg(i), 1}};
-                const PurchaseOutcome out = Save_PurchaseDocument(c, d, kForm);
-                if (!out.saved) {
-                    const std::lock_guard lock(guard);
-                    failures << out.message + out.failure;
-                }
+    quillora::test::RunAtOnce(settings, kCounters, [&](quillora::db::Connection& c, int n) {
+        for (int i = 0; i < kBills; ++i) {
+            PurchaseDocument d = handWorked();
+            d.serials = {{9, QStringLiteral("S%1-%2-A").arg(n).arg(i), 1},
+                         {9, QStringLiteral("S%1-%2-B").arg(n).arg(i), 1}};
+            const PurchaseOutcome out = Save_PurchaseDocument(c, d, kForm);
+            if (!out.saved) {
+                const std::lock_guard lock(guard);
+                failures << out.message + out.failure;
             }
-            c.close();
-        });
-    open.arrive_and_wait();
-    start.count_down();
-    for (std::thread& t : counters)
-        t.join();
+        }
+    });
 
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     std::set<int> numbers;

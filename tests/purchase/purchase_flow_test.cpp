@@ -45,7 +45,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <cmath>
 
 namespace purchasetest {
 
@@ -257,22 +256,7 @@ protected:
     void roundOff(const QString& amount) { typeInto(w, w->txtReoundedOfDifferrenceAmount, amount); }
 
     // ---- what the tables hold ----
-    // The rows of a query, each as its values joined by '|', numbers as plain figures (4 decimals at
-    // most), the rows joined by " / ".
-    std::string rows(const QString& sql) {
-        QStringList out;
-        for (auto rs = db().query(sql, {}); !rs.eof(); rs.moveNext()) {
-            QStringList values;
-            for (int i = 0; i < rs.fieldCount(); ++i) {
-                const QString text = rs.getString(i).trimmed();
-                bool number = false;
-                const double v = text.toDouble(&number);
-                values << (number ? QString::number(std::round(v * 10000) / 10000, 'g', 12) : text);
-            }
-            out << values.join(QLatin1Char('|'));
-        }
-        return out.join(QStringLiteral(" / ")).toStdString();
-    }
+    std::string rows(const QString& sql) { return quillora::test::QueryRows(db(), sql); }
     std::string header() {
         return rows("SELECT PurchaseNo, Supplier, SupplierInvoiceNo, TotalPrice, PurchaseDiscount, TotalCharges,"
                     " RoundOffAmount, NetAmount FROM PURCHASE");

@@ -5,11 +5,9 @@
 #include "PosBills.h"
 
 #include "core/Public_Dec.h"
+#include "support/AtOnce.h"
 
-#include <QElapsedTimer>
-#include <latch>
 #include <mutex>
-#include <thread>
 
 namespace salestest {
 namespace {
@@ -27,31 +25,17 @@ TEST_F(PosCountersTest, EightCountersSaveTwoHundredBillsEachAtOnce) {
     std::mutex guard;
     int saved = 0;
     QStringList refusals;
-    std::latch open(kCounters + 1), start(1);
-    std::vector<std::thread> counters;
-    for (int n = 0; n < kCounters; ++n)
-        counters.emplace_back([&] {
-            quillora::db::Connection c;
-            c.open(settings);
-            open.count_down();
-            start.wait();
-            for (int i = 0; i < kBills; ++i) {
-                const SaveOutcome out = Save_SalesDocument(c, busyBill(i), QStringLiteral("frmSalesPOS"));
-                const std::lock_guard lock(guard);
-                if (out.saved)
-                    ++saved;
-                else
-                    refusals << out.message + out.failure;
-            }
-            c.close();
-        });
-    open.arrive_and_wait();
-    QElapsedTimer clock;
-    clock.start();
-    start.count_down();
-    for (std::thread& t : counters)
-        t.join();
-    RecordProperty("milliseconds", int(clock.elapsed()));
+    const qint64 milliseconds = quillora::test::RunAtOnce(settings, kCounters, [&](quillora::db::Connection& c, int) {
+        for (int i = 0; i < kBills; ++i) {
+            const SaveOutcome out = Save_SalesDocument(c, busyBill(i), QStringLiteral("frmSalesPOS"));
+            const std::lock_guard lock(guard);
+            if (out.saved)
+                ++saved;
+            else
+                refusals << out.message + out.failure;
+        }
+    });
+    RecordProperty("milliseconds", int(milliseconds));
 
     EXPECT_EQ(saved + refusals.size(), kCounters * kBills);
     // 6 caps and 300 packets of E1 to take back: the rest of those bills are

@@ -6,11 +6,10 @@
 
 #include "core/Public_Dec.h"
 #include "sales/common/SalesDocumentStore.h"
+#include "support/AtOnce.h"
 
-#include <latch>
 #include <mutex>
 #include <set>
-#include <thread>
 
 namespace salestest {
 namespace {
@@ -444,41 +443,29 @@ TEST_F(SalesDocumentStoreTest, EightCountersSellingTheSameLotsAtOnce) {
     std::mutex guard;
     int saved = 0;
     QStringList refusals;
-    std::latch open(kCounters + 1), start(1);
-    std::vector<std::thread> counters;
-    for (int n = 0; n < kCounters; ++n)
-        counters.emplace_back([&, n] {
-            quillora::db::Connection c;
-            c.open(settings);
-            open.count_down();
-            start.wait();
-            for (int i = 0; i < kBills; ++i) {
-                SalesDocument d;
-                d.autoNumber = true;
-                d.header.SalesDate = QDate(2025, 9, 2);
-                d.header.Customer = kCustomer;
-                d.header.SalesTypeCode = i % 2 ? kCashSalesType : 2;
-                d.customerAccountCode = kCustomerAccount;
-                d.items << lotRow(1, kTea, "P9", 6, 1, 10, 10, 1);
-                double total = 10;
-                if (i % 4 == 0) {
-                    d.items << lotRow(2, kPen, "P2", 2, 1, 3, 3, 1) << lotRow(3, kCap, "P3", 5, 1, 9, 9, 1);
-                    total += 12;
-                }
-                d.header.TotalPrice = d.header.TotalAmount = d.header.TotalNetAmount = d.header.NetAmount = total;
-                const SaveOutcome out = Save_SalesDocument(c, d, kForm);
-                const std::lock_guard lock(guard);
-                if (out.saved)
-                    ++saved;
-                else
-                    refusals << out.message + out.failure;
+    quillora::test::RunAtOnce(settings, kCounters, [&](quillora::db::Connection& c, int) {
+        for (int i = 0; i < kBills; ++i) {
+            SalesDocument d;
+            d.autoNumber = true;
+            d.header.SalesDate = QDate(2025, 9, 2);
+            d.header.Customer = kCustomer;
+            d.header.SalesTypeCode = i % 2 ? kCashSalesType : 2;
+            d.customerAccountCode = kCustomerAccount;
+            d.items << lotRow(1, kTea, "P9", 6, 1, 10, 10, 1);
+            double total = 10;
+            if (i % 4 == 0) {
+                d.items << lotRow(2, kPen, "P2", 2, 1, 3, 3, 1) << lotRow(3, kCap, "P3", 5, 1, 9, 9, 1);
+                total += 12;
             }
-            c.close();
-        });
-    open.arrive_and_wait();
-    start.count_down();
-    for (std::thread& t : counters)
-        t.join();
+            d.header.TotalPrice = d.header.TotalAmount = d.header.TotalNetAmount = d.header.NetAmount = total;
+            const SaveOutcome out = Save_SalesDocument(c, d, kForm);
+            const std::lock_guard lock(guard);
+            if (out.saved)
+                ++saved;
+            else
+                refusals << out.message + out.failure;
+        }
+    });
 
     // 600 bills want tea alone, so the 500 packets all go whatever the order; a
     // bill refused for a pen or a cap takes no tea, and those lots hold exactly
@@ -548,37 +535,25 @@ TEST_F(SalesDocumentStoreTest, EightCountersSellingTheSameSerialsAtOnce) {
     std::mutex guard;
     int saved = 0;
     QStringList refusals;
-    std::latch open(kCounters + 1), start(1);
-    std::vector<std::thread> counters;
-    for (int n = 0; n < kCounters; ++n)
-        counters.emplace_back([&, n] {
-            quillora::db::Connection c;
-            c.open(settings);
-            open.count_down();
-            start.wait();
-            for (int i = 0; i < kBills; ++i) {
-                SalesDocument d;
-                d.autoNumber = true;
-                d.header.SalesDate = QDate(2025, 9, 2);
-                d.header.Customer = kCustomer;
-                d.header.SalesTypeCode = 2;
-                d.customerAccountCode = kCustomerAccount;
-                d.items << lotRow(1, kTea, "P9", 6, 1, 10, 10, 1);
-                d.serials << SerialRow{kTea, serialNos[(n + i) % kBills], 1, 10, "P9", 6, 1};
-                d.header.TotalPrice = d.header.TotalAmount = d.header.TotalNetAmount = d.header.NetAmount = 10;
-                const SaveOutcome out = Save_SalesDocument(c, d, kForm);
-                const std::lock_guard lock(guard);
-                if (out.saved)
-                    ++saved;
-                else
-                    refusals << out.message + out.failure;
-            }
-            c.close();
-        });
-    open.arrive_and_wait();
-    start.count_down();
-    for (std::thread& t : counters)
-        t.join();
+    quillora::test::RunAtOnce(settings, kCounters, [&](quillora::db::Connection& c, int n) {
+        for (int i = 0; i < kBills; ++i) {
+            SalesDocument d;
+            d.autoNumber = true;
+            d.header.SalesDate = QDate(2025, 9, 2);
+            d.header.Customer = kCustomer;
+            d.header.SalesTypeCode = 2;
+            d.customerAccountCode = kCustomerAccount;
+            d.items << lotRow(1, kTea, "P9", 6, 1, 10, 10, 1);
+            d.serials << SerialRow{kTea, serialNos[(n + i) % kBills], 1, 10, "P9", 6, 1};
+            d.header.TotalPrice = d.header.TotalAmount = d.header.TotalNetAmount = d.header.NetAmount = 10;
+            const SaveOutcome out = Save_SalesDocument(c, d, kForm);
+            const std::lock_guard lock(guard);
+            if (out.saved)
+                ++saved;
+            else
+                refusals << out.message + out.failure;
+        }
+    });
 
     EXPECT_EQ(saved, 4);
     for (const QString& r : refusals)

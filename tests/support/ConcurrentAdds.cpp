@@ -1,11 +1,9 @@
 #include "support/ConcurrentAdds.h"
+#include "support/AtOnce.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <latch>
 #include <mutex>
-#include <thread>
 
 namespace quillora::test {
 
@@ -13,39 +11,24 @@ ConcurrentAdds AddAtOnce(const db::ConnectionSettings& settings, int connections
                          const std::function<int(db::Connection& c, int index)>& add) {
     ConcurrentAdds result;
     std::mutex guard;
-    std::latch open(connections + 1);
-    std::latch start(1);
-    std::vector<std::thread> counters;
-    for (int n = 0; n < connections; ++n)
-        counters.emplace_back([&, n] {
-            db::Connection c;
-            c.open(settings);
-            open.count_down();
-            start.wait();
-            for (int i = 0; i < perConnection; ++i) {
-                const int index = n * perConnection + i;
-                try {
-                    db::Transaction tx(c);
-                    const int code = add(c, index);
-                    tx.commit();
-                    const std::lock_guard lock(guard);
-                    ++result.committed;
-                    result.codes << code;
-                } catch (const std::exception& e) {
-                    const std::lock_guard lock(guard);
-                    if (result.failed++ == 0)
-                        result.firstFailure = QString::fromUtf8(e.what());
-                }
+    const qint64 milliseconds = RunAtOnce(settings, connections, [&](db::Connection& c, int n) {
+        for (int i = 0; i < perConnection; ++i) {
+            const int index = n * perConnection + i;
+            try {
+                db::Transaction tx(c);
+                const int code = add(c, index);
+                tx.commit();
+                const std::lock_guard lock(guard);
+                ++result.committed;
+                result.codes << code;
+            } catch (const std::exception& e) {
+                const std::lock_guard lock(guard);
+                if (result.failed++ == 0)
+                    result.firstFailure = QString::fromUtf8(e.what());
             }
-            c.close();
-        });
-    open.arrive_and_wait();
-    QElapsedTimer timer;
-    timer.start();
-    start.count_down();
-    for (std::thread& t : counters)
-        t.join();
-    result.seconds = timer.elapsed() / 1000.0;
+        }
+    });
+    result.seconds = milliseconds / 1000.0;
     return result;
 }
 

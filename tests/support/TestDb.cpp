@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <cmath>
 #include <unistd.h>
 
 namespace quillora::test {
@@ -112,6 +113,21 @@ void dropDatabase(const ConnectionSettings& s) {
     }
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(s.database + suffix);
+}
+
+std::string QueryRows(Connection& c, const QString& sql) {
+    QStringList out;
+    for (auto rs = c.query(sql, {}); !rs.eof(); rs.moveNext()) {
+        QStringList values;
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            const QString text = rs.getString(i).trimmed();
+            bool number = false;
+            const double v = text.toDouble(&number);
+            values << (number ? QString::number(std::round(v * 10000) / 10000, 'g', 12) : text);
+        }
+        out << values.join(QLatin1Char('|'));
+    }
+    return out.join(QStringLiteral(" / ")).toStdString();
 }
 
 void signInAdministrator() {

@@ -7,6 +7,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace quillora::test {
 
@@ -21,6 +22,9 @@ db::ConnectionSettings freshDatabase();
 db::ConnectionSettings existingDatabase(const QString& nameOrPath);
 // Removes a database made by freshDatabase (every connection to it must be closed).
 void dropDatabase(const db::ConnectionSettings& settings);
+// The rows `sql` selects on `c`, each as its values joined by '|', numbers as plain figures (4
+// decimals at most), the rows joined by " / ".
+std::string QueryRows(db::Connection& c, const QString& sql);
 // Puts the sign-in record back to its start-up state, then signs in the administrator in
 // branch 1 and financial year 1 and loads the settings.
 void signInAdministrator();
