@@ -9,8 +9,8 @@
 // NAME is a database filled by quillora-shopgen; NAME_empty is made beside it
 // on every run. The single-bill runs buy their items a lot of their own and
 // roll everything back at their end, so the generated year is left as it was;
-// each bill saved through the store is undone before the next, outside the
-// timing, so that every save re-checks the same lots.
+// each bill, saved through the store or inserted plainly, is undone before the
+// next, outside the timing, so that every save re-checks the same lots.
 // The eight counters commit every bill (into NAME_empty) and print the bills
 // saved per second in total and the slowest save.
 #include "BenchDb.h"
@@ -133,7 +133,9 @@ void BM_SaveCounterBill(benchmark::State& state, db::Connection* c) {
 // The same rows, each insert prepared once and bound anew: the header with the
 // counter's columns, 10 lines, 10 godown rows, the tax row, the three rows of
 // the journal and the two of the receipt, the settlement row and the action
-// log; the two numbers taken by updating the counters.
+// log; the two numbers taken by updating the counters. Each bill is undone
+// before the next, as on the store's side, so that both sides write into the
+// same pages of the same tables.
 void BM_SaveCounterBillPlain(benchmark::State& state, db::Connection* c) {
     posSignIn();
     const QList<int> items = posLineItems(*c);
@@ -215,6 +217,7 @@ void BM_SaveCounterBillPlain(benchmark::State& state, db::Connection* c) {
             state.SkipWithError(qPrintable(q.lastError().text()));
     };
     int n = 0;
+    bench::markRoundStart(*c);
     for (auto _ : state) {
         run(counter, {});
         counter.next();
@@ -333,6 +336,7 @@ void BM_SaveCounterBillPlain(benchmark::State& state, db::Connection* c) {
             run(voucher, v);
         run(settle, {receipt, no});
         run(log, {QDateTime::currentDateTime(), no});
+        bench::undoRound(state, *c);
     }
     c->rollback();
 }
