@@ -255,8 +255,9 @@ void removeSalesDocExchange(db::Connection& c, const QString& number) {
 }
 
 void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
+    db::RowBatch lines(c);
     for (const SalesItemRow& r : d.items)
-        db::insertColumns(c, to.items,
+        db::insertColumns(lines, to.items,
                           {{"SalesNo", number},
                            {"SalesDate", d.header.SalesDate},
                            {"OrderNo", TextValue(r.OrderNo)},
@@ -305,6 +306,7 @@ void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& n
                            {"BaseItemCode", r.BaseItemCode},
                            {"ItemFormatQuantity", r.ItemFormatQuantity}},
                           to.itemsMark);
+    lines.write();
 }
 
 // The godown rows as keyed; a line the operator did not split takes its lots
@@ -339,8 +341,9 @@ QList<GodownRow> salesDocGodownRows(const SalesDocument& d) {
 
 void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<GodownRow>& rows, const QString& number,
                       const SalesDocRowTables& to) {
+    db::RowBatch godowns(c);
     for (const GodownRow& g : rows)
-        db::insertColumns(c, to.godown,
+        db::insertColumns(godowns, to.godown,
                           {{"SalesNo", number},
                            {"ItemCode", g.ItemCode},
                            {"GodownCode", g.GodownCode},
@@ -358,6 +361,7 @@ void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<God
                            {"ItemStockQuantity", g.ItemStockQuantity},
                            {"ItemStockEffect", d.itemStockEffect}},
                           to.rowsMark);
+    godowns.write();
 }
 
 // The bill's serials are checked again inside its transaction: a piece another counter sold
@@ -373,8 +377,9 @@ void Check_SalesSerials(db::Connection& c, const SalesDocument& d, const QString
 }
 
 void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
+    db::RowBatch serials(c);
     for (const SerialRow& s : d.serials)
-        db::insertColumns(c, to.serials,
+        db::insertColumns(serials, to.serials,
                           {{"SalesNo", number},
                            {"ItemCode", s.ItemCode},
                            {"SerialNumber", TextValue(s.SerialNumber.trimmed())},
@@ -386,6 +391,7 @@ void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& 
                            {"BranchCode", gBranchCode},
                            {"FinYearCode", gFinYearCode}},
                           to.rowsMark);
+    serials.write();
 }
 
 // A lot a bill takes: item, godown, purchase number and year, lot price, lot item type and batch.
