@@ -51,21 +51,18 @@ void restartFailedTransaction(QSqlDatabase& db, const Dialect& dialect, int dept
 // The name the statement's `?` marker number `i` (0 first) is bound by. Qt binds a value by
 // position through a name it formats anew for every value, which costs more than the rest of a short
 // insert; a name made once and bound by name skips that.
-const QString& markerName(qsizetype i) {
+QString connectionMarkerName(qsizetype i) {
     static const QStringList names = [] {
         QStringList all;
         for (int n = 0; n < 4096; ++n)
             all << QStringLiteral(":qp%1").arg(n);
         return all;
     }();
-    thread_local QString more;
-    if (i < names.size())
-        return names[i];
-    return more = QStringLiteral(":qp%1").arg(i);
+    return i < names.size() ? names[i] : QStringLiteral(":qp%1").arg(i);
 }
 
 // The statement with each `?` outside quoted text given its name; `markers` counts them.
-QString namedMarkers(const QString& sql, qsizetype& markers) {
+QString connectionNamedMarkers(const QString& sql, qsizetype& markers) {
     QString named;
     named.reserve(sql.size() + sql.size() / 4);
     bool quoted = false;
@@ -73,7 +70,7 @@ QString namedMarkers(const QString& sql, qsizetype& markers) {
         if (ch == QLatin1Char('\''))
             quoted = !quoted;
         if (ch == QLatin1Char('?') && !quoted)
-            named += markerName(markers++);
+            named += connectionMarkerName(markers++);
         else
             named += ch;
     }
@@ -181,7 +178,7 @@ Connection::Statement& Connection::prepared(const QString& sql) {
         m_statements.clear();
     Statement s{std::make_shared<QSqlQuery>(m_db)};
     s.query->setForwardOnly(true);
-    if (!s.query->prepare(namedMarkers(sql, s.markers))) {
+    if (!s.query->prepare(connectionNamedMarkers(sql, s.markers))) {
         const QSqlError err = s.query->lastError();
         restartFailedTransaction(m_db, m_dialect, m_depth, m_rollbackOnly);
         fail(err, sql);
@@ -201,7 +198,7 @@ QSqlQuery& Connection::run(const QString& sql, const Params& params) {
                                        .arg(params.size()));
     QSqlQuery& q = *s.query;
     for (qsizetype i = 0; i < params.size(); ++i)
-        q.bindValue(markerName(i), portable(params[i], engine()));
+        q.bindValue(connectionMarkerName(i), portable(params[i], engine()));
     if (!q.exec()) {
         const QSqlError err = q.lastError();
         q.finish();
