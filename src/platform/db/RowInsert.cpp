@@ -60,11 +60,13 @@ void RowBatch::add(const char* table, std::initializer_list<Column> columns, con
 
 void RowBatch::write() {
     // At most 16 rows to a statement, in counts that are powers of two, so that each shape of row has
-    // few statement texts to prepare.
-    constexpr qsizetype kMostRows = 16;
+    // few statement texts to prepare. SQLite runs inside the process, so that a statement of several
+    // rows saves it no wait, and costs it a statement journal (a statement that fails after its first
+    // row must undo that row alone): there each row is a statement of its own.
+    const qsizetype most = m_c.dialect().isSQLite() ? 1 : 16;
     const qsizetype width = m_names.size();
     for (qsizetype from = 0; from < m_rows;) {
-        qsizetype rows = kMostRows;
+        qsizetype rows = most;
         while (rows > m_rows - from)
             rows /= 2;
         m_c.execute(rowInsertStatement(m_table, m_names, rows), m_values.mid(from * width, rows * width));

@@ -15,8 +15,8 @@ struct Column {
     QVariant value;
 };
 
-// Rows of one table gathered and inserted several to a statement when written, so that a document's
-// lines reach the database in a few statements rather than one each.
+// Rows of one table gathered and inserted together when written: on PostgreSQL several to a statement,
+// so that a document's lines wait on the server a few times rather than once each.
 class RowBatch {
 public:
     explicit RowBatch(Connection& c) : m_c(c) {}
