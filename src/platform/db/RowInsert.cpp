@@ -60,9 +60,9 @@ void RowBatch::add(const char* table, std::initializer_list<Column> columns, con
 
 void RowBatch::write() {
     // At most 16 rows to a statement, in counts that are powers of two, so that each shape of row has
-    // few statement texts to prepare. SQLite runs inside the process, so that a statement of several
-    // rows saves it no wait, and costs it a statement journal (a statement that fails after its first
-    // row must undo that row alone): there each row is a statement of its own.
+    // few statement texts to prepare. SQLite runs inside the process: a statement of several rows saves
+    // it no wait on a server and costs it a statement journal (a statement that fails after its first
+    // row must undo that row alone), so there each row is a statement of its own.
     const qsizetype most = m_c.dialect().isSQLite() ? 1 : 16;
     const qsizetype width = m_names.size();
     for (qsizetype from = 0; from < m_rows;) {
