@@ -128,6 +128,20 @@ void saveSaleThroughStore(benchmark::State& state, db::Connection& c, const Benc
     c.rollback();
 }
 
+void savePlainSale(benchmark::State& state, db::Connection& c, const BenchSale& b) {
+    signInToSell();
+    const QList<int> items = saleItems(c, b);
+    c.begin();
+    buySaleLot(c, b, items);
+    PlainSale plain(state, c, b, items);
+    markRoundStart(c);
+    for (auto _ : state) {
+        plain.save();
+        undoRound(state, c);
+    }
+    c.rollback();
+}
+
 namespace {
 
 const QString kBenchSaleHeaderColumns = QStringLiteral(

@@ -68,6 +68,9 @@ sales::SalesDocument saleDocument(const BenchSale& b, const QList<int>& items);
 // Saves the bill through the sales document store, again and again, each save undone before the next
 // outside the timing, in one transaction rolled back at the end.
 void saveSaleThroughStore(benchmark::State& state, db::Connection& c, const BenchSale& b);
+// The same rows as plain inserts (PlainSale below), each bill undone before the next as on the store's
+// side, so that both sides write into the same pages of the same tables.
+void savePlainSale(benchmark::State& state, db::Connection& c, const BenchSale& b);
 
 // The rows the store writes for the bill, as plain inserts: the header (with a counter bill's own
 // columns), the lines and their godown rows, the tax row, the three rows of the bill's voucher and the

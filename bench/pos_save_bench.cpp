@@ -9,8 +9,8 @@
 // NAME is a database filled by quillora-shopgen; NAME_empty is made beside it
 // on every run. The single-bill runs buy their items a lot of their own and
 // roll everything back at their end, so the generated year is left as it was;
-// each bill saved through the store is undone before the next, outside the
-// timing, so that every save re-checks the same lots.
+// each bill, saved through the store or inserted plainly, is undone before the
+// next, outside the timing, so that every save re-checks the same lots.
 // The eight counters commit every bill (into NAME_empty) and print the bills
 // saved per second in total and the slowest save.
 #include "BenchDb.h"
@@ -49,14 +49,7 @@ void BM_SaveCounterBill(benchmark::State& state, db::Connection* c) {
 
 // The same rows through plain QSqlQuery.
 void BM_SaveCounterBillPlain(benchmark::State& state, db::Connection* c) {
-    bench::signInToSell();
-    const QList<int> items = bench::saleItems(*c, kCounterBill);
-    c->begin();
-    bench::buySaleLot(*c, kCounterBill, items);
-    bench::PlainSale plain(state, *c, kCounterBill, items);
-    for (auto _ : state)
-        plain.save();
-    c->rollback();
+    bench::savePlainSale(state, *c, kCounterBill);
 }
 
 // Eight counters, each on its own connection, save `bills` committed bills each

@@ -65,17 +65,7 @@ void BM_OpenThroughStore(benchmark::State& state, db::Connection* c) {
 
 // The same rows through plain QSqlQuery.
 void BM_SaveThroughPlainQSqlQuery(benchmark::State& state, db::Connection* c) {
-    bench::signInToSell();
-    const QList<int> items = bench::saleItems(*c, kInvoice);
-    c->begin();
-    bench::buySaleLot(*c, kInvoice, items);
-    bench::PlainSale plain(state, *c, kInvoice, items);
-    bench::markRoundStart(*c);
-    for (auto _ : state) {
-        plain.save();
-        bench::undoRound(state, *c);
-    }
-    c->rollback();
+    bench::savePlainSale(state, *c, kInvoice);
 }
 
 } // namespace

@@ -24,8 +24,9 @@ QString voucherImbalance(const QList<VoucherRow>& rows) {
 }
 
 void writeVoucher(db::Connection& c, const VoucherKey& key, const QList<VoucherRow>& rows) {
+    db::RowBatch entries(c);
     for (const VoucherRow& r : rows)
-        db::insertColumns(c, "ACCOUNTENTRY",
+        db::insertColumns(entries, "ACCOUNTENTRY",
                           {{"VoucherNumber", key.number},
                            {"VoucherDate", key.date},
                            {"DebitCode", r.debitCode},
@@ -37,6 +38,7 @@ void writeVoucher(db::Connection& c, const VoucherKey& key, const QList<VoucherR
                            {"BranchCode", gBranchCode},
                            {"VoucherType", key.type},
                            {"ActualNo", key.actualNo}});
+    entries.write();
 }
 
 void removeVoucher(db::Connection& c, const QString& number, int type) {

@@ -53,6 +53,18 @@ TEST_F(ConnectionTest, ParametersAreNeverSqlText) {
     EXPECT_EQ(count(), 1);
 }
 
+TEST_F(ConnectionTest, EveryMarkerOutsideQuotedTextTakesOneValue) {
+    // A `?` inside quoted text is text, not a marker.
+    EXPECT_EQ(db().execute(QStringLiteral("INSERT INTO T (Code, Name, Amount) VALUES (?, 'why? not', ?)"), {1, 2.5}), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Name FROM T WHERE Code = ? AND Amount = ?"), {1, 2.5}).toString(),
+              QStringLiteral("why? not"));
+    // A statement given more or fewer values than it has markers is refused, not run.
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO T (Code, Name) VALUES (?, ?)"), {2, QStringLiteral("a"), 3}),
+                 DbError);
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO T (Code, Name) VALUES (?, ?)"), {2}), DbError);
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(ConnectionTest, FailureCarriesEngineNumberAndText) {
     db().execute(QStringLiteral("INSERT INTO T (Code) VALUES (1)"));
     try {

@@ -48,6 +48,35 @@ void restartFailedTransaction(QSqlDatabase& db, const Dialect& dialect, int dept
     rollbackOnly = true;
 }
 
+// The name the statement's `?` marker number `i` (0 first) is bound by. Qt binds a value by
+// position through a name it formats anew for every value, which costs more than the rest of a short
+// insert; a name made once and bound by name skips that.
+QString connectionMarkerName(qsizetype i) {
+    static const QStringList names = [] {
+        QStringList all;
+        for (int n = 0; n < 4096; ++n)
+            all << QStringLiteral(":qp%1").arg(n);
+        return all;
+    }();
+    return i < names.size() ? names[i] : QStringLiteral(":qp%1").arg(i);
+}
+
+// The statement with each `?` outside quoted text given its name; `markers` counts them.
+QString connectionNamedMarkers(const QString& sql, qsizetype& markers) {
+    QString named;
+    named.reserve(sql.size() + sql.size() / 4);
+    bool quoted = false;
+    for (const QChar ch : sql) {
+        if (ch == QLatin1Char('\''))
+            quoted = !quoted;
+        if (ch == QLatin1Char('?') && !quoted)
+            named += connectionMarkerName(markers++);
+        else
+            named += ch;
+    }
+    return named;
+}
+
 // PostgreSQL's client library ends a text at its first NUL, and the statement with it.
 void refuseNul(const Params& params) {
     for (const QVariant& p : params)
@@ -142,20 +171,19 @@ void Connection::execRaw(const QString& sql) {
     }
 }
 
-QSqlQuery& Connection::prepared(const QString& sql) {
+Connection::Statement& Connection::prepared(const QString& sql) {
     if (auto it = m_statements.find(sql); it != m_statements.end())
-        return **it;
+        return *it;
     if (m_statements.size() >= kStatementCacheSize)
         m_statements.clear();
-    auto q = std::make_shared<QSqlQuery>(m_db);
-    q->setForwardOnly(true);
-    if (!q->prepare(sql)) {
-        const QSqlError err = q->lastError();
+    Statement s{std::make_shared<QSqlQuery>(m_db)};
+    s.query->setForwardOnly(true);
+    if (!s.query->prepare(connectionNamedMarkers(sql, s.markers))) {
+        const QSqlError err = s.query->lastError();
         restartFailedTransaction(m_db, m_dialect, m_depth, m_rollbackOnly);
         fail(err, sql);
     }
-    m_statements.insert(sql, q);
-    return *q;
+    return *m_statements.insert(sql, std::move(s));
 }
 
 QSqlQuery& Connection::run(const QString& sql, const Params& params) {
@@ -163,9 +191,14 @@ QSqlQuery& Connection::run(const QString& sql, const Params& params) {
         throw DbError(3709, QStringLiteral("The connection cannot be used to perform this operation. It is either "
                                            "closed or invalid in this context."));
     refuseNul(params);
-    QSqlQuery& q = prepared(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, portable(params[i], engine()));
+    const Statement& s = prepared(sql);
+    if (params.size() != s.markers)
+        throw DbError(-2147217904, QStringLiteral("The statement takes %1 values but was given %2.")
+                                       .arg(s.markers)
+                                       .arg(params.size()));
+    QSqlQuery& q = *s.query;
+    for (qsizetype i = 0; i < params.size(); ++i)
+        q.bindValue(connectionMarkerName(i), portable(params[i], engine()));
     if (!q.exec()) {
         const QSqlError err = q.lastError();
         q.finish();

@@ -59,7 +59,13 @@ public:
     QSqlDatabase& database() { return m_db; }
 
 private:
-    QSqlQuery& prepared(const QString& sql);
+    // A prepared statement and the number of its markers.
+    struct Statement {
+        std::shared_ptr<QSqlQuery> query;
+        qsizetype markers = 0;
+    };
+
+    Statement& prepared(const QString& sql);
     QSqlQuery& run(const QString& sql, const Params& params);
     void execRaw(const QString& sql);
     void endTransaction(bool commit);
@@ -69,7 +75,7 @@ private:
     QSqlDatabase m_db;
     ConnectionSettings m_settings;
     Dialect m_dialect;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    QHash<QString, Statement> m_statements;
     int m_depth = 0;
     bool m_rollbackOnly = false;
     std::vector<std::function<void()>> m_afterTransaction;

@@ -27,8 +27,9 @@ void removeSalesDocRows(db::Connection& c, const QString& number) {
 }
 
 void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
+    db::RowBatch lines(c);
     for (const SalesItemRow& r : d.items)
-        db::insertColumns(c, to.items,
+        db::insertColumns(lines, to.items,
                           {{"SalesNo", number},
                            {"SalesDate", d.header.SalesDate},
                            {"OrderNo", TextValue(r.OrderNo)},
@@ -77,6 +78,7 @@ void Save_SalesItems(db::Connection& c, const SalesDocument& d, const QString& n
                            {"BaseItemCode", r.BaseItemCode},
                            {"ItemFormatQuantity", r.ItemFormatQuantity}},
                           to.itemsMark);
+    lines.write();
 }
 
 // The godown rows as keyed; a line the operator did not split takes its lots
@@ -111,8 +113,9 @@ QList<GodownRow> salesDocGodownRows(const SalesDocument& d) {
 
 void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<GodownRow>& rows, const QString& number,
                       const SalesDocRowTables& to) {
+    db::RowBatch godowns(c);
     for (const GodownRow& g : rows)
-        db::insertColumns(c, to.godown,
+        db::insertColumns(godowns, to.godown,
                           {{"SalesNo", number},
                            {"ItemCode", g.ItemCode},
                            {"GodownCode", g.GodownCode},
@@ -130,11 +133,13 @@ void Save_GodownItems(db::Connection& c, const SalesDocument& d, const QList<God
                            {"ItemStockQuantity", g.ItemStockQuantity},
                            {"ItemStockEffect", d.itemStockEffect}},
                           to.rowsMark);
+    godowns.write();
 }
 
 void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& number, const SalesDocRowTables& to) {
+    db::RowBatch serials(c);
     for (const SerialRow& s : d.serials)
-        db::insertColumns(c, to.serials,
+        db::insertColumns(serials, to.serials,
                           {{"SalesNo", number},
                            {"ItemCode", s.ItemCode},
                            {"SerialNumber", TextValue(s.SerialNumber.trimmed())},
@@ -146,6 +151,7 @@ void Save_ItemDetails(db::Connection& c, const SalesDocument& d, const QString& 
                            {"BranchCode", gBranchCode},
                            {"FinYearCode", gFinYearCode}},
                           to.rowsMark);
+    serials.write();
 }
 
 // Deductions first, then taxes and charges; a row counts when it has an amount,

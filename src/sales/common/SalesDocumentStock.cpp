@@ -24,11 +24,12 @@ namespace {
 using SalesDocLot = std::tuple<int, int, QString, int, double, int, QString>;
 
 // The stock of each lot in the branch, or Null for a lot the branch has no godown row of. The lots go
-// eight to a statement, the last one filled up with its last lot, so that every bill uses one
-// statement text, planned once per connection, and waits on the server once per eight lots rather
-// than once per lot. A lot's stock is that of the lot-and-godown stock view, summed straight from the
-// godown-row tables by their lot indexes: what the lot bought (of a purchase on the books) plus what
-// came back, less what was sold and returned to the supplier.
+// eight to a statement, the last one filled up with rows of no lot (all Null, so that their look-ups
+// end before they reach an index), so that every bill uses one statement text, planned once per
+// connection, and waits on the server once per eight lots rather than once per lot. A lot's stock is
+// that of the lot-and-godown stock view, summed straight from the godown-row tables by their lot
+// indexes: what the lot bought (of a purchase on the books) plus what came back, less what was sold
+// and returned to the supplier.
 QList<QVariant> salesDocLotStock(db::Connection& c, const QList<SalesDocLot>& lots) {
     constexpr int kLotsPerStatement = 8;
     static const QString sql = [] {
@@ -63,8 +64,11 @@ QList<QVariant> salesDocLotStock(db::Connection& c, const QList<SalesDocLot>& lo
     for (qsizetype from = 0; from < lots.size(); from += kLotsPerStatement) {
         Params values;
         for (qsizetype k = 0; k < kLotsPerStatement; ++k) {
-            const auto& [item, godown, purchaseNo, year, price, itemType, batch] =
-                lots[std::min(from + k, lots.size() - 1)];
+            if (from + k >= lots.size()) {
+                values.resize(values.size() + std::tuple_size_v<SalesDocLot>);
+                continue;
+            }
+            const auto& [item, godown, purchaseNo, year, price, itemType, batch] = lots[from + k];
             values << item << godown << purchaseNo << year << price << itemType << TextValue(batch);
         }
         values << gBranchCode;
