@@ -257,7 +257,6 @@ void frmPurchase::btnNew_Click() {
         mstrEntryMode = QStringLiteral("A");
         Tag = QStringLiteral("0");
         mlngSupplierCode = 0;
-        gstrSearchWhere.clear();
         mbooNoTax = mbooDealerSupplier = mbooAssessableKeyed = mbooSupplierRateTaxIncluded = false;
         mstrExistingPurchaseNo.clear();
         mintPriceBasedOn = mintPriceOption = 0;

@@ -82,8 +82,6 @@ QString frmSalesPOS::billShown() const {
 // F2 looks a bill up, Enter moves on (leaving the box opens the bill).
 void frmSalesPOS::txtSalesNo_KeyDown(int key) {
     run(QStringLiteral("txtSalesNo_KeyDown"), [&] {
-        gstrSearchWhere.clear();
-        gstrSearchSortField.clear();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             moveOn(true);
         } else if (key == Qt::Key_F2) {
@@ -100,8 +98,6 @@ void frmSalesPOS::txtSalesNo_KeyDown(int key) {
                 txtSalesNo_LostFocus();
             }
         }
-        gstrSearchWhere.clear();
-        gstrSearchSortField.clear();
     });
 }
 
