@@ -665,6 +665,27 @@ TEST_F(InvoiceLotsTest, AnItemWithoutUnitOrTaxRowsIsFound) {
     EXPECT_EQ(lotRows().toStdString(), "T1/g1:2@85#1");
 }
 
+// A new line of an excise bill shows its duty at the sales percentages: 10 % duty on the value less
+// discount, cess 2 % and SHE 1 % of the duty; the kind is read without regard to case.
+TEST_F(InvoiceLotsTest, TheStripCarriesItsDutyAtTheSalesPercentages) {
+    open();
+    customer("C1");
+    w->mdblExciseDutyPercentage = 10;
+    w->mdblCessPercentage = 2;
+    w->mdblSHEPercentage = 1;
+    w->cmbSalesExciseType->setCurrentIndex(1);
+    w->txtItemRefNo->setText("COFFEE");
+    w->txtItemRefNo_LostFocus();
+    w->txtItemQuantity->setText("2");
+    w->txtItemRate->setText("150");
+    w->txtItemRate_LostFocus();
+    EXPECT_EQ(w->txtExiseDutyAmount->text().toStdString(), "30.00");
+    EXPECT_EQ(w->txtCessAmount->text().toStdString(), "0.60");
+    EXPECT_EQ(w->txtSHEAmount->text().toStdString(), "0.30");
+    EXPECT_DOUBLE_EQ(w->Get_ExiseCessSHE_Amount("Exise"), 30);
+    EXPECT_DOUBLE_EQ(w->Get_ExiseCessSHE_Amount("duty"), 0);
+}
+
 // The customer's own rate and discount are those of the signed-in branch.
 TEST_F(InvoiceLotsTest, PriceListRowsAreReadForTheSignedInBranch) {
     db().execute("INSERT INTO ITEMPRICELIST (PartyType, PartyCode, ItemCode, ItemRate, BranchCode) VALUES (2, ?, ?, 95, 1)",

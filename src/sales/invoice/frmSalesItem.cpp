@@ -388,6 +388,13 @@ void frmSales::txtItemRate_LostFocus() {
         }
         Disable_Tax();
         Cal_Line();
+        // A new line of an excise bill shows its duty at the window's sales percentages (a line taken back
+        // keeps the duty it carries, which its removal takes out of the tax grid).
+        if (cmbSalesExciseType->currentIndex() == 1 && !mbooItemEditMode) {
+            txtExiseDutyAmount->setText(formatNumber(Get_ExiseCessSHE_Amount(QStringLiteral("EXISE")), kSalesItemMoney));
+            txtCessAmount->setText(formatNumber(Get_ExiseCessSHE_Amount(QStringLiteral("CESS")), kSalesItemMoney));
+            txtSHEAmount->setText(formatNumber(Get_ExiseCessSHE_Amount(QStringLiteral("SHE")), kSalesItemMoney));
+        }
         txtTaxPrecentage->setEnabled(true);
         mbooRateEntered = false;
     });
