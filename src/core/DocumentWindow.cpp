@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,6 +273,25 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
 
 void DocumentWindow::run(const QString& procedure, const std::function<void()>& body) {
     guarded(m_formName, procedure, body);
+}
+
+QWidget* captionRow(std::initializer_list<std::pair<const char*, QWidget*>> cells) {
+    auto* holder = new QWidget;
+    auto* h = new QHBoxLayout(holder);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    for (const auto& [caption, control] : cells) {
+        if (caption)
+            h->addWidget(new QLabel(QLatin1String(caption)));
+        h->addWidget(control);
+    }
+    h->addStretch();
+    return holder;
+}
+
+void narrow(std::initializer_list<QWidget*> widgets, int width) {
+    for (QWidget* w : widgets)
+        w->setMaximumWidth(width);
 }
 
 } // namespace quillora

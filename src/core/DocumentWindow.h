@@ -106,4 +106,9 @@ private:
     bool m_paused = false;
 };
 
+// The layout of the document windows: captions and controls side by side, as wide as the controls
+// need (a caption of nullptr puts the control without one), and the widest a group of controls may grow.
+QWidget* captionRow(std::initializer_list<std::pair<const char*, QWidget*>> cells);
+void narrow(std::initializer_list<QWidget*> widgets, int width);
+
 } // namespace quillora

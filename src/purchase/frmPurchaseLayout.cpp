@@ -18,21 +18,6 @@
 
 namespace {
 
-// A row of captions and controls; a caption of nullptr puts the control without one.
-QWidget* purchaseRow(std::initializer_list<std::pair<const char*, QWidget*>> cells) {
-    auto* holder = new QWidget;
-    auto* h = new QHBoxLayout(holder);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    for (const auto& [caption, control] : cells) {
-        if (caption)
-            h->addWidget(new QLabel(QLatin1String(caption)));
-        h->addWidget(control);
-    }
-    h->addStretch();
-    return holder;
-}
-
 QWidget* purchasePair(std::initializer_list<QWidget*> widgets) {
     auto* holder = new QWidget;
     auto* h = new QHBoxLayout(holder);
@@ -41,11 +26,6 @@ QWidget* purchasePair(std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets)
         h->addWidget(w);
     return holder;
-}
-
-void purchaseWidth(std::initializer_list<QWidget*> widgets, int width) {
-    for (QWidget* w : widgets)
-        w->setMaximumWidth(width);
 }
 
 } // namespace
@@ -192,39 +172,39 @@ void frmPurchase::buildControls() {
 }
 
 void frmPurchase::layoutControls() {
-    purchaseWidth({txtPurchaseNo, txtSuppRefName, txtPurchaseBasedOnNumber, txtSupplierInvoiceNo, txtVATCategoryID,
+    quillora::narrow({txtPurchaseNo, txtSuppRefName, txtPurchaseBasedOnNumber, txtSupplierInvoiceNo, txtVATCategoryID,
                    txtItemRefNo, txtBatchNo},
                   110);
-    purchaseWidth({btnSearchPNO, btnSearchSupplier, btnSupplierID, btnSupplierAdd, cmdSupplierRefSearch,
+    quillora::narrow({btnSearchPNO, btnSearchSupplier, btnSupplierID, btnSupplierAdd, cmdSupplierRefSearch,
                    cmdSupplierRefClear, cmdSuppBillNo, cmdVATCategoryInsert, cmdVATCategoryClear, cmdNewItemAdd,
                    cmdItemSearch, cmdItemclear, btnItemNotes},
                   26);
-    purchaseWidth({txtSupplier, txtVATCategoryName, txtItemName}, 230);
+    quillora::narrow({txtSupplier, txtVATCategoryName, txtItemName}, 230);
     txtVATCategoryName->setMinimumWidth(200);
-    purchaseWidth({txtCreditDays, txtItemQuantity, txtItemRate, txtDiscountPercent, txtDiscountValue, txtTaxPrecentage,
+    quillora::narrow({txtCreditDays, txtItemQuantity, txtItemRate, txtDiscountPercent, txtDiscountValue, txtTaxPrecentage,
                    txtTaxValue, txtSaleRate, txtMRPPrice, txtDealerprice, txtItemValue, txtExiseDutyPercentage,
                    txtExiseDutyAmount, txtCessPercentage, txtCessAmount, txtSHEPercentage, txtSHEAmount,
                    txtItemAssessableRate, txtItemAssessableAmount, txtActualRate, txtArrivedRate, txtSupplierRGRefNo,
                    txtRGPageNo},
                   80);
-    purchaseWidth({cmbTaxPercentage, cmbBranchName, cmbBasedOnFinYear}, 130);
+    quillora::narrow({cmbTaxPercentage, cmbBranchName, cmbBasedOnFinYear}, 130);
 
     auto* header = new QGroupBox(body());
     auto* h = new QGridLayout(header);
     h->setContentsMargins(4, 2, 4, 2);
     h->setVerticalSpacing(2);
-    h->addWidget(purchaseRow({{"Entry", cmbPurchaseEntryType}, {"From Branch", cmbBranchName},
+    h->addWidget(quillora::captionRow({{"Entry", cmbPurchaseEntryType}, {"From Branch", cmbBranchName},
                               {"Tax", cmbPurchaseTaxType}, {"Excise", cmbPurchaseExiseType},
                               {"Purchase No", purchasePair({txtPurchaseNo, btnSearchPNO})}, {"Date", dtpPurchaseDate}}),
                  0, 0);
-    h->addWidget(purchaseRow({{"Based On", cmbPurchaseBasedOn},
+    h->addWidget(quillora::captionRow({{"Based On", cmbPurchaseBasedOn},
                               {"Supplier", purchasePair({txtSuppRefName, txtSupplier, btnSearchSupplier, btnSupplierID,
                                                          btnSupplierAdd})},
                               {"Year", cmbBasedOnFinYear},
                               {"Number", purchasePair({txtPurchaseBasedOnNumber, cmdSupplierRefSearch,
                                                        cmdSupplierRefClear})}}),
                  1, 0);
-    h->addWidget(purchaseRow({{"Supplier Bill No", purchasePair({txtSupplierInvoiceNo, cmdSuppBillNo})},
+    h->addWidget(quillora::captionRow({{"Supplier Bill No", purchasePair({txtSupplierInvoiceNo, cmdSuppBillNo})},
                               {"Bill Date", dtpSupplierInvoiceDate}, {"Credit Days", txtCreditDays},
                               {"Due Date", dtpFinalDate},
                               {"VAT Category", purchasePair({txtVATCategoryID, txtVATCategoryName, cmdVATCategoryInsert,
@@ -235,21 +215,21 @@ void frmPurchase::layoutControls() {
     auto* s = new QGridLayout(strip);
     s->setContentsMargins(4, 2, 4, 2);
     s->setVerticalSpacing(2);
-    s->addWidget(purchaseRow({{"Item", purchasePair({txtItemRefNo, txtItemName, cmdNewItemAdd, cmdItemSearch,
+    s->addWidget(quillora::captionRow({{"Item", purchasePair({txtItemRefNo, txtItemName, cmdNewItemAdd, cmdItemSearch,
                                                      cmdItemclear, btnItemNotes})},
                               {"Type", cmbItemType}, {nullptr, lblBatchNo}, {nullptr, txtBatchNo},
                               {nullptr, lblExpiryDateLabel}, {nullptr, dtpExpiryDate}, {"Stock", lblCurrentStk}}),
                  0, 0);
-    s->addWidget(purchaseRow({{"Qty", purchasePair({txtItemQuantity, lblUOM})}, {"Rate", txtItemRate},
+    s->addWidget(quillora::captionRow({{"Qty", purchasePair({txtItemQuantity, lblUOM})}, {"Rate", txtItemRate},
                               {"Disc %", txtDiscountPercent}, {"Disc", txtDiscountValue}, {nullptr, cmbTaxPercentage},
                               {nullptr, lblTaxPercentage}, {nullptr, txtTaxPrecentage}, {nullptr, lblTaxValue},
                               {nullptr, txtTaxValue}, {"Value", txtItemValue}}),
                  1, 0);
-    s->addWidget(purchaseRow({{"Sale Rate", txtSaleRate}, {"MRP", txtMRPPrice}, {"Dealer", txtDealerprice},
+    s->addWidget(quillora::captionRow({{"Sale Rate", txtSaleRate}, {"MRP", txtMRPPrice}, {"Dealer", txtDealerprice},
                               {"Actual", txtActualRate}, {"Arrived", txtArrivedRate},
                               {nullptr, purchasePair({btnItemAdd, btnItemRemove})}}),
                  2, 0);
-    auto* duties = purchaseRow({{"Excise %", txtExiseDutyPercentage}, {nullptr, txtExiseDutyAmount},
+    auto* duties = quillora::captionRow({{"Excise %", txtExiseDutyPercentage}, {nullptr, txtExiseDutyAmount},
                                 {"Cess %", txtCessPercentage}, {nullptr, txtCessAmount}, {"SHE %", txtSHEPercentage},
                                 {nullptr, txtSHEAmount}, {"Assessable", txtItemAssessableRate},
                                 {nullptr, txtItemAssessableAmount}, {"RG Ref", txtSupplierRGRefNo},
@@ -260,10 +240,10 @@ void frmPurchase::layoutControls() {
     auto* mf = new QGridLayout(fraExiseDuty);
     mf->setContentsMargins(4, 0, 4, 0);
     mf->setVerticalSpacing(1);
-    mf->addWidget(purchaseRow({{"Name", txtMFName}, {"Address", txtMFAddress}, {"Regn No", txtMFExiseRegisterNumber},
+    mf->addWidget(quillora::captionRow({{"Name", txtMFName}, {"Address", txtMFAddress}, {"Regn No", txtMFExiseRegisterNumber},
                                {"Range", txtMFExiseRange}, {"Division", txtMFExiseDivisionNumber}}),
                   0, 0);
-    mf->addWidget(purchaseRow({{"Collectrate", txtMFExiseCollectRate}, {"ECC No", txtMFEccNumber},
+    mf->addWidget(quillora::captionRow({{"Collectrate", txtMFExiseCollectRate}, {"ECC No", txtMFEccNumber},
                                {"Range Address", txtMFExiseRangeAddress}, {"Invoice No", txtMFInvoiceNo},
                                {"Date", dtpMFInvoiceDate}}),
                   1, 0);

@@ -283,23 +283,4 @@ bool SalesDocumentWindow<Window>::Check_SerialItems() {
 template class SalesDocumentWindow<frmSales>;
 template class SalesDocumentWindow<frmSalesPOS>;
 
-QWidget* captionRow(std::initializer_list<std::pair<const char*, QWidget*>> cells) {
-    auto* holder = new QWidget;
-    auto* h = new QHBoxLayout(holder);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    for (const auto& [caption, control] : cells) {
-        if (caption)
-            h->addWidget(new QLabel(QLatin1String(caption)));
-        h->addWidget(control);
-    }
-    h->addStretch();
-    return holder;
-}
-
-void narrow(std::initializer_list<QWidget*> widgets, int width) {
-    for (QWidget* w : widgets)
-        w->setMaximumWidth(width);
-}
-
 } // namespace quillora

@@ -66,9 +66,4 @@ private:
     const Window& self() const { return static_cast<const Window&>(*this); }
 };
 
-// The layout of the two windows: captions and controls side by side, as wide as the controls need
-// (a caption of nullptr puts the control without one), and the widest a group of controls may grow.
-QWidget* captionRow(std::initializer_list<std::pair<const char*, QWidget*>> cells);
-void narrow(std::initializer_list<QWidget*> widgets, int width);
-
 } // namespace quillora
