@@ -4,7 +4,6 @@
 
 #include "core/Formatting.h"
 #include "sales/common/frmGodownItems.h"
-#include "sales/common/frmSerialno.h"
 #include "shell/frmSearch.h"
 
 #include <QApplication>
@@ -160,23 +159,7 @@ TEST_F(PurchaseDefaultsTest, GodownAndSerialRowsBelongToTheirOwnLine) {
         return dialog.result();
     });
     key("PEN", "10");
-    prompts.onNextDialog([this](QDialog& dialog) {
-        auto& d = static_cast<frmSerialno&>(dialog);
-        for (const char* serial : {"PH-1", "PH-2"}) {
-            prompts.onNextDialog([](QDialog& s) {
-                auto& search = static_cast<frmSearch&>(s);
-                search.txtId->setText("G2");
-                search.txtID_KeyDown(Qt::Key_F2);
-                search.cmdOk_Click();
-                return s.result();
-            });
-            d.txtGodownID_KeyDown();
-            d.txtSerialNo->setText(serial);
-            d.cmdItemAdd_Click();
-        }
-        d.cmdOK_Click();
-        return dialog.result();
-    });
+    serialsNext({"PH-1", "PH-2"});
     key("PHONE", "2");
     QStringList told;
     for (const auto& m : prompts.messages)
